@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
+
+class QWebEnginePage;
+
+// The program's one gateway to a loaded page. Page work is done by the scripts of automation/js, run in
+// the application's isolated world so that the page's own scripts can neither see nor disturb them.
+// Inputs reach a script only as JSON data, never as code.
+class PageModel final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PageModel)
+
+public:
+    using ResultCallback = std::function<void(const QVariant &)>;
+
+    explicit PageModel(QWebEnginePage *page, QObject *parent = nullptr);
+
+    QWebEnginePage *page() const { return m_page; }
+
+    // Runs the script ":/automation/js/<scriptName>.js" with `args`. The script file holds one function
+    // expression; it is called with the arguments object and its return value reaches `callback`.
+    // The callback is not called when the page is gone before the script answers.
+    void runScript(const QString &scriptName, const QJsonObject &args, ResultCallback callback);
+
+    // The source that runScript hands to the engine: the script applied to the JSON-encoded arguments.
+    static QString scriptSource(const QString &scriptName, const QJsonObject &args);
+
+private:
+    QPointer<QWebEnginePage> m_page;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Result.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+// A settings file in the classic initialisation-file format that keeps every byte it does not change.
+//
+// Reading: section and key names are looked up without regard to case; where a section or a key occurs
+// twice the first one counts. A value is the text after the first "=", trimmed of surrounding blanks and
+// of one pair of enclosing double quotes; a missing key reads as empty text.
+//
+// Encoding: valid UTF-8 (with or without a BOM) is read as UTF-8, anything else as Windows-1251. Writing
+// keeps the file's own encoding and line-ending style; a value that Windows-1251 cannot hold turns the
+// whole file into UTF-8 rather than losing the character.
+class IniFile final
+{
+public:
+    enum class Encoding { Utf8, Utf8WithBom, Windows1251 };
+
+    IniFile();
+    ~IniFile();
+    IniFile(const IniFile &);
+    IniFile &operator=(const IniFile &);
+    IniFile(IniFile &&) noexcept;
+    IniFile &operator=(IniFile &&) noexcept;
+
+    static IniFile fromBytes(const QByteArray &bytes);
+    // Reads the whole file; the error names the file when it cannot be read.
+    static Result<IniFile> load(const QString &path);
+
+    // Section names in file order, spelled as in the file (a name that occurs twice is listed once).
+    QStringList sectionNames() const;
+    // The keys of one section as "key=value" lines in file order, each value read as above.
+    QStringList sectionLines(const QString &section) const;
+    QString value(const QString &section, const QString &key) const;
+
+    // Updates the key's line in place, or adds the key at the end of its section, or adds the section
+    // at the end of the file. An empty value is written as "KEY=".
+    void setValue(const QString &section, const QString &key, const QString &value);
+
+    Encoding encoding() const;
+    QByteArray toBytes() const;
+
+    // Reads the file at `path` again, sets the given keys of one section and replaces the file atomically,
+    // keeping its permissions. The file must exist. On failure returns "Unable to write to <path>" and
+    // leaves the file as it was.
+    static std::optional<QString> writeValues(const QString &path, const QString &section,
+                                              const QList<std::pair<QString, QString>> &values);
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};

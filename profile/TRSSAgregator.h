@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// One aggregator of the catalogue: the page that holds its submission form and the names (or ids)
+// of that form's fields. A plain value; commands copy it, so an entry they hold outlives a reload.
+struct TRSSAgregator
+{
+    QString url;
+    QString field_url;
+    QString field_rss_url;
+    QString field_rss_name;
+    QString field_dsc;
+    QString field_keys;
+    QString field_email;
+    QString key_delimiter;
+
+    friend bool operator==(const TRSSAgregator &, const TRSSAgregator &) = default;
+};

@@ -1,0 +1,7 @@
+#include "TarveloError.h"
+
+TarveloError::TarveloError(const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{
+}

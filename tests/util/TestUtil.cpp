@@ -1,0 +1,62 @@
+#include "TestUtil.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QWebEnginePage>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace TestUtil {
+
+void prepareEnvironment()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef Q_OS_UNIX
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+#endif
+    // No GPU here, and no network: keep Chromium from looking for either.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update");
+}
+
+QString dataPath(const QString &relative)
+{
+    return QStringLiteral(TARVELO_TEST_DATA_DIR "/") + relative;
+}
+
+QVariant evaluateJavaScriptSync(QWebEnginePage *page, const QString &script)
+{
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, [&](const QVariant &value) {
+        result = value;
+        done = true;
+    });
+    QTest::qWaitFor([&] { return done; }, 20000);
+    return result;
+}
+
+bool loadSync(QWebEnginePage *page, const QUrl &url)
+{
+    QSignalSpy spy(page, &QWebEnginePage::loadFinished);
+    page->load(url);
+    if (!spy.wait(30000))
+        return false;
+    return spy.takeFirst().value(0).toBool();
+}
+
+bool setHtmlSync(QWebEnginePage *page, const QString &html, const QUrl &baseUrl)
+{
+    QSignalSpy spy(page, &QWebEnginePage::loadFinished);
+    page->setHtml(html, baseUrl);
+    if (!spy.wait(30000))
+        return false;
+    return spy.takeFirst().value(0).toBool();
+}
+
+} // namespace TestUtil

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+#include <QUrl>
+#include <QVariant>
+
+class QWebEnginePage;
+
+namespace TestUtil {
+
+// Test mode for standard paths, the offscreen platform unless one is chosen, and, for a test run as root,
+// Chromium's sandbox switched off for this process only (Chromium refuses to start as root with it).
+void prepareEnvironment();
+
+QString dataPath(const QString &relative);
+
+// Runs `script` in the page's main world and waits for its result.
+QVariant evaluateJavaScriptSync(QWebEnginePage *page, const QString &script);
+
+// Loads the page and waits for loadFinished; returns its ok argument (false on time-out too).
+bool loadSync(QWebEnginePage *page, const QUrl &url);
+bool setHtmlSync(QWebEnginePage *page, const QString &html, const QUrl &baseUrl = QUrl(QStringLiteral("http://127.0.0.1/")));
+
+} // namespace TestUtil
+
+#define TARVELO_TEST_MAIN(TestObject)                                                                             \
+    int main(int argc, char *argv[])                                                                               \
+    {                                                                                                              \
+        TestUtil::prepareEnvironment();                                                                            \
+        QApplication app(argc, argv);                                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                   \
+        TestObject tc;                                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                                      \
+    }
