@@ -1,1 +1,36 @@
 #include "MessageBox.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace MessageBox {
+
+QString applicationTitleFor(const QString &executableFileName)
+{
+    const QString base = executableFileName.section(u'.', 0, 0);
+    if (base.isEmpty())
+        return base;
+    return base.left(1) + base.mid(1).toLower();
+}
+
+QString applicationTitle()
+{
+    return applicationTitleFor(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+void showMissingSettingsFile()
+{
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), u"Без файла Tarvelo.ini ничего не будет работать"_s);
+    box.setObjectName(u"MissingSettingsMessage"_s);
+    QPushButton *ok = box.addButton(u"OK"_s, QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace MessageBox

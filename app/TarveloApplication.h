@@ -1,1 +1,15 @@
 #pragma once
+
+#include <QApplication>
+
+// Catches what escapes an event handler, hands it to the error reporter and keeps the program running.
+class TarveloApplication final : public QApplication
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TarveloApplication)
+
+public:
+    TarveloApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+};

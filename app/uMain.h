@@ -1,1 +1,117 @@
 #pragma once
+
+#include "AgregatorList.h"
+#include "BlogProfile.h"
+#include "TRSSAgregator.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <optional>
+
+class AgregatorListModel;
+class QAction;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QToolButton;
+class QTreeView;
+class QWebEngineView;
+class QWidget;
+
+// The main window: wires controls and actions to the modules that do the work.
+class TfrmMain final : public QMainWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TfrmMain)
+
+public:
+    // `settingsPath` is the settings file the window reads and writes (normally beside the executable).
+    explicit TfrmMain(const QString &settingsPath, QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // The profile as the six edits hold it now.
+    BlogProfile currentProfile() const;
+    // The catalogue entry of the focused list row: the last entry with that row's url, copied.
+    std::optional<TRSSAgregator> selectedAgregator() const;
+    const AgregatorList *agregatorList() const { return m_agregatorList.get(); }
+
+    void ClearFormFields();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setupUi();
+    QWidget *createMainTab();
+    QWidget *createHtmlViewerTab();
+    void createActions();
+    void setProfile(const BlogProfile &profile);
+
+    void FormCreate();
+    void FormClose();
+
+    void actINILoadExecute();
+    void actShowURLsExecute();
+    void actGoToSiteExecute();
+    void actFillFormExecute();
+    void actINISaveExecute();
+
+    void btnRefreshClick();
+    void vRSSCellDblClick(const QModelIndex &index);
+    void SpeedButton1Click();
+    void N1Click();
+    void btnLoadHTMLClick();
+    void btnGenerateClick();
+
+    const QString m_settingsPath;
+    std::unique_ptr<AgregatorList> m_agregatorList;
+
+    QAction *N1 = nullptr;
+    QAction *actINILoad = nullptr;
+    QAction *actShowURLs = nullptr;
+    QAction *actGoToSite = nullptr;
+    QAction *actFillForm = nullptr;
+    QAction *actINISave = nullptr;
+
+    QTabWidget *PageControl = nullptr;
+    QWidget *tsMain = nullptr;
+    QWidget *tsHTMLViewer = nullptr;
+
+    QLineEdit *edtURL = nullptr;
+    QLineEdit *edtTitle = nullptr;
+    QLineEdit *edtRSSURL = nullptr;
+    QLineEdit *edtEmail = nullptr;
+    QLineEdit *edtKeys = nullptr;
+    QLineEdit *edtDSC = nullptr;
+    QToolButton *SpeedButton1 = nullptr;
+    QToolButton *SpeedButton2 = nullptr;
+    QToolButton *SpeedButton3 = nullptr;
+    QToolButton *SpeedButton4 = nullptr;
+    QToolButton *SpeedButton5 = nullptr;
+    QToolButton *SpeedButton6 = nullptr;
+    QPushButton *btnSave = nullptr;
+    QPushButton *btnFill = nullptr;
+    QPushButton *btnRefresh = nullptr;
+    QTreeView *gRSS = nullptr;
+    AgregatorListModel *vRSS = nullptr;
+    QSplitter *cxSplitter1 = nullptr;
+    QWebEngineView *WebBrowser = nullptr;
+
+    QLineEdit *edtURLHTML = nullptr;
+    QPushButton *btnLoadHTML = nullptr;
+    QWebEngineView *WB_HTML = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    QLineEdit *Edit3 = nullptr;
+    QLineEdit *Edit4 = nullptr;
+    QLineEdit *Edit5 = nullptr;
+    QLineEdit *Edit6 = nullptr;
+    QLineEdit *Edit7 = nullptr;
+    QLineEdit *Edit8 = nullptr;
+    QPushButton *btnGenerate = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+};

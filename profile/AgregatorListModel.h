@@ -1,1 +1,26 @@
 #pragma once
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+// The rows of the aggregator list: one text per catalogue entry, in catalogue order. Read-only and
+// unsorted, so row i always shows entry i.
+class AgregatorListModel final : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AgregatorListModel)
+
+public:
+    explicit AgregatorListModel(QObject *parent = nullptr);
+
+    void setUrls(const QStringList &urls);
+    void clear() { setUrls({}); }
+    QString url(int row) const { return m_urls.value(row); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    QStringList m_urls;
+};
