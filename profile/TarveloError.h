@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <stdexcept>
+#include <vector>
 
 // The one exception type the program throws for its own failures. Handlers let it escape to the
 // application's central error handler, which reports it and keeps the program running.
@@ -13,6 +14,11 @@ public:
 
     QString message() const { return m_message; }
 
+    // Return addresses of the stack where the error was raised, innermost first; the crash
+    // reporter shows them, since the stack is gone by the time the central handler catches it.
+    const std::vector<const void *> &stackFrames() const { return m_stackFrames; }
+
 private:
     QString m_message;
+    std::vector<const void *> m_stackFrames;
 };
