@@ -1,0 +1,139 @@
+#include "AgregatorList.h"
+#include "AgregatorSection.h"
+#include "IniFile.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestAgregatorList final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sectionNumber_data();
+    void sectionNumber();
+    void loadsSectionsInFileOrder();
+    void fieldsMatchKeysWithoutCaseFirstLineWins();
+    void sectionWithoutKeysMakesNoEntry();
+    void onlyBlogSectionGivesEmptyList();
+    void missingUrlGivesEmptyRow();
+    void lookupTakesLastEntryWithEqualUrl();
+    void lookupComparesUrlExactly();
+};
+
+void TestAgregatorList::sectionNumber_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("SITE1") << u"SITE1"_s << 1;
+    QTest::newRow("leading zero") << u"SITE01"_s << 1;
+    QTest::newRow("plus sign") << u"SITE+3"_s << 3;
+    QTest::newRow("dollar hex") << u"SITE$A"_s << 10;
+    QTest::newRow("x hex") << u"SITEx1f"_s << 31;
+    QTest::newRow("X hex") << u"SITEX10"_s << 16;
+    QTest::newRow("0x hex") << u"SITE0x10"_s << 16;
+    QTest::newRow("0X hex") << u"SITE0XfF"_s << 255;
+    QTest::newRow("leading blanks") << u"SITE  7"_s << 7;
+    QTest::newRow("largest") << u"SITE2147483647"_s << 2147483647;
+    QTest::newRow("SITE alone") << u"SITE"_s << -1;
+    QTest::newRow("zero") << u"SITE0"_s << 0;
+    QTest::newRow("minus one") << u"SITE-1"_s << -1;
+    QTest::newRow("minus two") << u"SITE-2"_s << -2;
+    QTest::newRow("letters") << u"SITExx"_s << -1;
+    QTest::newRow("trailing letter") << u"SITE1a"_s << -1;
+    QTest::newRow("trailing blank") << u"SITE1 "_s << -1;
+    QTest::newRow("too large") << u"SITE9999999999"_s << -1;
+    QTest::newRow("just over 32 bits") << u"SITE2147483648"_s << -1;
+    QTest::newRow("hex prefix without digits") << u"SITE0x"_s << -1;
+    QTest::newRow("sign alone") << u"SITE+"_s << -1;
+    QTest::newRow("small letters") << u"site1"_s << -1;
+    QTest::newRow("mixed case") << u"Site1"_s << -1;
+    QTest::newRow("prefix not at start") << u" SITE1"_s << -1;
+    QTest::newRow("tab is no blank") << u"SITE\t1"_s << -1;
+    QTest::newRow("non-ASCII digit") << u"SITE١"_s << -1;
+}
+
+void TestAgregatorList::sectionNumber()
+{
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    QCOMPARE(AgregatorSection::number(name), number);
+    QCOMPARE(AgregatorSection::isAgregatorSection(name), number > 0);
+}
+
+void TestAgregatorList::loadsSectionsInFileOrder()
+{
+    AgregatorList list;
+    list.load(IniFile::fromBytes("[SITE7]\nurl=seven\n[BLOG]\nURL=x\n[site3]\nurl=small\n[SITE2]\nurl=two\n"
+                                 "[SITExx]\nurl=template\n[SITE0]\nurl=zero\n[SITE$A]\nurl=ten\n"));
+    QCOMPARE(list.urls(), QStringList({u"seven"_s, u"two"_s, u"ten"_s}));
+}
+
+void TestAgregatorList::fieldsMatchKeysWithoutCaseFirstLineWins()
+{
+    AgregatorList list;
+    list.load(IniFile::fromBytes("[SITE1]\n"
+                                 "URL=http://a.example/add?x=1\n"
+                                 "Field_Url=siteurl\n"
+                                 "field_rss_url=rss\n"
+                                 "field_rss_name=title\n"
+                                 "FIELD_DSC=description\n"
+                                 "field_keys=tags\n"
+                                 "field_email=email\n"
+                                 "key_delimiter=\", \"\n"
+                                 "field_url=second\n"
+                                 "unknown=ignored\n"));
+    QCOMPARE(list.size(), 1);
+    const TRSSAgregator expected{u"http://a.example/add?x=1"_s, u"siteurl"_s, u"rss"_s,  u"title"_s,
+                                 u"description"_s,           u"tags"_s,    u"email"_s, u", "_s};
+    QCOMPARE(list.entries().first(), expected);
+}
+
+void TestAgregatorList::sectionWithoutKeysMakesNoEntry()
+{
+    AgregatorList list;
+    list.load(IniFile::fromBytes("[SITE1]\n[SITE2]\n; only a comment\n[SITE3]\nfield_url=u\n"));
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.entries().first().field_url, u"u"_s);
+}
+
+void TestAgregatorList::onlyBlogSectionGivesEmptyList()
+{
+    AgregatorList list;
+    list.load(IniFile::fromBytes("[SITE1]\nurl=old\n"));
+    list.load(IniFile::fromBytes("[BLOG]\nURL=http://blog.example/\n"));
+    QCOMPARE(list.size(), 0);
+}
+
+void TestAgregatorList::missingUrlGivesEmptyRow()
+{
+    AgregatorList list;
+    list.load(IniFile::fromBytes("[SITE1]\nfield_url=siteurl\n"));
+    QCOMPARE(list.urls(), QStringList({QString()}));
+    QVERIFY(list.findLastByUrl(QString()).has_value());
+}
+
+void TestAgregatorList::lookupTakesLastEntryWithEqualUrl()
+{
+    AgregatorList list;
+    list.load(IniFile::fromBytes("[SITE1]\nurl=same\nfield_url=first\n"
+                                 "[SITE2]\nurl=other\nfield_url=middle\n"
+                                 "[SITE3]\nurl=same\nfield_url=last\n"));
+    QCOMPARE(list.urls(), QStringList({u"same"_s, u"other"_s, u"same"_s}));
+    QCOMPARE(list.findLastByUrl(u"same"_s)->field_url, u"last"_s);
+    QCOMPARE(list.findLastByUrl(u"other"_s)->field_url, u"middle"_s);
+}
+
+void TestAgregatorList::lookupComparesUrlExactly()
+{
+    AgregatorList list;
+    list.load(IniFile::fromBytes("[SITE1]\nurl=http://A.example/\n"));
+    QVERIFY(!list.findLastByUrl(u"http://a.example/"_s));
+    QVERIFY(!list.findLastByUrl(u"http://A.example"_s));
+    QVERIFY(list.findLastByUrl(u"http://A.example/"_s));
+}
+
+QTEST_APPLESS_MAIN(TestAgregatorList)
+#include "TestAgregatorList.moc"

@@ -1,0 +1,33 @@
+#include "ModalAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+ModalAnswerer::ModalAnswerer(int key, QObject *parent)
+    : QObject(parent)
+    , m_key(key)
+{
+    connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
+    m_timer.start(10);
+}
+
+void ModalAnswerer::poll()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        Shown s;
+        s.title = box->windowTitle();
+        s.text = box->text();
+        s.icon = box->icon();
+        for (QAbstractButton *b : box->buttons())
+            s.buttons.append(b->text());
+        const QRect screen = box->screen()->availableGeometry();
+        s.centredOnScreen = (box->frameGeometry().center() - screen.center()).manhattanLength() <= 8;
+        shown.append(s);
+    }
+    QTest::keyClick(modal, Qt::Key(m_key));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+// Presses `key` in every modal dialog that opens while it lives, and remembers what the message boxes
+// among them showed, so that a test of code that shows a dialog never hangs on it.
+class ModalAnswerer final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ModalAnswerer(int key = Qt::Key_Return, QObject *parent = nullptr);
+
+    struct Shown
+    {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList buttons;
+        bool centredOnScreen = false;
+    };
+    QList<Shown> shown;
+
+private:
+    void poll();
+
+    int m_key;
+    QTimer m_timer;
+};
