@@ -9,7 +9,7 @@ namespace SettingsPath {
 
 QString defaultFilePath()
 {
-    return QCoreApplication::applicationDirPath() + u'/' + QString(FileName);
+    return QCoreApplication::applicationDirPath() + u'/' + QStringView(FileName);
 }
 
 bool isPresent(const QString &path)
