@@ -1,1 +1,595 @@
 #include "IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char Bom[] = "\xEF\xBB\xBF";
+constexpr qsizetype BomSize = 3;
+
+enum class Eol : quint8 { None, Lf, CrLf, Cr };
+
+QByteArrayView eolBytes(Eol eol)
+{
+    switch (eol) {
+    case Eol::Lf:
+        return "\n";
+    case Eol::CrLf:
+        return "\r\n";
+    case Eol::Cr:
+        return "\r";
+    case Eol::None:
+        break;
+    }
+    return {};
+}
+
+// Windows-1251, bytes 0x80..0xFF. The one byte the code page leaves unassigned, 0x98, maps to U+0098 as the
+// system's converter does, so every byte survives a round trip.
+constexpr std::array<char16_t, 128> Cp1251High = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C,
+    0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0098, 0x2122, 0x0459, 0x203A,
+    0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9,
+    0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, 0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415,
+    0x0416, 0x0417, 0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423,
+    0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F, 0x0430, 0x0431,
+    0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D,
+    0x044E, 0x044F,
+};
+
+QString decodeCp1251(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char c : bytes) {
+        const auto b = static_cast<uchar>(c);
+        *out++ = QChar(b < 0x80 ? char16_t(b) : Cp1251High[b - 0x80]);
+    }
+    return text;
+}
+
+std::optional<QByteArray> encodeCp1251(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80) {
+            bytes.append(char(u));
+            continue;
+        }
+        const auto *it = std::find(Cp1251High.begin(), Cp1251High.end(), u);
+        if (it == Cp1251High.end())
+            return std::nullopt;
+        bytes.append(char(0x80 + (it - Cp1251High.begin())));
+    }
+    return bytes;
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool isValidUtf8(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = p + bytes.size();
+    while (p < end) {
+        while (end - p >= 8) {
+            quint64 chunk;
+            std::memcpy(&chunk, p, 8);
+            if (chunk & 0x8080808080808080ULL)
+                break;
+            p += 8;
+        }
+        if (p == end)
+            break;
+        const uchar b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        int extra;
+        uchar lo = 0x80, hi = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2;
+            if (b == 0xE0)
+                lo = 0xA0;
+            else if (b == 0xED)
+                hi = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3;
+            if (b == 0xF0)
+                lo = 0x90;
+            else if (b == 0xF4)
+                hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p <= extra)
+            return false;
+        if (p[1] < lo || p[1] > hi)
+            return false;
+        for (int i = 2; i <= extra; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+        }
+        p += extra + 1;
+    }
+    return true;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView trimmed(QByteArrayView v)
+{
+    qsizetype b = 0;
+    qsizetype e = v.size();
+    while (b < e && isBlank(v[b]))
+        ++b;
+    while (e > b && isBlank(v[e - 1]))
+        --e;
+    return v.sliced(b, e - b);
+}
+
+QByteArrayView unquoted(QByteArrayView v)
+{
+    v = trimmed(v);
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"')
+        v = v.sliced(1, v.size() - 2);
+    return v;
+}
+
+enum class Kind : quint8 { Blank, Comment, Header, Key, Other };
+
+// What a line is. A line that opens with "[" but has no "]" is not a section header; like a comment it is
+// kept and otherwise ignored, so it neither starts a section nor adds a key.
+Kind classify(QByteArrayView line)
+{
+    const QByteArrayView t = trimmed(line);
+    if (t.isEmpty())
+        return Kind::Blank;
+    switch (t.front()) {
+    case ';':
+    case '#':
+        return Kind::Comment;
+    case '[':
+        return t.lastIndexOf(']') > 0 ? Kind::Header : Kind::Other;
+    default:
+        break;
+    }
+    const qsizetype eq = t.indexOf('=');
+    if (eq < 0 || trimmed(t.first(eq)).isEmpty())
+        return Kind::Other;
+    return Kind::Key;
+}
+
+QByteArrayView headerName(QByteArrayView line)
+{
+    const QByteArrayView t = trimmed(line);
+    return trimmed(t.sliced(1, t.lastIndexOf(']') - 1));
+}
+
+struct KeyLine
+{
+    QByteArrayView key;
+    QByteArrayView value;
+};
+
+KeyLine splitKeyLine(QByteArrayView line)
+{
+    const qsizetype eq = line.indexOf('=');
+    return {trimmed(line.first(eq)), unquoted(line.sliced(eq + 1))};
+}
+
+// A value that would lose its outer blanks or quotes when read back is written in quotes; a line break
+// would end the line and could start a section of its own, so it becomes a blank.
+QString valueForWriting(const QString &value)
+{
+    QString v = value;
+    v.replace(u'\r', u' ').replace(u'\n', u' ');
+    const bool needsQuotes = !v.isEmpty()
+        && (v.front() == u' ' || v.front() == u'\t' || v.back() == u' ' || v.back() == u'\t'
+            || (v.size() >= 2 && v.front() == u'"' && v.back() == u'"'));
+    return needsQuotes ? u'"' + v + u'"' : v;
+}
+
+} // namespace
+
+struct IniFile::Data
+{
+    struct Line
+    {
+        qsizetype begin = 0;
+        qsizetype length = 0;
+        Eol eol = Eol::None;
+        Kind kind = Kind::Blank;
+        bool added = false; // bytes live in `added` rather than `source`
+    };
+    struct Section
+    {
+        qsizetype header = 0; // index of the header line
+        qsizetype end = 0;    // index one past the section's last line
+        bool first = true;    // first section of its name
+    };
+
+    QByteArray source;
+    QByteArray added;
+    std::vector<Line> lines;
+    std::vector<Section> sections;
+    QHash<QString, qsizetype> sectionByName; // case-folded name -> index into sections
+    Encoding encoding = Encoding::Utf8;
+    bool bomPresent = false;
+    Eol newLineEol = Eol::Lf;
+
+    QByteArrayView bytes(const Line &line) const
+    {
+        const QByteArray &buffer = line.added ? added : source;
+        return QByteArrayView(buffer).sliced(line.begin, line.length);
+    }
+    QByteArrayView bytes(qsizetype index) const { return bytes(lines[size_t(index)]); }
+
+    QString decode(QByteArrayView v) const
+    {
+        return encoding == Encoding::Windows1251 ? decodeCp1251(v) : QString::fromUtf8(v);
+    }
+    std::optional<QByteArray> encode(QStringView text) const
+    {
+        if (encoding == Encoding::Windows1251)
+            return encodeCp1251(text);
+        return text.toUtf8();
+    }
+
+    void parse(QByteArray bytes);
+    void index();
+    std::optional<qsizetype> findSection(const QString &name) const;
+    std::optional<qsizetype> findKey(const Section &section, const QString &key) const;
+    void convertToUtf8();
+    void setLine(qsizetype index, const QByteArray &bytes);
+    void insertLine(qsizetype before, const QByteArray &bytes);
+};
+
+void IniFile::Data::parse(QByteArray bytes)
+{
+    source = std::move(bytes);
+    added.clear();
+    lines.clear();
+
+    qsizetype start = 0;
+    if (source.startsWith(Bom) && isValidUtf8(QByteArrayView(source).sliced(BomSize))) {
+        encoding = Encoding::Utf8WithBom;
+        bomPresent = true;
+        start = BomSize;
+    } else {
+        encoding = isValidUtf8(source) ? Encoding::Utf8 : Encoding::Windows1251;
+        bomPresent = false;
+    }
+
+    qsizetype counts[4] = {};
+    const char *const data = source.constData();
+    const qsizetype size = source.size();
+    lines.reserve(size_t(std::count(source.cbegin() + start, source.cend(), '\n') + 1));
+    qsizetype pos = start;
+    qsizetype lf = -1; // next LF at or after pos, searched again only once passed, so CR-only files stay linear
+    while (pos < size) {
+        if (lf < pos) {
+            const void *hit = std::memchr(data + pos, '\n', size_t(size - pos));
+            lf = hit ? static_cast<const char *>(hit) - data : size;
+        }
+        // A lone CR ends a line too.
+        const void *crHit = std::memchr(data + pos, '\r', size_t(lf - pos));
+        const qsizetype cr = crHit ? static_cast<const char *>(crHit) - data : -1;
+        Line line;
+        line.begin = pos;
+        if (cr >= 0 && !(cr == lf - 1 && lf < size)) {
+            line.length = cr - pos;
+            line.eol = Eol::Cr;
+            pos = cr + 1;
+        } else if (lf < size) {
+            const bool crlf = cr >= 0;
+            line.length = lf - pos - (crlf ? 1 : 0);
+            line.eol = crlf ? Eol::CrLf : Eol::Lf;
+            pos = lf + 1;
+        } else {
+            line.length = size - pos;
+            pos = size;
+        }
+        ++counts[int(line.eol)];
+        line.kind = classify(this->bytes(line));
+        lines.push_back(line);
+    }
+
+    const qsizetype crlfCount = counts[int(Eol::CrLf)];
+    const qsizetype lfCount = counts[int(Eol::Lf)];
+    const qsizetype crCount = counts[int(Eol::Cr)];
+    if (crlfCount > lfCount && crlfCount > crCount)
+        newLineEol = Eol::CrLf;
+    else if (crCount > lfCount && crCount > crlfCount)
+        newLineEol = Eol::Cr;
+    else if (lfCount > 0 || crlfCount > 0 || crCount > 0)
+        newLineEol = Eol::Lf;
+    else
+#ifdef Q_OS_WIN
+        newLineEol = Eol::CrLf;
+#else
+        newLineEol = Eol::Lf;
+#endif
+
+    index();
+}
+
+void IniFile::Data::index()
+{
+    sections.clear();
+    sectionByName.clear();
+    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+        if (lines[size_t(i)].kind != Kind::Header)
+            continue;
+        if (!sections.empty())
+            sections.back().end = i;
+        Section s;
+        s.header = i;
+        s.end = qsizetype(lines.size());
+        const QString folded = decode(headerName(bytes(i))).toCaseFolded();
+        const auto it = sectionByName.constFind(folded);
+        s.first = it == sectionByName.cend();
+        if (s.first)
+            sectionByName.insert(folded, qsizetype(sections.size()));
+        sections.push_back(s);
+    }
+}
+
+std::optional<qsizetype> IniFile::Data::findSection(const QString &name) const
+{
+    const auto it = sectionByName.constFind(name.trimmed().toCaseFolded());
+    if (it == sectionByName.cend())
+        return std::nullopt;
+    return *it;
+}
+
+std::optional<qsizetype> IniFile::Data::findKey(const Section &section, const QString &key) const
+{
+    const QString wanted = key.trimmed();
+    for (qsizetype i = section.header + 1; i < section.end; ++i) {
+        if (lines[size_t(i)].kind != Kind::Key)
+            continue;
+        if (QString::compare(decode(splitKeyLine(bytes(i)).key), wanted, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return std::nullopt;
+}
+
+void IniFile::Data::convertToUtf8()
+{
+    QByteArray converted;
+    converted.reserve(source.size() + added.size());
+    for (Line &line : lines) {
+        const QByteArray utf8 = decode(bytes(line)).toUtf8();
+        line.begin = converted.size();
+        line.length = utf8.size();
+        line.added = false;
+        converted.append(utf8);
+    }
+    source = std::move(converted);
+    added.clear();
+    encoding = Encoding::Utf8;
+    bomPresent = false;
+}
+
+void IniFile::Data::setLine(qsizetype index, const QByteArray &lineBytes)
+{
+    Line &line = lines[size_t(index)];
+    line.begin = added.size();
+    line.length = lineBytes.size();
+    line.added = true;
+    line.kind = classify(lineBytes);
+    added.append(lineBytes);
+}
+
+// Inserts a line before line `before`. The new line takes over the missing final line break if it becomes
+// the last line, so a file that ended without one still does.
+void IniFile::Data::insertLine(qsizetype before, const QByteArray &lineBytes)
+{
+    Line line;
+    line.begin = added.size();
+    line.length = lineBytes.size();
+    line.added = true;
+    line.kind = classify(lineBytes);
+    line.eol = newLineEol;
+    added.append(lineBytes);
+    if (before == qsizetype(lines.size()) && before > 0 && lines.back().eol == Eol::None) {
+        lines.back().eol = newLineEol;
+        line.eol = Eol::None;
+    }
+    lines.insert(lines.begin() + before, line);
+    for (Section &s : sections) {
+        if (s.header >= before)
+            ++s.header;
+        if (s.end >= before)
+            ++s.end;
+    }
+}
+
+IniFile::IniFile()
+    : d(std::make_unique<Data>())
+{
+    d->parse({});
+}
+
+IniFile::~IniFile() = default;
+
+IniFile::IniFile(const IniFile &other)
+    : d(std::make_unique<Data>(*other.d))
+{
+}
+
+IniFile &IniFile::operator=(const IniFile &other)
+{
+    if (this != &other)
+        d = std::make_unique<Data>(*other.d);
+    return *this;
+}
+
+IniFile::IniFile(IniFile &&other) noexcept = default;
+IniFile &IniFile::operator=(IniFile &&other) noexcept = default;
+
+IniFile IniFile::fromBytes(const QByteArray &bytes)
+{
+    IniFile ini;
+    ini.d->parse(bytes);
+    return ini;
+}
+
+Result<IniFile> IniFile::load(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Result<IniFile>::failure(u"Unable to read %1"_s.arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    return fromBytes(file.readAll());
+}
+
+QStringList IniFile::sectionNames() const
+{
+    QStringList names;
+    names.reserve(qsizetype(d->sectionByName.size()));
+    for (const Data::Section &s : d->sections) {
+        if (s.first)
+            names.append(d->decode(headerName(d->bytes(s.header))));
+    }
+    return names;
+}
+
+QStringList IniFile::sectionLines(const QString &section) const
+{
+    QStringList result;
+    const auto found = d->findSection(section);
+    if (!found)
+        return result;
+    const Data::Section &s = d->sections[size_t(*found)];
+    for (qsizetype i = s.header + 1; i < s.end; ++i) {
+        if (d->lines[size_t(i)].kind != Kind::Key)
+            continue;
+        const KeyLine kv = splitKeyLine(d->bytes(i));
+        result.append(d->decode(kv.key) % u'=' % d->decode(kv.value));
+    }
+    return result;
+}
+
+QString IniFile::value(const QString &section, const QString &key) const
+{
+    const auto found = d->findSection(section);
+    if (!found)
+        return {};
+    const auto line = d->findKey(d->sections[size_t(*found)], key);
+    if (!line)
+        return {};
+    return d->decode(splitKeyLine(d->bytes(*line)).value);
+}
+
+void IniFile::setValue(const QString &section, const QString &key, const QString &value)
+{
+    const QString written = valueForWriting(value);
+    const QString sectionName = section.trimmed();
+    const QString keyName = key.trimmed();
+
+    if (d->encoding == Encoding::Windows1251
+        && (!encodeCp1251(written) || !encodeCp1251(keyName) || !encodeCp1251(sectionName)))
+        d->convertToUtf8();
+
+    const auto found = d->findSection(sectionName);
+    if (!found) {
+        d->insertLine(qsizetype(d->lines.size()), *d->encode(QString(u'[' + sectionName + u']')));
+        Data::Section s;
+        s.header = qsizetype(d->lines.size()) - 1;
+        s.end = qsizetype(d->lines.size());
+        d->sectionByName.insert(sectionName.toCaseFolded(), qsizetype(d->sections.size()));
+        d->sections.push_back(s);
+        d->insertLine(qsizetype(d->lines.size()), *d->encode(QString(keyName % u'=' % written)));
+        return;
+    }
+
+    const Data::Section &s = d->sections[size_t(*found)];
+    if (const auto line = d->findKey(s, keyName)) {
+        // The key keeps its spelling from the file.
+        const QByteArray spelledKey = splitKeyLine(d->bytes(*line)).key.toByteArray();
+        d->setLine(*line, spelledKey + '=' + *d->encode(written));
+        return;
+    }
+
+    // After the section's last line of content, so that blank lines and comments that lead into the next
+    // section stay in front of it.
+    qsizetype after = s.header;
+    for (qsizetype i = s.end - 1; i > s.header; --i) {
+        const Kind kind = d->lines[size_t(i)].kind;
+        if (kind == Kind::Key || kind == Kind::Other) {
+            after = i;
+            break;
+        }
+    }
+    d->insertLine(after + 1, *d->encode(QString(keyName % u'=' % written)));
+}
+
+IniFile::Encoding IniFile::encoding() const
+{
+    return d->encoding;
+}
+
+QByteArray IniFile::toBytes() const
+{
+    qsizetype size = d->bomPresent ? BomSize : 0;
+    for (const Data::Line &line : d->lines)
+        size += line.length + 2;
+    QByteArray out;
+    out.reserve(size);
+    if (d->bomPresent)
+        out.append(Bom, BomSize);
+    for (const Data::Line &line : d->lines) {
+        out.append(d->bytes(line));
+        out.append(eolBytes(line.eol));
+    }
+    return out;
+}
+
+std::optional<QString> IniFile::writeValues(const QString &path, const QString &section,
+                                            const QList<std::pair<QString, QString>> &values)
+{
+    const QFileInfo info(path);
+    const QString error = u"Unable to write to %1"_s.arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    // The program never creates its settings file.
+    if (!info.exists() || info.isDir())
+        return error;
+
+    Result<IniFile> ini = load(path);
+    if (!ini)
+        return error;
+    for (const auto &[key, value] : values)
+        ini.value().setValue(section, key, value);
+    const QByteArray bytes = ini->toBytes();
+
+    // QSaveFile copies the permissions of the file it replaces.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return error;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return error;
+    return std::nullopt;
+}

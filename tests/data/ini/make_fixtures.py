@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+# Writes the settings-file fixtures byte for byte: each <name>.ini with the <name>.expected that saving
+# one field into it must produce. The expected bytes are spelled out here, never produced by the program.
+import pathlib
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+
+def cp1251(text):
+    return text.encode("cp1251")
+
+
+def utf8(text):
+    return text.encode("utf-8")
+
+
+FIXTURES = {}
+
+# CRLF file without EMAIL: the new key goes after DSC, before the blank line that leads into SITE1,
+# and ends with CRLF like the rest of the file.
+FIXTURES["crlf"] = (
+    b"[BLOG]\r\nURL=http://example.org/\r\nTITLE=Old title\r\nRSSURL=http://example.org/rss\r\n"
+    b"KEYS=a,b\r\nDSC=Blog\r\n\r\n[SITE1]\r\nurl=http://agg.example/add\r\nfield_url=siteurl\r\nkey_delimiter=;\r\n",
+    b"[BLOG]\r\nURL=http://example.org/\r\nTITLE=Old title\r\nRSSURL=http://example.org/rss\r\n"
+    b"KEYS=a,b\r\nDSC=Blog\r\nEMAIL=me@example.org\r\n\r\n[SITE1]\r\nurl=http://agg.example/add\r\nfield_url=siteurl\r\nkey_delimiter=;\r\n",
+)
+
+# LF file: an empty value is written as the key and "=".
+FIXTURES["lf"] = (
+    b"[BLOG]\nURL=http://example.org/\nKEYS=news,travel,photo\nDSC=Blog\n[SITE1]\nurl=http://agg.example/add\n",
+    b"[BLOG]\nURL=http://example.org/\nKEYS=\nDSC=Blog\n[SITE1]\nurl=http://agg.example/add\n",
+)
+
+# UTF-8 with a BOM stays UTF-8 with its BOM.
+FIXTURES["utf8-bom"] = (
+    b"\xef\xbb\xbf" + utf8("[BLOG]\nTITLE=Путешествия\nDSC=Старое описание\n[SITE1]\nurl=http://agg.example/\n"),
+    b"\xef\xbb\xbf" + utf8("[BLOG]\nTITLE=Путешествия\nDSC=Новое описание\n[SITE1]\nurl=http://agg.example/\n"),
+)
+
+# UTF-8 without a BOM; the rewritten line loses its blanks and quotes, the comment stays.
+FIXTURES["utf8"] = (
+    utf8("; Профиль блога\n[BLOG]\nTITLE = \"Заметки\" \nDSC=Описание\n"),
+    utf8("; Профиль блога\n[BLOG]\nTITLE=Дневник\nDSC=Описание\n"),
+)
+
+# A Windows-1251 file stays Windows-1251.
+CP1251_TEXT = ("[BLOG]\r\nURL=http://example.ru/\r\nTITLE=Старый заголовок\r\nKEYS=новости,путешествия\r\n"
+               "DSC=Блог о путешествиях\r\n[SITE1]\r\nurl=http://агрегатор.example/\r\n")
+FIXTURES["cp1251"] = (
+    cp1251(CP1251_TEXT),
+    cp1251(CP1251_TEXT.replace("Старый заголовок", "Новый заголовок")),
+)
+
+# A character that Windows-1251 cannot hold turns the whole file into UTF-8 without a BOM.
+FIXTURES["cp1251-to-utf8"] = (
+    cp1251(CP1251_TEXT),
+    utf8(CP1251_TEXT.replace("Старый заголовок", "Путешествия ✈")),
+)
+
+# Comments, an unknown section and names in other cases all survive; the section is found as "blog",
+# and the missing key goes after the last key, leaving the trailing comment and blank line in front of
+# the next section.
+FIXTURES["comments"] = (
+    b"; Tarvelo settings\n# second comment\n[Options]\nTheme=dark\n\n[blog]\nUrl=http://example.org/\n"
+    b"  Title = Old  \n; about the aggregators\n\n[Unknown]\nfoo=bar\n",
+    b"; Tarvelo settings\n# second comment\n[Options]\nTheme=dark\n\n[blog]\nUrl=http://example.org/\n"
+    b"  Title = Old  \nEMAIL=me@example.org\n; about the aggregators\n\n[Unknown]\nfoo=bar\n",
+)
+
+# Duplicate keys and sections: the first key of the first section is written, keeping its spelling.
+FIXTURES["duplicates"] = (
+    b"[BLOG]\nurl=http://first/\nTitle=First\nTITLE=Second\n[SITE1]\nurl=a\n[blog]\nTITLE=Third\n",
+    b"[BLOG]\nurl=http://first/\nTitle=Changed\nTITLE=Second\n[SITE1]\nurl=a\n[blog]\nTITLE=Third\n",
+)
+
+# No BLOG section: it is added at the end of the file.
+FIXTURES["no-blog"] = (
+    b"[SITE1]\nurl=http://agg.example/\n\n",
+    b"[SITE1]\nurl=http://agg.example/\n\n[BLOG]\nURL=http://blog.example/\n",
+)
+
+# No final line break: the file still ends without one.
+FIXTURES["no-final-newline"] = (
+    b"[SITE1]\r\nurl=a\r\n[BLOG]\r\nURL=http://blog.example/\r\nTITLE=T",
+    b"[SITE1]\r\nurl=a\r\n[BLOG]\r\nURL=http://blog.example/\r\nTITLE=T\r\nEMAIL=me@example.org",
+)
+
+# Mixed line endings keep their own per line; the new line takes the most common one (CRLF).
+FIXTURES["mixed-eol"] = (
+    b"[BLOG]\r\nURL=u\nTITLE=t\r\nDSC=d\r\n\n[SITE1]\nurl=x\r\n",
+    b"[BLOG]\r\nURL=u\nTITLE=t\r\nDSC=d\r\nKEYS=a,b\r\n\n[SITE1]\nurl=x\r\n",
+)
+
+# Old-style CR-only line endings.
+FIXTURES["cr-only"] = (
+    b"[BLOG]\rURL=u\rTITLE=t\r[SITE1]\rurl=x\r",
+    b"[BLOG]\rURL=u\rTITLE=New\r[SITE1]\rurl=x\r",
+)
+
+# Junk: a key before any section, control bytes, a NUL, a header without "]"; only the written line
+# changes. Not valid UTF-8, so read as Windows-1251.
+FIXTURES["junk"] = (
+    b"orphan=1\n\x00\x01\xff\xfe junk\n[BLOG\n[BLOG]\nURL=x\x00y\nTITLE=t\nbroken line\n\x1a",
+    b"orphan=1\n\x00\x01\xff\xfe junk\n[BLOG\n[BLOG]\nURL=x\x00y\nTITLE=New\nbroken line\n\x1a",
+)
+
+# Every byte above 0x7F, to check the code page table; 0x98, which the code page leaves unassigned,
+# comes through as U+0098.
+HIGH = bytes(range(0x80, 0x100))
+HIGH_TEXT = HIGH[:0x18].decode("cp1251") + "\u0098" + HIGH[0x19:].decode("cp1251")
+FIXTURES["cp1251-table"] = (
+    b"[BLOG]\nALL=" + HIGH + b"\n",
+    utf8("[BLOG]\nALL=" + HIGH_TEXT + "\nKEYS=✈\n"),
+)
+
+
+def main():
+    for name, (before, after) in FIXTURES.items():
+        (HERE / f"{name}.ini").write_bytes(before)
+        (HERE / f"{name}.expected").write_bytes(after)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,323 @@
+#include "IniFile.h"
+
+#include "TestUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString writeError(const QString &path)
+{
+    return u"Unable to write to "_s + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+class TestIniFile final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readValue_data();
+    void readValue();
+    void sectionNames();
+    void sectionLines();
+    void valueRoundTrip_data();
+    void valueRoundTrip();
+    void lineBreakInValueStaysOneLine();
+    void emptyFileGetsSection();
+    void saveCorpus_data();
+    void saveCorpus();
+    void writeValuesSetsAllKeys();
+    void refusedWrite_data();
+    void refusedWrite();
+    void permissionsKept();
+    void loadMissingFileFails();
+};
+
+void TestIniFile::readValue_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain") << "[BLOG]\nURL=http://x/\n"_ba << u"BLOG"_s << u"URL"_s << u"http://x/"_s;
+    QTest::newRow("section case") << "[blog]\nURL=x\n"_ba << u"BLOG"_s << u"URL"_s << u"x"_s;
+    QTest::newRow("key case") << "[BLOG]\nUrl=x\n"_ba << u"BLOG"_s << u"uRL"_s << u"x"_s;
+    QTest::newRow("blanks around key and value")
+        << "[BLOG]\n \tURL \t= \t x y \t\n"_ba << u"BLOG"_s << u"URL"_s << u"x y"_s;
+    QTest::newRow("blanks in header") << "[ BLOG ]\nURL=x\n"_ba << u"BLOG"_s << u"URL"_s << u"x"_s;
+    QTest::newRow("quotes removed") << "[BLOG]\nURL= \" x \" \n"_ba << u"BLOG"_s << u"URL"_s << u" x "_s;
+    QTest::newRow("one pair of quotes only") << "[BLOG]\nURL=\"\"x\"\"\n"_ba << u"BLOG"_s << u"URL"_s << u"\"x\""_s;
+    QTest::newRow("lone quote kept") << "[BLOG]\nURL=\"x\n"_ba << u"BLOG"_s << u"URL"_s << u"\"x"_s;
+    QTest::newRow("equals in value") << "[BLOG]\nURL=a=b==c\n"_ba << u"BLOG"_s << u"URL"_s << u"a=b==c"_s;
+    QTest::newRow("empty value") << "[BLOG]\nURL=\nTITLE=t\n"_ba << u"BLOG"_s << u"URL"_s << QString();
+    QTest::newRow("missing key") << "[BLOG]\nURL=x\n"_ba << u"BLOG"_s << u"EMAIL"_s << QString();
+    QTest::newRow("missing section") << "[BLOG]\nURL=x\n"_ba << u"SITE1"_s << u"URL"_s << QString();
+    QTest::newRow("key of the next section")
+        << "[BLOG]\nURL=x\n[SITE1]\nTITLE=t\n"_ba << u"BLOG"_s << u"TITLE"_s << QString();
+    QTest::newRow("duplicate key: first wins") << "[BLOG]\nURL=1\nurl=2\n"_ba << u"BLOG"_s << u"URL"_s << u"1"_s;
+    QTest::newRow("duplicate section: first wins")
+        << "[BLOG]\nURL=1\n[SITE1]\nURL=s\n[Blog]\nURL=2\nTITLE=t\n"_ba << u"BLOG"_s << u"URL"_s << u"1"_s;
+    QTest::newRow("duplicate section: later one not read")
+        << "[BLOG]\nURL=1\n[Blog]\nTITLE=t\n"_ba << u"BLOG"_s << u"TITLE"_s << QString();
+    QTest::newRow("key before any section")
+        << "URL=orphan\n[BLOG]\nTITLE=t\n"_ba << u"BLOG"_s << u"URL"_s << QString();
+    QTest::newRow("header without ] starts no section")
+        << "[BLOG]\nURL=a\n[SITE1\nTITLE=t\n"_ba << u"SITE1"_s << u"TITLE"_s << QString();
+    QTest::newRow("keys after a header without ] stay in the section before")
+        << "[BLOG]\nURL=a\n[SITE1\nTITLE=t\n"_ba << u"BLOG"_s << u"TITLE"_s << u"t"_s;
+    QTest::newRow("comment is no key") << "[BLOG]\n;URL=x\n# TITLE=y\n"_ba << u"BLOG"_s << u"URL"_s << QString();
+    QTest::newRow("NUL inside value") << "[BLOG]\nURL=a\0b\nTITLE=t\n"_ba << u"BLOG"_s << u"URL"_s
+                                      << QString(u"a\0b"_s);
+    QTest::newRow("NUL line") << "[BLOG]\n\0\0\0\nTITLE=t\n"_ba << u"BLOG"_s << u"TITLE"_s << u"t"_s;
+    QTest::newRow("CR-only line ends") << "[BLOG]\rURL=a\rTITLE=t"_ba << u"BLOG"_s << u"TITLE"_s << u"t"_s;
+    QTest::newRow("CRLF line ends") << "[BLOG]\r\nURL=a\r\nTITLE=t\r\n"_ba << u"BLOG"_s << u"URL"_s << u"a"_s;
+    QTest::newRow("UTF-8") << "[BLOG]\nTITLE=\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82\n"_ba << u"BLOG"_s
+                           << u"TITLE"_s << u"Привет"_s;
+    QTest::newRow("BOM is not part of the name")
+        << "\xef\xbb\xbf[BLOG]\nTITLE=\xd0\x9f\n"_ba << u"BLOG"_s << u"TITLE"_s << u"П"_s;
+    QTest::newRow("Windows-1251") << "[BLOG]\nTITLE=\xcf\xf0\xe8\xe2\xe5\xf2\n"_ba << u"BLOG"_s << u"TITLE"_s
+                                  << u"Привет"_s;
+    QTest::newRow("invalid UTF-8 read as Windows-1251")
+        << "[BLOG]\nTITLE=\xd0\xbf \xff\n"_ba << u"BLOG"_s << u"TITLE"_s << u"Рї я"_s;
+    QTest::newRow("Cyrillic section name, any case")
+        << "[\xd0\x91\xd0\x9b\xd0\x9e\xd0\x93]\nX=1\n"_ba << u"блог"_s << u"x"_s << u"1"_s;
+    QTest::newRow("value longer than 2047 characters")
+        << "[BLOG]\nDSC=" + QByteArray(5000, 'a') + '\n' << u"BLOG"_s << u"DSC"_s << QString(5000, u'a');
+}
+
+void TestIniFile::readValue()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+
+    QCOMPARE(IniFile::fromBytes(bytes).value(section, key), expected);
+}
+
+void TestIniFile::sectionNames()
+{
+    const IniFile ini = IniFile::fromBytes(
+        "key=before\n[SITE7]\nurl=a\n[BLOG]\n[broken\n[site7]\n  [ SITE2 ] ; note\n[Blog]\n[a]b]\n"_ba);
+    QCOMPARE(ini.sectionNames(), (QStringList{u"SITE7"_s, u"BLOG"_s, u"SITE2"_s, u"a]b"_s}));
+}
+
+void TestIniFile::sectionLines()
+{
+    const IniFile ini = IniFile::fromBytes("[SITE1]\nurl = \"http://a/?x=1\" \n; comment=no\nno equals sign\n"
+                                           "=no key\n\nfield_url=\nURL=second\n[SITE2]\nurl=b\n[site1]\nurl=c\n"_ba);
+    QCOMPARE(ini.sectionLines(u"site1"_s), (QStringList{u"url=http://a/?x=1"_s, u"field_url="_s, u"URL=second"_s}));
+    QCOMPARE(ini.sectionLines(u"SITE2"_s), QStringList{u"url=b"_s});
+    QCOMPARE(ini.sectionLines(u"SITE3"_s), QStringList());
+}
+
+void TestIniFile::valueRoundTrip_data()
+{
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("plain") << u"http://example.org/"_s;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("leading and trailing blanks") << u" \tpadded\t "_s;
+    QTest::newRow("enclosed in quotes") << u"\"quoted\""_s;
+    QTest::newRow("single quote character") << u"\""_s;
+    QTest::newRow("equals and semicolon") << u"a=b; c"_s;
+    QTest::newRow("Cyrillic") << u"Путешествия"_s;
+    QTest::newRow("beyond Windows-1251") << u"日本 ✈"_s;
+}
+
+void TestIniFile::valueRoundTrip()
+{
+    QFETCH(QString, value);
+
+    for (const QByteArray &start : {"[BLOG]\nDSC=old\n"_ba, "[BLOG]\nDSC=\xe1\xeb\xee\xe3\n"_ba, QByteArray()}) {
+        IniFile ini = IniFile::fromBytes(start);
+        ini.setValue(u"BLOG"_s, u"DSC"_s, value);
+        QCOMPARE(IniFile::fromBytes(ini.toBytes()).value(u"BLOG"_s, u"DSC"_s), value);
+    }
+}
+
+void TestIniFile::lineBreakInValueStaysOneLine()
+{
+    IniFile ini = IniFile::fromBytes("[BLOG]\nDSC=old\n"_ba);
+    ini.setValue(u"BLOG"_s, u"DSC"_s, u"a\n[SITE9]\r\nurl=x"_s);
+    const IniFile reread = IniFile::fromBytes(ini.toBytes());
+    QCOMPARE(reread.sectionNames(), QStringList{u"BLOG"_s});
+    QCOMPARE(reread.value(u"BLOG"_s, u"DSC"_s), u"a [SITE9]  url=x"_s);
+}
+
+void TestIniFile::emptyFileGetsSection()
+{
+    IniFile ini = IniFile::fromBytes({});
+    ini.setValue(u"BLOG"_s, u"URL"_s, u"u"_s);
+    ini.setValue(u"BLOG"_s, u"TITLE"_s, u"t"_s);
+#ifdef Q_OS_WIN
+    QCOMPARE(ini.toBytes(), "[BLOG]\r\nURL=u\r\nTITLE=t\r\n"_ba);
+#else
+    QCOMPARE(ini.toBytes(), "[BLOG]\nURL=u\nTITLE=t\n"_ba);
+#endif
+}
+
+void TestIniFile::saveCorpus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<IniFile::Encoding>("encoding");
+
+    QTest::newRow("crlf") << u"crlf"_s << u"EMAIL"_s << u"me@example.org"_s << IniFile::Encoding::Utf8;
+    QTest::newRow("lf") << u"lf"_s << u"KEYS"_s << QString() << IniFile::Encoding::Utf8;
+    QTest::newRow("utf8-bom") << u"utf8-bom"_s << u"DSC"_s << u"Новое описание"_s << IniFile::Encoding::Utf8WithBom;
+    QTest::newRow("utf8") << u"utf8"_s << u"TITLE"_s << u"Дневник"_s << IniFile::Encoding::Utf8;
+    QTest::newRow("cp1251") << u"cp1251"_s << u"TITLE"_s << u"Новый заголовок"_s
+                            << IniFile::Encoding::Windows1251;
+    QTest::newRow("cp1251-to-utf8") << u"cp1251-to-utf8"_s << u"TITLE"_s << u"Путешествия ✈"_s
+                                    << IniFile::Encoding::Utf8;
+    QTest::newRow("cp1251-table") << u"cp1251-table"_s << u"KEYS"_s << u"✈"_s << IniFile::Encoding::Utf8;
+    QTest::newRow("comments") << u"comments"_s << u"EMAIL"_s << u"me@example.org"_s << IniFile::Encoding::Utf8;
+    QTest::newRow("duplicates") << u"duplicates"_s << u"TITLE"_s << u"Changed"_s << IniFile::Encoding::Utf8;
+    QTest::newRow("no-blog") << u"no-blog"_s << u"URL"_s << u"http://blog.example/"_s << IniFile::Encoding::Utf8;
+    QTest::newRow("no-final-newline") << u"no-final-newline"_s << u"EMAIL"_s << u"me@example.org"_s
+                                      << IniFile::Encoding::Utf8;
+    QTest::newRow("mixed-eol") << u"mixed-eol"_s << u"KEYS"_s << u"a,b"_s << IniFile::Encoding::Utf8;
+    QTest::newRow("cr-only") << u"cr-only"_s << u"TITLE"_s << u"New"_s << IniFile::Encoding::Utf8;
+    QTest::newRow("junk") << u"junk"_s << u"TITLE"_s << u"New"_s << IniFile::Encoding::Windows1251;
+}
+
+// Each fixture saved with one field changed must match its expected file byte for byte.
+void TestIniFile::saveCorpus()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(IniFile::Encoding, encoding);
+
+    const QByteArray original = readAll(TestUtil::dataPath(u"ini/"_s + name + u".ini"_s));
+    const QByteArray expected = readAll(TestUtil::dataPath(u"ini/"_s + name + u".expected"_s));
+    QVERIFY(!original.isEmpty());
+    QVERIFY(!expected.isEmpty());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    QVERIFY(writeAll(path, original));
+
+    QCOMPARE(IniFile::fromBytes(original).toBytes(), original);
+    QCOMPARE(IniFile::writeValues(path, u"BLOG"_s, {{key, value}}), std::nullopt);
+    QCOMPARE(readAll(path), expected);
+
+    const Result<IniFile> saved = IniFile::load(path);
+    QVERIFY(saved.ok());
+    QCOMPARE(saved->encoding(), encoding);
+    QCOMPARE(saved->value(u"BLOG"_s, key), value);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Tarvelo.ini"_s});
+}
+
+void TestIniFile::writeValuesSetsAllKeys()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    QVERIFY(writeAll(path, "[BLOG]\nURL=old\n[SITE1]\nurl=a\n"_ba));
+
+    QCOMPARE(IniFile::writeValues(path, u"BLOG"_s,
+                                  {{u"URL"_s, u"new"_s}, {u"TITLE"_s, u"t"_s}, {u"EMAIL"_s, QString()}}),
+             std::nullopt);
+    QCOMPARE(readAll(path), "[BLOG]\nURL=new\nTITLE=t\nEMAIL=\n[SITE1]\nurl=a\n"_ba);
+}
+
+void TestIniFile::refusedWrite_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("missing file") << u"missing"_s;
+    QTest::newRow("directory in place of the file") << u"directory"_s;
+    QTest::newRow("parent is a file") << u"parentIsFile"_s;
+    QTest::newRow("directory refuses new files") << u"proc"_s;
+}
+
+// Tests run as root, so the refusals come from means that hold for root too.
+void TestIniFile::refusedWrite()
+{
+    QFETCH(QString, kind);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath(u"Tarvelo.ini"_s);
+    if (kind == u"directory") {
+        QVERIFY(QDir(dir.path()).mkdir(u"Tarvelo.ini"_s));
+    } else if (kind == u"parentIsFile") {
+        QVERIFY(writeAll(dir.filePath(u"parent"_s), "[BLOG]\nURL=x\n"_ba));
+        path = dir.filePath(u"parent/Tarvelo.ini"_s);
+    } else if (kind == u"proc") {
+        // A readable file in a directory where nobody may create the temporary file of an atomic save.
+        path = u"/proc/self/status"_s;
+        if (!QFileInfo(path).isFile())
+            QSKIP("needs /proc");
+    }
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QByteArray parentBytes = readAll(dir.filePath(u"parent"_s));
+
+    QCOMPARE(IniFile::writeValues(path, u"BLOG"_s, {{u"URL"_s, u"new"_s}}), std::optional<QString>(writeError(path)));
+
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QCOMPARE(readAll(dir.filePath(u"parent"_s)), parentBytes);
+    if (kind == u"directory")
+        QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestIniFile::permissionsKept()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    QVERIFY(writeAll(path, "[BLOG]\nURL=old\n"_ba));
+    const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(path, permissions));
+    const QFileDevice::Permissions narrow = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadUser | QFileDevice::WriteUser;
+
+    for (const QFileDevice::Permissions p : {permissions, narrow}) {
+        QVERIFY(QFile::setPermissions(path, p));
+        QCOMPARE(IniFile::writeValues(path, u"BLOG"_s, {{u"URL"_s, u"new"_s}}), std::nullopt);
+        QCOMPARE(QFile::permissions(path), p);
+    }
+    QCOMPARE(readAll(path), "[BLOG]\nURL=new\n"_ba);
+}
+
+void TestIniFile::loadMissingFileFails()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    const Result<IniFile> missing = IniFile::load(path);
+    QVERIFY(!missing.ok());
+    QVERIFY(missing.error().contains(QDir::toNativeSeparators(path)));
+
+    QVERIFY(QDir(dir.path()).mkdir(u"Tarvelo.ini"_s));
+    QVERIFY(!IniFile::load(path).ok());
+}
+
+QTEST_APPLESS_MAIN(TestIniFile)
+
+#include "TestIniFile.moc"
