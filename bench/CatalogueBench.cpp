@@ -1,0 +1,86 @@
+// Loads and lists catalogues of growing size the way the main window does, and prints the times.
+// The cost should grow linearly: the 100,000-section run within 12 times the 10,000 one.
+
+#include "AgregatorList.h"
+#include "AgregatorListModel.h"
+#include "IniFile.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QByteArray catalogue(int sections)
+{
+    QByteArray bytes = "[BLOG]\r\nURL=http://blog.example/\r\nTITLE=Заметки\r\nKEYS=a,b\r\n";
+    bytes.reserve(sections * 260);
+    for (int i = 1; i <= sections; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        bytes += "[SITE" + n + "]\r\nurl=http://aggregator" + n + ".example/add\r\nfield_url=siteurl\r\n"
+                 "field_rss_url=rss\r\nfield_rss_name=title\r\nfield_dsc=description\r\nfield_keys=tags\r\n"
+                 "field_email=email\r\nkey_delimiter=;\r\n";
+    }
+    return bytes;
+}
+
+// Best of three runs of read file + build catalogue + show it in a list view.
+double loadAndShowMs(const QString &path, QTreeView &view, AgregatorListModel &model)
+{
+    double best = 1e30;
+    for (int run = 0; run < 3; ++run) {
+        model.clear();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        const Result<IniFile> ini = IniFile::load(path);
+        AgregatorList list;
+        list.load(*ini);
+        model.setUrls(list.urls());
+        view.viewport()->repaint();
+        QCoreApplication::processEvents();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    AgregatorListModel model;
+    QTreeView view;
+    view.setModel(&model);
+    view.setHeaderHidden(true);
+    view.setRootIsDecorated(false);
+    view.setUniformRowHeights(true);
+    view.resize(209, 500);
+    view.show();
+
+    std::printf("%10s %12s %12s\n", "sections", "file MB", "load+show ms");
+    double ms10k = 0;
+    for (int sections : {1000, 10000, 100000}) {
+        const QString path = dir.filePath(QStringLiteral("Tarvelo-%1.ini").arg(sections));
+        const QByteArray bytes = catalogue(sections);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return 1;
+        file.close();
+        const double ms = loadAndShowMs(path, view, model);
+        std::printf("%10d %12.1f %12.1f\n", sections, bytes.size() / 1e6, ms);
+        if (sections == 10000)
+            ms10k = ms;
+        if (sections == 100000)
+            std::printf("100,000 / 10,000 ratio: %.1f (linear growth: about 10, at most 12)\n", ms / ms10k);
+    }
+    return 0;
+}
