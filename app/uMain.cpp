@@ -2,17 +2,20 @@
 
 #include "AgregatorListModel.h"
 #include "BrowserProfile.h"
+#include "ClipboardCopy.h"
 #include "Glyphs.h"
 #include "IniFile.h"
 #include "MessageBox.h"
 #include "SettingsPath.h"
 #include "TarveloError.h"
 #include "WebPage.h"
+#include "uAbout.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -388,10 +391,21 @@ void TfrmMain::actFillFormExecute()
 
 void TfrmMain::SpeedButton1Click()
 {
+    const auto *button = qobject_cast<const QToolButton *>(sender());
+    if (!button)
+        return;
+    const QString editName = ClipboardCopy::editNameForTag(button->property("tag").toInt());
+    if (const auto *edit = editName.isEmpty() ? nullptr : findChild<QLineEdit *>(editName))
+        ClipboardCopy::copy(QGuiApplication::clipboard(), edit->text());
 }
 
 void TfrmMain::N1Click()
 {
+    // main() creates the box hidden with this window as its parent; make one if it did not.
+    auto *aboutBox = findChild<TAboutBox *>();
+    if (!aboutBox)
+        aboutBox = new TAboutBox(this);
+    aboutBox->exec();
 }
 
 void TfrmMain::btnLoadHTMLClick()
