@@ -4,10 +4,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
+#include <QWebEnginePage>
 
 #include <functional>
-
-class QWebEnginePage;
 
 // The program's one gateway to a loaded page. Page work is done by the scripts of automation/js, run in
 // the application's isolated world so that the page's own scripts can neither see nor disturb them.

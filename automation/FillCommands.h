@@ -1,0 +1,67 @@
+#pragma once
+
+#include "BlogProfile.h"
+#include "TRSSAgregator.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+class PageModel;
+class QWebEnginePage;
+
+// The two commands that type the blog profile into an aggregator's form: go to site opens the
+// aggregator's page and fills it once it has loaded and settled; fill form fills the page shown now.
+// Neither submits anything nor shows anything; `filled` tells which elements got a value.
+class FillCommands final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FillCommands)
+
+public:
+    using ProfileProvider = std::function<BlogProfile()>;
+
+    // Time between a completed load and the fill, for pages whose scripts still build the form.
+    static constexpr int SettleMs = 550;
+
+    explicit FillCommands(QWebEnginePage *page, QObject *parent = nullptr);
+    ~FillCommands() override;
+
+    // Navigates to the entry's address and fills the page once it has loaded and settled, with the profile
+    // that `profile` returns at that moment. Works on a copy of the entry. A newer go to site replaces a
+    // waiting one; a failed load fills nothing. Returns the error text when the address can't be opened;
+    // nothing is loaded then and a waiting request keeps waiting.
+    std::optional<QString> goToSite(const TRSSAgregator &entry, ProfileProvider profile);
+
+    // Fills the page shown now with the entry's field names. Does nothing without a page or an entry.
+    void fillForm(const std::optional<TRSSAgregator> &entry, const BlogProfile &profile);
+
+    bool isWaiting() const { return m_pending.has_value(); }
+
+    // The address that go to site opens for a catalogue address, or an invalid URL when it is refused.
+    static QUrl siteUrl(const QString &address);
+
+Q_SIGNALS:
+    void filled(const QStringList &elements);
+
+private:
+    struct Request
+    {
+        TRSSAgregator entry;
+        ProfileProvider profile;
+        bool loaded = false;
+    };
+
+    void onLoadFinished(bool ok);
+    void fillPending();
+    void fill(const TRSSAgregator &entry, const BlogProfile &profile);
+
+    QPointer<QWebEnginePage> m_page;
+    PageModel *m_pageModel;
+    QTimer m_settle;
+    std::optional<Request> m_pending;
+};
