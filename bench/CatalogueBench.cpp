@@ -29,22 +29,33 @@ QByteArray catalogue(int sections)
     return bytes;
 }
 
-// Best of three runs of read file + build catalogue + show it in a list view.
-double loadAndShowMs(const QString &path, QTreeView &view, AgregatorListModel &model)
+struct Times
 {
-    double best = 1e30;
+    double read = 0, catalogue = 0, show = 0;
+    double total() const { return read + catalogue + show; }
+};
+
+// Best of three runs of read file + build catalogue + show it in a list view.
+Times loadAndShow(const QString &path, QTreeView &view, AgregatorListModel &model)
+{
+    Times best{1e30, 0, 0};
     for (int run = 0; run < 3; ++run) {
         model.clear();
         QCoreApplication::processEvents();
+        Times t;
         QElapsedTimer timer;
         timer.start();
         const Result<IniFile> ini = IniFile::load(path);
+        t.read = timer.nsecsElapsed() / 1e6;
         AgregatorList list;
         list.load(*ini);
+        t.catalogue = timer.nsecsElapsed() / 1e6 - t.read;
         model.setUrls(list.urls());
         view.viewport()->repaint();
         QCoreApplication::processEvents();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        t.show = timer.nsecsElapsed() / 1e6 - t.read - t.catalogue;
+        if (t.total() < best.total())
+            best = t;
     }
     return best;
 }
@@ -66,7 +77,7 @@ int main(int argc, char *argv[])
     view.resize(209, 500);
     view.show();
 
-    std::printf("%10s %12s %12s\n", "sections", "file MB", "load+show ms");
+    std::printf("%10s %9s %9s %12s %9s %10s\n", "sections", "file MB", "read ms", "catalogue ms", "show ms", "total ms");
     double ms10k = 0;
     for (int sections : {1000, 10000, 100000}) {
         const QString path = dir.filePath(QStringLiteral("Tarvelo-%1.ini").arg(sections));
@@ -75,8 +86,10 @@ int main(int argc, char *argv[])
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return 1;
         file.close();
-        const double ms = loadAndShowMs(path, view, model);
-        std::printf("%10d %12.1f %12.1f\n", sections, bytes.size() / 1e6, ms);
+        const Times t = loadAndShow(path, view, model);
+        const double ms = t.total();
+        std::printf("%10d %9.1f %9.1f %12.1f %9.1f %10.1f\n", sections, bytes.size() / 1e6, t.read, t.catalogue,
+                    t.show, ms);
         if (sections == 10000)
             ms10k = ms;
         if (sections == 100000)

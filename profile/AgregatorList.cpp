@@ -7,15 +7,37 @@
 
 namespace {
 
-// The value of the first "key=value" line whose key is `key`, or empty text.
-QString fieldValue(const QStringList &lines, QStringView key)
+// Fills each field from the first "key=value" line whose key is the field's name, without regard to case.
+TRSSAgregator entryFrom(const QStringList &lines)
 {
+    TRSSAgregator entry;
+    const std::pair<QStringView, QString *> fields[] = {
+        {u"url", &entry.url},
+        {u"field_url", &entry.field_url},
+        {u"field_rss_url", &entry.field_rss_url},
+        {u"field_rss_name", &entry.field_rss_name},
+        {u"field_dsc", &entry.field_dsc},
+        {u"field_keys", &entry.field_keys},
+        {u"field_email", &entry.field_email},
+        {u"key_delimiter", &entry.key_delimiter},
+    };
+    bool taken[std::size(fields)] = {};
     for (const QString &line : lines) {
         const qsizetype eq = line.indexOf(u'=');
-        if (eq >= 0 && QStringView(line).left(eq).compare(key, Qt::CaseInsensitive) == 0)
-            return line.mid(eq + 1);
+        if (eq < 0)
+            continue;
+        const QStringView key = QStringView(line).left(eq);
+        for (size_t i = 0; i < std::size(fields); ++i) {
+            // The length check first keeps the catalogue load fast on large files.
+            if (!taken[i] && key.size() == fields[i].first.size()
+                && key.compare(fields[i].first, Qt::CaseInsensitive) == 0) {
+                *fields[i].second = line.mid(eq + 1);
+                taken[i] = true;
+                break;
+            }
+        }
     }
-    return {};
+    return entry;
 }
 
 } // namespace
@@ -28,18 +50,8 @@ void AgregatorList::load(const IniFile &ini)
         if (!AgregatorSection::isAgregatorSection(section))
             continue;
         const QStringList lines = ini.sectionLines(section);
-        if (lines.isEmpty())
-            continue;
-        TRSSAgregator entry;
-        entry.url = fieldValue(lines, u"url");
-        entry.field_url = fieldValue(lines, u"field_url");
-        entry.field_rss_url = fieldValue(lines, u"field_rss_url");
-        entry.field_rss_name = fieldValue(lines, u"field_rss_name");
-        entry.field_dsc = fieldValue(lines, u"field_dsc");
-        entry.field_keys = fieldValue(lines, u"field_keys");
-        entry.field_email = fieldValue(lines, u"field_email");
-        entry.key_delimiter = fieldValue(lines, u"key_delimiter");
-        m_entries.append(std::move(entry));
+        if (!lines.isEmpty())
+            m_entries.append(entryFrom(lines));
     }
 }
 
