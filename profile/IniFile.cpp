@@ -219,7 +219,8 @@ struct IniFile::Data
         qsizetype length = 0;
         Eol eol = Eol::None;
         Kind kind = Kind::Blank;
-        bool added = false; // bytes live in `added` rather than `source`
+        bool added = false;   // bytes live in `added` rather than `source`
+        bool pristine = true; // bytes and line break stand in `source` exactly so, at `begin`
     };
     struct Section
     {
@@ -283,7 +284,9 @@ void IniFile::Data::parse(QByteArray bytes)
     qsizetype counts[4] = {};
     const char *const data = source.constData();
     const qsizetype size = source.size();
-    lines.reserve(size_t(std::count(source.cbegin() + start, source.cend(), '\n') + 1));
+    // An upper bound: a CRLF counts twice, but reserved pages that are never touched cost nothing.
+    lines.reserve(size_t(std::count(source.cbegin(), source.cend(), '\n') + std::count(source.cbegin(), source.cend(), '\r')
+                         + 1));
     qsizetype pos = start;
     qsizetype lf = -1; // next LF at or after pos, searched again only once passed, so CR-only files stay linear
     while (pos < size) {
@@ -337,6 +340,7 @@ void IniFile::Data::index()
 {
     sections.clear();
     sectionByName.clear();
+    sections.reserve(size_t(std::count_if(lines.cbegin(), lines.cend(), [](const Line &l) { return l.kind == Kind::Header; })));
     for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
         if (lines[size_t(i)].kind != Kind::Header)
             continue;
@@ -383,7 +387,9 @@ void IniFile::Data::convertToUtf8()
         line.begin = converted.size();
         line.length = utf8.size();
         line.added = false;
+        line.pristine = true;
         converted.append(utf8);
+        converted.append(eolBytes(line.eol));
     }
     source = std::move(converted);
     added.clear();
@@ -397,6 +403,7 @@ void IniFile::Data::setLine(qsizetype index, const QByteArray &lineBytes)
     line.begin = added.size();
     line.length = lineBytes.size();
     line.added = true;
+    line.pristine = false;
     line.kind = classify(lineBytes);
     added.append(lineBytes);
 }
@@ -409,11 +416,13 @@ void IniFile::Data::insertLine(qsizetype before, const QByteArray &lineBytes)
     line.begin = added.size();
     line.length = lineBytes.size();
     line.added = true;
+    line.pristine = false;
     line.kind = classify(lineBytes);
     line.eol = newLineEol;
     added.append(lineBytes);
     if (before == qsizetype(lines.size()) && before > 0 && lines.back().eol == Eol::None) {
         lines.back().eol = newLineEol;
+        lines.back().pristine = false;
         line.eol = Eol::None;
     }
     lines.insert(lines.begin() + before, line);
@@ -485,7 +494,11 @@ QStringList IniFile::sectionLines(const QString &section) const
         if (d->lines[size_t(i)].kind != Kind::Key)
             continue;
         const KeyLine kv = splitKeyLine(d->bytes(i));
-        result.append(d->decode(kv.key) % u'=' % d->decode(kv.value));
+        // Mostly the line reads "key=value" already, and one conversion does.
+        if (kv.key.end() + 1 == kv.value.begin())
+            result.append(d->decode(QByteArrayView(kv.key.begin(), kv.value.end())));
+        else
+            result.append(d->decode(kv.key) % u'=' % d->decode(kv.value));
     }
     return result;
 }
@@ -558,10 +571,30 @@ QByteArray IniFile::toBytes() const
     out.reserve(size);
     if (d->bomPresent)
         out.append(Bom, BomSize);
+    // Untouched lines that follow each other in the source are copied as one run.
+    qsizetype runBegin = -1;
+    qsizetype runEnd = -1;
+    const auto flushRun = [&] {
+        if (runBegin >= 0)
+            out.append(QByteArrayView(d->source).sliced(runBegin, runEnd - runBegin));
+        runBegin = runEnd = -1;
+    };
     for (const Data::Line &line : d->lines) {
-        out.append(d->bytes(line));
-        out.append(eolBytes(line.eol));
+        const qsizetype next = line.begin + line.length + eolBytes(line.eol).size();
+        if (line.pristine && line.begin == runEnd) {
+            runEnd = next;
+            continue;
+        }
+        flushRun();
+        if (line.pristine) {
+            runBegin = line.begin;
+            runEnd = next;
+        } else {
+            out.append(d->bytes(line));
+            out.append(eolBytes(line.eol));
+        }
     }
+    flushRun();
     return out;
 }
 
@@ -570,10 +603,7 @@ std::optional<QString> IniFile::writeValues(const QString &path, const QString &
 {
     const QFileInfo info(path);
     const QString error = u"Unable to write to %1"_s.arg(QDir::toNativeSeparators(info.absoluteFilePath()));
-    // The program never creates its settings file.
-    if (!info.exists() || info.isDir())
-        return error;
-
+    // Loading fails for a missing file or a directory, so the settings file is never created here.
     Result<IniFile> ini = load(path);
     if (!ini)
         return error;

@@ -15,7 +15,14 @@
 //
 // Reading: section and key names are looked up without regard to case; where a section or a key occurs
 // twice the first one counts. A value is the text after the first "=", trimmed of surrounding blanks and
-// of one pair of enclosing double quotes; a missing key reads as empty text.
+// of one pair of enclosing double quotes; a missing key reads as empty text. Lines starting with ";" or
+// "#" are comments. A line starting with "[" but lacking "]" is no section header and no key: it is kept
+// and skipped, so the lines after it stay in the section before it. Keys before the first header belong
+// to no section. Lines end with LF, CRLF or a lone CR.
+//
+// Writing: only the written key's line changes (or a line is added); every other byte stays. A value that
+// would lose outer blanks or quotes on reading is written in quotes, and line breaks inside a value become
+// blanks, so what is written reads back as it was. New lines take the file's most common line ending.
 //
 // Encoding: valid UTF-8 (with or without a BOM) is read as UTF-8, anything else as Windows-1251. Writing
 // keeps the file's own encoding and line-ending style; a value that Windows-1251 cannot hold turns the
@@ -33,7 +40,8 @@ public:
     IniFile &operator=(IniFile &&) noexcept;
 
     static IniFile fromBytes(const QByteArray &bytes);
-    // Reads the whole file; the error names the file when it cannot be read.
+    // Reads the whole file; when it cannot be read (missing, a directory, no access) the error is
+    // "Unable to read <path>".
     static Result<IniFile> load(const QString &path);
 
     // Section names in file order, spelled as in the file (a name that occurs twice is listed once).

@@ -42,6 +42,7 @@ private slots:
     void readValue();
     void sectionNames();
     void sectionLines();
+    void largeCrOnlyFile();
     void valueRoundTrip_data();
     void valueRoundTrip();
     void lineBreakInValueStaysOneLine();
@@ -132,6 +133,21 @@ void TestIniFile::sectionLines()
     QCOMPARE(ini.sectionLines(u"site1"_s), (QStringList{u"url=http://a/?x=1"_s, u"field_url="_s, u"URL=second"_s}));
     QCOMPARE(ini.sectionLines(u"SITE2"_s), QStringList{u"url=b"_s});
     QCOMPARE(ini.sectionLines(u"SITE3"_s), QStringList());
+}
+
+// Lone CRs end lines too; looking for them must not rescan the rest of the file for every line.
+void TestIniFile::largeCrOnlyFile()
+{
+    constexpr int count = 200000;
+    QByteArray bytes;
+    for (int i = 1; i <= count; ++i)
+        bytes += "[SITE" + QByteArray::number(i) + "]\rurl=http://a" + QByteArray::number(i) + "/\rfield_url=u\r";
+    const IniFile ini = IniFile::fromBytes(bytes);
+    const QStringList names = ini.sectionNames();
+    QCOMPARE(names.size(), count);
+    QCOMPARE(names.last(), u"SITE%1"_s.arg(count));
+    QCOMPARE(ini.sectionLines(names.last()), (QStringList{u"url=http://a%1/"_s.arg(count), u"field_url=u"_s}));
+    QCOMPARE(ini.toBytes(), bytes);
 }
 
 void TestIniFile::valueRoundTrip_data()
