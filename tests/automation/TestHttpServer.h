@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QUrl>
+
+class QTcpSocket;
+
+// A tiny HTTP server on 127.0.0.1 for browser tests: serves fixed pages by path, and can hold a page's
+// answer back until the test releases it, to keep a load in flight.
+class TestHttpServer final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TestHttpServer)
+
+public:
+    explicit TestHttpServer(QObject *parent = nullptr);
+
+    bool listen();
+    QUrl url(const QString &path) const;
+
+    void setPage(const QString &path, const QByteArray &html) { m_pages.insert(path, html); }
+    // Holds the answer back until releaseHeld(); with `sendHead`, the headers and the page's first half
+    // go out at once, so the page starts to show before its load is held.
+    void holdPage(const QString &path, bool sendHead = false);
+    void releaseHeld();
+    int requestCount(const QString &path) const { return m_requests.value(path); }
+
+Q_SIGNALS:
+    void requested(const QString &path);
+
+private:
+    void onReadyRead(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const QString &path);
+    QByteArray response(const QString &path) const;
+
+    QTcpServer m_server;
+    QHash<QString, QByteArray> m_pages;
+    QHash<QString, QList<QPointer<QTcpSocket>>> m_held;
+    QHash<QString, int> m_requests;
+    QHash<QString, bool> m_sendHead;
+};
