@@ -83,8 +83,7 @@ void TestIniFile::readValue_data()
         << "[BLOG]\nURL=1\n[SITE1]\nURL=s\n[Blog]\nURL=2\nTITLE=t\n"_ba << u"BLOG"_s << u"URL"_s << u"1"_s;
     QTest::newRow("duplicate section: later one not read")
         << "[BLOG]\nURL=1\n[Blog]\nTITLE=t\n"_ba << u"BLOG"_s << u"TITLE"_s << QString();
-    QTest::newRow("key before any section")
-        << "URL=orphan\n[BLOG]\nTITLE=t\n"_ba << u"BLOG"_s << u"URL"_s << QString();
+    QTest::newRow("key before any section") << "URL=orphan\n[BLOG]\nTITLE=t\n"_ba << u"BLOG"_s << u"URL"_s << QString();
     QTest::newRow("header without ] starts no section")
         << "[BLOG]\nURL=a\n[SITE1\nTITLE=t\n"_ba << u"SITE1"_s << u"TITLE"_s << QString();
     QTest::newRow("keys after a header without ] stay in the section before")
@@ -105,8 +104,8 @@ void TestIniFile::readValue_data()
         << "[BLOG]\nTITLE=\xd0\xbf \xff\n"_ba << u"BLOG"_s << u"TITLE"_s << u"Рї я"_s;
     QTest::newRow("Cyrillic section name, any case")
         << "[\xd0\x91\xd0\x9b\xd0\x9e\xd0\x93]\nX=1\n"_ba << u"блог"_s << u"x"_s << u"1"_s;
-    QTest::newRow("value longer than 2047 characters")
-        << "[BLOG]\nDSC=" + QByteArray(5000, 'a') + '\n' << u"BLOG"_s << u"DSC"_s << QString(5000, u'a');
+    QTest::newRow("value longer than 2047 characters") << "[BLOG]\nDSC=" + QByteArray(5000, 'a') + '\n'
+                                                       << u"BLOG"_s << u"DSC"_s << QString(5000, u'a');
 }
 
 void TestIniFile::readValue()
@@ -207,8 +206,7 @@ void TestIniFile::saveCorpus_data()
     QTest::newRow("lf") << u"lf"_s << u"KEYS"_s << QString() << IniFile::Encoding::Utf8;
     QTest::newRow("utf8-bom") << u"utf8-bom"_s << u"DSC"_s << u"Новое описание"_s << IniFile::Encoding::Utf8WithBom;
     QTest::newRow("utf8") << u"utf8"_s << u"TITLE"_s << u"Дневник"_s << IniFile::Encoding::Utf8;
-    QTest::newRow("cp1251") << u"cp1251"_s << u"TITLE"_s << u"Новый заголовок"_s
-                            << IniFile::Encoding::Windows1251;
+    QTest::newRow("cp1251") << u"cp1251"_s << u"TITLE"_s << u"Новый заголовок"_s << IniFile::Encoding::Windows1251;
     QTest::newRow("cp1251-to-utf8") << u"cp1251-to-utf8"_s << u"TITLE"_s << u"Путешествия ✈"_s
                                     << IniFile::Encoding::Utf8;
     QTest::newRow("cp1251-table") << u"cp1251-table"_s << u"KEYS"_s << u"✈"_s << IniFile::Encoding::Utf8;
@@ -257,9 +255,9 @@ void TestIniFile::writeValuesSetsAllKeys()
     const QString path = dir.filePath(u"Tarvelo.ini"_s);
     QVERIFY(writeAll(path, "[BLOG]\nURL=old\n[SITE1]\nurl=a\n"_ba));
 
-    QCOMPARE(IniFile::writeValues(path, u"BLOG"_s,
-                                  {{u"URL"_s, u"new"_s}, {u"TITLE"_s, u"t"_s}, {u"EMAIL"_s, QString()}}),
-             std::nullopt);
+    QCOMPARE(
+        IniFile::writeValues(path, u"BLOG"_s, {{u"URL"_s, u"new"_s}, {u"TITLE"_s, u"t"_s}, {u"EMAIL"_s, QString()}}),
+        std::nullopt);
     QCOMPARE(readAll(path), "[BLOG]\nURL=new\nTITLE=t\nEMAIL=\n[SITE1]\nurl=a\n"_ba);
 }
 
@@ -311,8 +309,8 @@ void TestIniFile::permissionsKept()
     const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
         | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QVERIFY(QFile::setPermissions(path, permissions));
-    const QFileDevice::Permissions narrow = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-        | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    const QFileDevice::Permissions narrow
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
 
     for (const QFileDevice::Permissions p : {permissions, narrow}) {
         QVERIFY(QFile::setPermissions(path, p));
