@@ -1,1 +1,19 @@
 #pragma once
+
+#include <QStringList>
+
+struct TRSSAgregator;
+
+// Turns the field names read off a submission form into a catalogue section for the user to paste into
+// the settings file. The header keeps a placeholder number, so the text does not load as an aggregator
+// until the user numbers it.
+class SectionGenerator final
+{
+public:
+    SectionGenerator() = delete;
+
+    // The nine lines of the section: the header, then one "key=value" line per field in catalogue order.
+    // Values are copied as they are: nothing is trimmed, escaped or checked.
+    static QStringList lines(const TRSSAgregator &fields);
+    static QString text(const TRSSAgregator &fields);
+};

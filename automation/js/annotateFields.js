@@ -1,0 +1,45 @@
+// Writes into each text field of the document its own name and id, so that the user can read them off the
+// page. Values are set through the prototypes' native setters and announced with bubbling input and change
+// events, as typing would be, so that pages which mirror their fields in script show the new text.
+// Answers the number of fields labelled, or null when there is no document.
+(function (args) {
+    if (!document || !document.documentElement)
+        return null;
+
+    // An input's type reads in lower case, and an unknown type such as "textarea" reads as "text".
+    const textTypes = new Set(['text', 'email', 'url', 'search', 'tel']);
+    const inputValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+    const textAreaValue = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set;
+
+    function label(element) {
+        let text = '';
+        if (element.name)
+            text += 'name = ' + element.name + '; ';
+        if (element.id)
+            text += 'id= ' + element.id;
+        return text;
+    }
+
+    function annotate(element, setValue) {
+        setValue.call(element, label(element));
+        element.dispatchEvent(new Event('input', { bubbles: true }));
+        element.dispatchEvent(new Event('change', { bubbles: true }));
+    }
+
+    // Snapshots: the page's own handlers of the events above may add or remove fields.
+    const inputs = Array.from(document.getElementsByTagName('input'));
+    const textAreas = Array.from(document.getElementsByTagName('textarea'));
+
+    let count = 0;
+    for (const input of inputs) {
+        if (!textTypes.has(input.type))
+            continue;
+        annotate(input, inputValue);
+        ++count;
+    }
+    for (const textArea of textAreas) {
+        annotate(textArea, textAreaValue);
+        ++count;
+    }
+    return count;
+})

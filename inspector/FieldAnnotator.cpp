@@ -1,0 +1,51 @@
+#include "FieldAnnotator.h"
+
+#include "PageModel.h"
+
+#include <QJsonObject>
+#include <QUrl>
+#include <QWebEnginePage>
+
+using namespace Qt::StringLiterals;
+
+FieldAnnotator::FieldAnnotator(QWebEnginePage *page, QObject *parent)
+    : QObject(parent)
+    , m_page(page)
+    , m_pageModel(new PageModel(page, this))
+{
+    connect(page, &QWebEnginePage::loadFinished, this, &FieldAnnotator::onLoadFinished);
+}
+
+FieldAnnotator::~FieldAnnotator() = default;
+
+void FieldAnnotator::load(const QString &address)
+{
+    if (!m_page)
+        return;
+    ++m_generation;
+    m_address = address;
+    m_state = State::Loading;
+    m_page->load(QUrl(address));
+}
+
+void FieldAnnotator::onLoadFinished(bool ok)
+{
+    // A load started while another is under way continues it: the engine reports one finish, for the
+    // newer navigation, and nothing for the one it replaced.
+    if (m_state != State::Loading)
+        return;
+    if (!ok) {
+        m_state = State::Idle;
+        return;
+    }
+    m_state = State::Annotating;
+    const quint64 generation = m_generation;
+    m_pageModel->runScript(u"annotateFields"_s, QJsonObject(), [self = QPointer(this), generation](const QVariant &result) {
+        if (!self || generation != self->m_generation)
+            return;
+        self->m_state = State::Idle;
+        // The script answers null when the load left no document, and nothing at all when it failed.
+        if (result.isValid() && !result.isNull())
+            emit self->annotated(self->m_address);
+    });
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class PageModel;
+class QWebEnginePage;
+
+// Opens a page and writes into each of its text fields that field's name and id, so that the user can read
+// them off the page: "name = N; id= I", "name = N; ", "id= I", or empty text for a field with neither.
+//
+// Only the newest load counts: a load started while another is under way supersedes it, and the superseded
+// one neither annotates nor reports. A load that fails annotates nothing and reports nothing.
+class FieldAnnotator final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FieldAnnotator)
+
+public:
+    explicit FieldAnnotator(QWebEnginePage *page, QObject *parent = nullptr);
+    ~FieldAnnotator() override;
+
+    // Navigates to `address` exactly as typed (an empty or malformed address goes to the engine as it is)
+    // and returns at once; `annotated` follows when the page has loaded and its fields are labelled.
+    void load(const QString &address);
+
+    bool isBusy() const { return m_state != State::Idle; }
+
+signals:
+    // The fields of the page loaded for `address`, the text passed to load(), now show their labels.
+    void annotated(const QString &address);
+
+private:
+    enum class State { Idle, Loading, Annotating };
+
+    void onLoadFinished(bool ok);
+
+    QPointer<QWebEnginePage> m_page;
+    PageModel *m_pageModel;
+    QString m_address;
+    State m_state = State::Idle;
+    quint64 m_generation = 0;
+};
