@@ -1,33 +1,17 @@
 #include "ErrorReporter.h"
 
-#include "TarveloError.h"
-
-#include <QApplication>
-#include <QMessageBox>
-
-using namespace Qt::StringLiterals;
+#include "CrashReporter.h"
 
 namespace ErrorReporter {
 
-namespace {
-
-void show(const QString &message)
-{
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok);
-    box.exec();
-}
-
-} // namespace
-
 void report(const std::exception &error)
 {
-    const auto *own = dynamic_cast<const TarveloError *>(&error);
-    show(own ? own->message() : QString::fromLocal8Bit(error.what()));
+    CrashReporter::instance().report(error);
 }
 
 void reportUnknown()
 {
-    show(u"Unknown error"_s);
+    CrashReporter::instance().reportUnknown();
 }
 
 } // namespace ErrorReporter

@@ -1,0 +1,131 @@
+#include "CrashLog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString executableBaseName()
+{
+    QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    if (name.endsWith(u".exe"_s, Qt::CaseInsensitive))
+        name.chop(4);
+    return name;
+}
+
+QList<QByteArray> splitRecords(const QByteArray &data)
+{
+    const QByteArray marker = CrashLog::markerLine();
+    const QByteArray lineAndMarker = '\n' + marker;
+    QList<QByteArray> records;
+    qsizetype start = data.startsWith(marker) ? 0 : data.indexOf(lineAndMarker);
+    if (start > 0)
+        ++start;
+    // Anything before the first marker (a torn write) is dropped.
+    while (start >= 0 && start < data.size()) {
+        qsizetype next = data.indexOf(lineAndMarker, start + 1);
+        if (next >= 0)
+            ++next;
+        QByteArray r = data.mid(start, next < 0 ? -1 : next - start);
+        if (!r.endsWith('\n'))
+            r += '\n';
+        records.append(r);
+        start = next;
+    }
+    return records;
+}
+
+} // namespace
+
+CrashLog::CrashLog(const QString &path, const QString &fallbackPath)
+    : m_path(path)
+    , m_fallbackPath(fallbackPath)
+{
+}
+
+QString CrashLog::defaultPath()
+{
+    return QCoreApplication::applicationDirPath() + u'/' + executableBaseName() + u".elf"_s;
+}
+
+QString CrashLog::defaultFallbackPath()
+{
+    const QString base = executableBaseName();
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + u'/' + base + u'/' + base
+        + u".elf"_s;
+}
+
+QByteArray CrashLog::markerLine()
+{
+    return "==== Tarvelo error report ====\n";
+}
+
+QByteArray CrashLog::record(const QString &reportText)
+{
+    QByteArray out = markerLine();
+    const QList<QByteArray> lines = reportText.toUtf8().split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i == lines.size() - 1 && lines[i].isEmpty())
+            break;
+        // A message may hold anything; keep its lines from passing for the start of a record.
+        if (lines[i].startsWith("===="))
+            out += ' ';
+        out += lines[i];
+        out += '\n';
+    }
+    return out;
+}
+
+QList<QByteArray> CrashLog::readRecords(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return splitRecords(file.readAll());
+}
+
+Result<QString> CrashLog::append(const QString &reportText) const
+{
+    const QByteArray newRecord = record(reportText);
+    const std::optional<QString> error = appendTo(m_path, newRecord);
+    if (!error)
+        return m_path;
+    if (m_fallbackPath.isEmpty())
+        return Result<QString>::failure(*error);
+    QDir().mkpath(QFileInfo(m_fallbackPath).absolutePath());
+    if (const std::optional<QString> fallbackError = appendTo(m_fallbackPath, newRecord))
+        return Result<QString>::failure(*error + u"; "_s + *fallbackError);
+    return m_fallbackPath;
+}
+
+std::optional<QString> CrashLog::appendTo(const QString &path, const QByteArray &newRecord)
+{
+    QList<QByteArray> records;
+    QFile existing(path);
+    if (existing.exists()) {
+        if (!existing.open(QIODevice::ReadOnly))
+            return path + u": "_s + existing.errorString();
+        records = splitRecords(existing.readAll());
+        existing.close();
+    }
+    records.append(newRecord);
+    if (records.size() > MaxReports)
+        records.remove(0, records.size() - MaxReports);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return path + u": "_s + file.errorString();
+    for (const QByteArray &r : std::as_const(records)) {
+        if (file.write(r) != r.size())
+            return path + u": "_s + file.errorString();
+    }
+    if (!file.commit())
+        return path + u": "_s + file.errorString();
+    return std::nullopt;
+}

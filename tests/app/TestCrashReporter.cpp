@@ -1,0 +1,364 @@
+#include "CrashLog.h"
+#include "CrashReport.h"
+#include "CrashReportDialog.h"
+#include "CrashReporter.h"
+#include "FatalSignalHandler.h"
+#include "TarveloApplication.h"
+#include "TarveloError.h"
+#include "TestUtil.h"
+#include "uMain.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSysInfo>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <stdexcept>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+CrashReport sampleReport(const QString &message)
+{
+    CrashReport report = CrashReport::describeProcess();
+    report.errorClass = u"TarveloError"_s;
+    report.message = message;
+    report.callStack = {u"#0 0x0000000000001234 in handler()"_s};
+    return report;
+}
+
+QStringList messagesIn(const QString &logPath)
+{
+    QStringList messages;
+    for (const QByteArray &record : CrashLog::readRecords(logPath)) {
+        for (const QByteArray &line : record.split('\n')) {
+            if (line.startsWith("Message: "))
+                messages.append(QString::fromUtf8(line.mid(9)));
+        }
+    }
+    return messages;
+}
+
+} // namespace
+
+class TestCrashReporter final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void defaultLogIsBesideTheExecutable();
+    void logKeepsTheNewest32();
+    void logFallsBackWhenItCannotBeWritten();
+    void messageCannotForgeARecord();
+
+    void dialogShowsCompactViewThenDetails();
+    void copyCheckBoxPutsTheReportOnTheClipboard_data();
+    void copyCheckBoxPutsTheReportOnTheClipboard();
+    void restartIsOfferedFromTheFourthError();
+
+    void exceptionFromAHandlerIsReportedAndTheWindowLives();
+    void foreignExceptionGetsItsClassAndTheStackAtTheCatch();
+
+    void fatalCrashLeavesAReport_data();
+    void fatalCrashLeavesAReport();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_logPath;
+    QString m_fallbackPath;
+    QList<bool> m_restartOffered;
+    int m_restarts = 0;
+};
+
+void TestCrashReporter::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_logPath = m_dir->filePath(u"Tarvelo.elf"_s);
+    m_fallbackPath = m_dir->filePath(u"fallback/Tarvelo/Tarvelo.elf"_s);
+    CrashReporter &reporter = CrashReporter::instance();
+    reporter.setLog(CrashLog(m_logPath, m_fallbackPath));
+    reporter.resetErrorCount();
+    m_restarts = 0;
+    reporter.setRestartAction([this] { ++m_restarts; });
+    m_restartOffered.clear();
+    CrashReportDialog::setAutoAnswer([this](CrashReportDialog &dialog) {
+        m_restartOffered.append(!dialog.findChild<QPushButton *>(u"restartButton"_s)->isHidden());
+        return CrashReportDialog::Answer::Ok;
+    });
+}
+
+void TestCrashReporter::cleanup()
+{
+    CrashReportDialog::setAutoAnswer({});
+    m_dir.reset();
+}
+
+void TestCrashReporter::defaultLogIsBesideTheExecutable()
+{
+    const QString expected = QCoreApplication::applicationDirPath() + u"/TestCrashReporter.elf"_s;
+    QCOMPARE(CrashLog::defaultPath(), expected);
+    QVERIFY(CrashLog::defaultFallbackPath().endsWith(u"/TestCrashReporter/TestCrashReporter.elf"_s));
+    QVERIFY(!CrashLog::defaultFallbackPath().startsWith(QCoreApplication::applicationDirPath()));
+}
+
+void TestCrashReporter::logKeepsTheNewest32()
+{
+    const CrashLog log(m_logPath, m_fallbackPath);
+    for (int i = 1; i <= 40; ++i) {
+        const Result<QString> written = log.append(sampleReport(u"error %1"_s.arg(i)).toText());
+        QVERIFY2(written.ok(), qPrintable(written.error()));
+        QCOMPARE(*written, m_logPath);
+    }
+    QStringList expected;
+    for (int i = 9; i <= 40; ++i)
+        expected.append(u"error %1"_s.arg(i));
+    QCOMPARE(messagesIn(m_logPath), expected);
+    QVERIFY(!QFile::exists(m_fallbackPath));
+}
+
+void TestCrashReporter::logFallsBackWhenItCannotBeWritten()
+{
+    // A folder where the log should be: no file can be written there, whoever runs the test.
+    QVERIFY(QDir().mkpath(m_logPath));
+    const CrashLog log(m_logPath, m_fallbackPath);
+
+    const Result<QString> first = log.append(sampleReport(u"first"_s).toText());
+    const Result<QString> second = log.append(sampleReport(u"second"_s).toText());
+    QVERIFY2(second.ok(), qPrintable(second.error()));
+    QCOMPARE(*first, m_fallbackPath);
+    QCOMPARE(*second, m_fallbackPath);
+    QCOMPARE(messagesIn(m_fallbackPath), (QStringList{u"first"_s, u"second"_s}));
+    QVERIFY(QFileInfo(m_logPath).isDir());
+}
+
+void TestCrashReporter::messageCannotForgeARecord()
+{
+    const CrashLog log(m_logPath, m_fallbackPath);
+    const QString message = u"two lines\n"_s + QString::fromUtf8(CrashLog::markerLine()) + u"Message: forged"_s;
+    QVERIFY(log.append(sampleReport(message).toText()).ok());
+    QVERIFY(log.append(sampleReport(u"next"_s).toText()).ok());
+    const QList<QByteArray> records = CrashLog::readRecords(m_logPath);
+    QCOMPARE(records.size(), 2);
+    QVERIFY(records[0].contains("forged"));
+    QVERIFY(records[1].contains("Message: next\n"));
+}
+
+void TestCrashReporter::dialogShowsCompactViewThenDetails()
+{
+    CrashReportDialog dialog(sampleReport(u"Cannot open clipboard"_s), false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowStaysOnTopHint));
+    QCOMPARE(dialog.findChild<QLabel *>(u"message"_s)->text(), u"Cannot open clipboard"_s);
+    auto *pages = dialog.findChild<QTabWidget *>(u"detailsPages"_s);
+    QVERIFY(pages->isHidden());
+    QVERIFY(dialog.findChild<QPushButton *>(u"restartButton"_s)->isHidden());
+    const QSize compact = dialog.size();
+
+    QTest::mouseClick(dialog.findChild<QPushButton *>(u"detailsButton"_s), Qt::LeftButton);
+    QVERIFY(pages->isVisible());
+    QVERIFY(dialog.height() > compact.height());
+    QStringList titles;
+    for (int i = 0; i < pages->count(); ++i)
+        titles.append(pages->tabText(i));
+    QCOMPARE(titles, (QStringList{u"General"_s, u"Call stack"_s, u"Modules"_s, u"Processor"_s}));
+    const QString general = dialog.findChild<QPlainTextEdit *>(u"generalPage"_s)->toPlainText();
+    QVERIFY(general.contains(u"Error class: TarveloError"_s));
+    QVERIFY(general.contains(u"Message: Cannot open clipboard"_s));
+    QVERIFY(general.contains(u"Version: 0.0.0.2 beta"_s));
+    QVERIFY(dialog.findChild<QPlainTextEdit *>(u"modulesPage"_s)->toPlainText().contains(u"TestCrashReporter"_s));
+    const QString processor = dialog.findChild<QPlainTextEdit *>(u"processorPage"_s)->toPlainText();
+    QVERIFY(processor.contains(u"Architecture: "_s + QSysInfo::currentCpuArchitecture()));
+    if (QFile cpuinfo(u"/proc/cpuinfo"_s); cpuinfo.open(QIODevice::ReadOnly) && cpuinfo.readAll().contains("model name"))
+        QVERIFY(processor.contains(u"Model: "_s));
+
+    QTest::mouseClick(dialog.findChild<QPushButton *>(u"detailsButton"_s), Qt::LeftButton);
+    QVERIFY(pages->isHidden());
+
+    QTest::mouseClick(dialog.findChild<QPushButton *>(u"okButton"_s), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestCrashReporter::copyCheckBoxPutsTheReportOnTheClipboard_data()
+{
+    QTest::addColumn<bool>("tick");
+    QTest::newRow("unticked") << false;
+    QTest::newRow("ticked") << true;
+}
+
+void TestCrashReporter::copyCheckBoxPutsTheReportOnTheClipboard()
+{
+    QFETCH(bool, tick);
+    QGuiApplication::clipboard()->setText(u"before"_s);
+    const CrashReport report = sampleReport(u"Копирование"_s);
+    CrashReportDialog dialog(report, false);
+    auto *copy = dialog.findChild<QCheckBox *>(u"copyCheckBox"_s);
+    QCOMPARE(copy->text(), u"Copy to clipboard"_s);
+    QVERIFY(!copy->isChecked());
+    copy->setChecked(tick);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+
+    QTest::mouseClick(dialog.findChild<QPushButton *>(u"okButton"_s), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), tick ? report.toText() : u"before"_s);
+}
+
+void TestCrashReporter::restartIsOfferedFromTheFourthError()
+{
+    for (int i = 1; i <= 5; ++i)
+        CrashReporter::instance().report(sampleReport(u"error %1"_s.arg(i)));
+    QCOMPARE(m_restartOffered, (QList<bool>{false, false, false, true, true}));
+    QCOMPARE(m_restarts, 0);
+    QCOMPARE(messagesIn(m_logPath).size(), 5);
+
+    qsizetype loggedWhileOpen = -1;
+    CrashReportDialog::setAutoAnswer([&](CrashReportDialog &) {
+        loggedWhileOpen = messagesIn(m_logPath).size();
+        return CrashReportDialog::Answer::Restart;
+    });
+    CrashReporter::instance().report(sampleReport(u"error 6"_s));
+    // The log is written after the dialog closes, and before the restart.
+    QCOMPARE(loggedWhileOpen, 5);
+    QCOMPARE(m_restarts, 1);
+    QCOMPARE(messagesIn(m_logPath).size(), 6);
+}
+
+void TestCrashReporter::exceptionFromAHandlerIsReportedAndTheWindowLives()
+{
+    // A settings file that reads but cannot be replaced, even by root: saving it throws from the handler.
+    TfrmMain window(u"/proc/version"_s);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *save = window.findChild<QPushButton *>(u"btnSave"_s);
+    QVERIFY(save);
+
+    QTest::mouseClick(save, Qt::LeftButton);
+
+    QCOMPARE(CrashReporter::instance().errorCount(), 1);
+    QVERIFY(window.isVisible());
+    const QList<QByteArray> records = CrashLog::readRecords(m_logPath);
+    QCOMPARE(records.size(), 1);
+    QVERIFY(records[0].contains("Error class: TarveloError\n"));
+    QVERIFY(records[0].contains("/proc/version"));
+    QVERIFY2(records[0].contains("actINISaveExecute"), records[0].constData());
+
+    // The window goes on working after the report.
+    auto *title = window.findChild<QLineEdit *>(u"edtTitle"_s);
+    title->clear();
+    QTest::keyClicks(title, u"still here"_s);
+    QCOMPARE(title->text(), u"still here"_s);
+}
+
+void TestCrashReporter::foreignExceptionGetsItsClassAndTheStackAtTheCatch()
+{
+    QPushButton button(u"throw"_s);
+    connect(&button, &QPushButton::clicked, this, [] { throw std::out_of_range("index 7"); });
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QTest::mouseClick(&button, Qt::LeftButton);
+
+    const QList<QByteArray> records = CrashLog::readRecords(m_logPath);
+    QCOMPARE(records.size(), 1);
+    QVERIFY(records[0].contains("Error class: std::out_of_range\n"));
+    QVERIFY(records[0].contains("Message: index 7\n"));
+    QVERIFY2(records[0].contains("TarveloApplication::notify"), records[0].constData());
+}
+
+void TestCrashReporter::fatalCrashLeavesAReport_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QByteArray>("errorClass");
+
+    QTest::newRow("bad pointer") << u"segv"_s << SIGSEGV << QByteArray("SIGSEGV");
+    QTest::newRow("abort") << u"abort"_s << SIGABRT << QByteArray("SIGABRT");
+    QTest::newRow("division by zero") << u"fpe"_s << SIGFPE << QByteArray("SIGFPE");
+    QTest::newRow("terminate") << u"terminate"_s << SIGABRT << QByteArray("std::terminate");
+}
+
+void TestCrashReporter::fatalCrashLeavesAReport()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, signal);
+    QFETCH(QByteArray, errorClass);
+
+    // One report already there: the handler appends after it.
+    QVERIFY(CrashLog(m_logPath, m_fallbackPath).append(sampleReport(u"earlier"_s).toText()).ok());
+    FatalSignalHandler::install(m_logPath, m_fallbackPath);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Only async-signal-safe work from here on.
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        if (kind == u"segv"_s) {
+            volatile quintptr bad = 16;
+            *reinterpret_cast<volatile int *>(bad) = 1;
+        } else if (kind == u"abort"_s) {
+            std::abort();
+        } else if (kind == u"fpe"_s) {
+            volatile int numerator = 7;
+            volatile int zero = 0;
+            volatile int result = numerator / zero;
+            (void)result;
+        } else {
+            try {
+                throw std::runtime_error("nobody catches this");
+            } catch (...) {
+                std::terminate();
+            }
+        }
+        ::_exit(0);
+    }
+    FatalSignalHandler::uninstall();
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), signal);
+
+    const QList<QByteArray> records = CrashLog::readRecords(m_logPath);
+    QCOMPARE(records.size(), 2);
+    const QByteArray &record = records[1];
+    QVERIFY2(record.contains(QByteArray("Error class: " + errorClass + '\n')), record.constData());
+    QVERIFY(record.contains("\n[Call stack]\n#0 0x"));
+    QVERIFY(record.contains("\n[Modules]\n"));
+    QVERIFY(record.contains("Version: 0.0.0.2 beta\n"));
+    if (kind == u"terminate"_s)
+        QVERIFY(record.contains("nobody catches this"));
+#if defined(__x86_64__)
+    if (kind != u"terminate"_s)
+        QVERIFY(record.contains("\nRIP = 0x"));
+#endif
+    // The next report through the normal path still finds both records.
+    QVERIFY(CrashLog(m_logPath, m_fallbackPath).append(sampleReport(u"later"_s).toText()).ok());
+    QCOMPARE(CrashLog::readRecords(m_logPath).size(), 3);
+}
+
+int main(int argc, char *argv[])
+{
+    TestUtil::prepareEnvironment();
+    TarveloApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestCrashReporter tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "TestCrashReporter.moc"
