@@ -3,9 +3,11 @@
 #include "AgregatorListModel.h"
 #include "BrowserProfile.h"
 #include "ClipboardCopy.h"
+#include "FieldAnnotator.h"
 #include "Glyphs.h"
 #include "IniFile.h"
 #include "MessageBox.h"
+#include "SectionGenerator.h"
 #include "SettingsPath.h"
 #include "TarveloError.h"
 #include "WebPage.h"
@@ -228,6 +230,11 @@ QWidget *TfrmMain::createHtmlViewerTab()
     addressLayout->addWidget(btnLoadHTML);
 
     WB_HTML = browser(u"WB_HTML"_s, tab);
+    m_fieldAnnotator = new FieldAnnotator(WB_HTML->page(), this);
+    connect(m_fieldAnnotator, &FieldAnnotator::annotated, this, [this](const QString &address) {
+        ClearFormFields();
+        Edit1->setText(address);
+    });
 
     auto *fieldsPanel = named(new QWidget, u"Panel4"_s);
     fieldsPanel->setFixedHeight(209);
@@ -410,8 +417,11 @@ void TfrmMain::N1Click()
 
 void TfrmMain::btnLoadHTMLClick()
 {
+    m_fieldAnnotator->load(edtURLHTML->text());
 }
 
 void TfrmMain::btnGenerateClick()
 {
+    Memo1->setPlainText(SectionGenerator::text({Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(),
+                                                Edit5->text(), Edit6->text(), Edit7->text(), Edit8->text()}));
 }

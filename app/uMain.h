@@ -10,6 +10,7 @@
 #include <optional>
 
 class AgregatorListModel;
+class FieldAnnotator;
 class QAction;
 class QGroupBox;
 class QLineEdit;
@@ -114,4 +115,5 @@ private:
     QLineEdit *Edit8 = nullptr;
     QPushButton *btnGenerate = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
+    FieldAnnotator *m_fieldAnnotator = nullptr;
 };

@@ -1,5 +1,5 @@
 #include "FieldAnnotator.h"
-#include "LoopbackServer.h"
+#include "TestHttpServer.h"
 #include "TestUtil.h"
 
 #include <QFile>
@@ -37,7 +37,7 @@ private:
     QVariant pageValue(const QString &script);
     QString fieldValue(const QString &dataCase);
 
-    LoopbackServer m_server;
+    TestHttpServer m_server;
     QByteArray m_form;
     std::unique_ptr<QWebEnginePage> m_page;
     std::unique_ptr<FieldAnnotator> m_annotator;
@@ -48,10 +48,12 @@ void TestFieldAnnotator::initTestCase()
     QFile form(QFINDTESTDATA("data/form.html"));
     QVERIFY(form.open(QIODevice::ReadOnly));
     m_form = form.readAll();
-    m_server.addPage(u"/form"_s, m_form);
-    m_server.addPage(u"/second"_s, "<!DOCTYPE html><input name=\"second\" value=\"typed\">");
-    m_server.addPage(u"/%D1%84%D0%BE%D1%80%D0%BC%D0%B0"_s, m_form);
-    QVERIFY(m_server.start());
+    m_server.setPage(u"/form"_s, m_form);
+    m_server.setPage(u"/second"_s, "<!DOCTYPE html><input name=\"second\" value=\"typed\">");
+    m_server.setPage(u"/%D1%84%D0%BE%D1%80%D0%BC%D0%B0"_s, m_form);
+    m_server.setPage(u"/held"_s, m_form);
+    m_server.setPage(u"/held-shown"_s, m_form);
+    QVERIFY(m_server.listen());
 }
 
 void TestFieldAnnotator::init()
@@ -167,22 +169,29 @@ void TestFieldAnnotator::failedLoadReportsNothing()
 
 void TestFieldAnnotator::newerLoadSupersedesOlder_data()
 {
-    QTest::addColumn<bool>("olderUnderWay");
+    QTest::addColumn<QString>("olderPath");
+    QTest::addColumn<bool>("sendHead");
+    QTest::addColumn<bool>("releaseOlder");
 
-    QTest::newRow("older waits for its server") << true;
-    QTest::newRow("both started at once") << false;
+    QTest::newRow("both started at once") << u"/form"_s << false << false;
+    QTest::newRow("older waits for its server") << u"/held"_s << false << false;
+    QTest::newRow("older page half shown") << u"/held-shown"_s << true << false;
+    QTest::newRow("older answered late") << u"/held"_s << false << true;
 }
 
 void TestFieldAnnotator::newerLoadSupersedesOlder()
 {
-    QFETCH(bool, olderUnderWay);
+    QFETCH(QString, olderPath);
+    QFETCH(bool, sendHead);
+    QFETCH(bool, releaseOlder);
 
+    if (olderPath != u"/form"_s)
+        m_server.holdPage(olderPath, sendHead);
     QSignalSpy done(m_annotator.get(), &FieldAnnotator::annotated);
-    QSignalSpy held(&m_server, &LoopbackServer::requestHeld);
-    const QString older = olderUnderWay ? m_server.url(u"/held"_s).toString() : m_server.url(u"/form"_s).toString();
-    m_annotator->load(older);
-    if (olderUnderWay)
-        QVERIFY(held.wait(30000));
+    QSignalSpy requested(&m_server, &TestHttpServer::requested);
+    m_annotator->load(m_server.url(olderPath).toString());
+    if (olderPath != u"/form"_s)
+        QTRY_VERIFY_WITH_TIMEOUT(requested.contains(QVariantList{olderPath}), 30000);
 
     const QString newer = m_server.url(u"/second"_s).toString();
     m_annotator->load(newer);
@@ -190,10 +199,13 @@ void TestFieldAnnotator::newerLoadSupersedesOlder()
     QCOMPARE(done.at(0).at(0).toString(), newer);
     QCOMPARE(pageValue(u"document.querySelector('input').value"_s).toString(), u"name = second; "_s);
 
+    if (releaseOlder)
+        m_server.releaseHeld();
     // One more round trip to the page lets any late signal of the older load arrive.
     pageValue(u"1"_s);
     QCOMPARE(done.count(), 1);
     QVERIFY(!m_annotator->isBusy());
+    m_server.releaseHeld();
 }
 
 void TestFieldAnnotator::unusableAddressDoesNotStopLaterLoads_data()
