@@ -66,6 +66,7 @@ private slots:
     void refreshWithFileGoneKeepsEverything();
     void saveWritesOnlyBlogKeys();
     void saveWithFileGoneCreatesNothing();
+    void junkFileLoadsWhatItCanAndSaveTouchesOnlyBlog();
     void focusedRowSelectsLastEntryWithItsUrl();
     void closeFreesCatalogue();
     void applicationTitle_data();
@@ -233,6 +234,30 @@ void TestMainWindow::saveWithFileGoneCreatesNothing()
     QCOMPARE(answerer.shown.size(), 1);
     QCOMPARE(answerer.shown.first().text, u"Без файла Tarvelo.ini ничего не будет работать"_s);
     QVERIFY(!QFile::exists(m_path));
+}
+
+void TestMainWindow::junkFileLoadsWhatItCanAndSaveTouchesOnlyBlog()
+{
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i)
+        junk += char((i * 7919) % 256);
+    const QByteArray file = junk + "\n[BLOG\nURL=no header\n" + junk + "\n[BLOG]\nTITLE=Title\n" + junk
+        + "\n[SITE1]\nurl=http://one.example/\n=no key\nno equals sign\n";
+    QVERIFY(writeAll(m_path, file));
+    ModalAnswerer answerer;
+    m_window = createWindow();
+    QVERIFY(answerer.shown.isEmpty());
+    QCOMPARE(rows(), QStringList({u"http://one.example/"_s}));
+
+    m_window->findChild<QLineEdit *>(u"edtURL"_s)->setText(u"http://blog.example/"_s);
+    click(u"btnSave"_s);
+    // The save adds the five missing BLOG keys at the end of the section and changes nothing else.
+    QByteArray saved = readAll(m_path);
+    const QByteArray added = "URL=http://blog.example/\nRSSURL=\nEMAIL=\nKEYS=\nDSC=\n";
+    QCOMPARE(saved.count(added), 1);
+    QVERIFY(saved.indexOf(added) > saved.indexOf("\n[BLOG]\n"));
+    QVERIFY(saved.indexOf(added) < saved.indexOf("\n[SITE1]\n"));
+    QCOMPARE(saved.remove(saved.indexOf(added), added.size()), file);
 }
 
 void TestMainWindow::focusedRowSelectsLastEntryWithItsUrl()
