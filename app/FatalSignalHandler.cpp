@@ -218,10 +218,24 @@ void writeRegisters(int fd, const void *context)
     const auto *uc = static_cast<const ucontext_t *>(context);
 #if defined(__linux__) && defined(__x86_64__)
     static constexpr std::array<std::pair<const char *, int>, 18> Registers = {{
-        {"RIP", REG_RIP}, {"RSP", REG_RSP}, {"RBP", REG_RBP}, {"RAX", REG_RAX}, {"RBX", REG_RBX},
-        {"RCX", REG_RCX}, {"RDX", REG_RDX}, {"RSI", REG_RSI}, {"RDI", REG_RDI}, {"R8", REG_R8},
-        {"R9", REG_R9},   {"R10", REG_R10}, {"R11", REG_R11}, {"R12", REG_R12}, {"R13", REG_R13},
-        {"R14", REG_R14}, {"R15", REG_R15}, {"EFLAGS", REG_EFL},
+        {"RIP", REG_RIP},
+        {"RSP", REG_RSP},
+        {"RBP", REG_RBP},
+        {"RAX", REG_RAX},
+        {"RBX", REG_RBX},
+        {"RCX", REG_RCX},
+        {"RDX", REG_RDX},
+        {"RSI", REG_RSI},
+        {"RDI", REG_RDI},
+        {"R8", REG_R8},
+        {"R9", REG_R9},
+        {"R10", REG_R10},
+        {"R11", REG_R11},
+        {"R12", REG_R12},
+        {"R13", REG_R13},
+        {"R14", REG_R14},
+        {"R15", REG_R15},
+        {"EFLAGS", REG_EFL},
     }};
     writeText(fd, "\n");
     for (const auto &[name, index] : Registers) {
@@ -349,8 +363,8 @@ void install(const QString &logPath, const QString &fallbackPath)
     s.fallbackPath = QFile::encodeName(fallbackPath).toStdString();
     s.marker = CrashLog::markerLine().toStdString();
     s.general = QByteArray("Program: "_ba + process.program.toUtf8() + "\nVersion: "_ba + process.version.toUtf8()
-                 + "\nCommand line: "_ba + process.commandLine.toUtf8() + "\nSystem: "_ba + process.system.toUtf8()
-                 + '\n')
+                           + "\nCommand line: "_ba + process.commandLine.toUtf8() + "\nSystem: "_ba
+                           + process.system.toUtf8() + '\n')
                     .toStdString();
     s.modules = utf8Lines(process.modules);
     s.processor = utf8Lines(process.processor);
@@ -380,7 +394,9 @@ void install(const QString &logPath, const QString &fallbackPath)
     stack.ss_size = sizeof alternateStack;
     ::sigaltstack(&stack, nullptr);
 
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_sigaction = onFatalSignal;
     action.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
@@ -409,13 +425,9 @@ void uninstall()
 namespace FatalSignalHandler {
 
 // Only POSIX signals are handled so far.
-void install(const QString &, const QString &)
-{
-}
+void install(const QString &, const QString &) { }
 
-void uninstall()
-{
-}
+void uninstall() { }
 
 } // namespace FatalSignalHandler
 

@@ -187,7 +187,8 @@ void TestCrashReporter::dialogShowsCompactViewThenDetails()
     QVERIFY(dialog.findChild<QPlainTextEdit *>(u"modulesPage"_s)->toPlainText().contains(u"TestCrashReporter"_s));
     const QString processor = dialog.findChild<QPlainTextEdit *>(u"processorPage"_s)->toPlainText();
     QVERIFY(processor.contains(u"Architecture: "_s + QSysInfo::currentCpuArchitecture()));
-    if (QFile cpuinfo(u"/proc/cpuinfo"_s); cpuinfo.open(QIODevice::ReadOnly) && cpuinfo.readAll().contains("model name"))
+    if (QFile cpuinfo(u"/proc/cpuinfo"_s);
+        cpuinfo.open(QIODevice::ReadOnly) && cpuinfo.readAll().contains("model name"))
         QVERIFY(processor.contains(u"Model: "_s));
 
     QTest::mouseClick(dialog.findChild<QPushButton *>(u"detailsButton"_s), Qt::LeftButton);
