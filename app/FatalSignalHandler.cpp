@@ -307,8 +307,10 @@ void onFatalSignal(int sig, siginfo_t *info, void *context)
     // abort() from the terminate handler arrives here after that handler wrote its own record.
     if (!recordWritten) {
         recordWritten = 1;
+        // si_addr means something only for a fault the kernel raised (si_code > 0), not for kill().
         const bool hasAddress = sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL;
-        writeRecord(signalName(sig), signalDescription(sig), hasAddress && info ? info->si_addr : nullptr, context);
+        writeRecord(signalName(sig), signalDescription(sig),
+                    hasAddress && info && info->si_code > 0 ? info->si_addr : nullptr, context);
     }
     // SA_RESETHAND restored the default action; a fault comes back when the instruction is retried,
     // a raised signal is delivered again when this handler returns.
