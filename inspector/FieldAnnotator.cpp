@@ -40,12 +40,18 @@ void FieldAnnotator::onLoadFinished(bool ok)
     }
     m_state = State::Annotating;
     const quint64 generation = m_generation;
-    m_pageModel->runScript(u"annotateFields"_s, QJsonObject(), [self = QPointer(this), generation](const QVariant &result) {
-        if (!self || generation != self->m_generation)
-            return;
-        self->m_state = State::Idle;
-        // The script answers null when the load left no document, and nothing at all when it failed.
-        if (result.isValid() && !result.isNull())
-            emit self->annotated(self->m_address);
+    m_pageModel->runScript(u"annotateFields"_s, QJsonObject(), [self = QPointer(this), generation](const QVariant &r) {
+        if (self)
+            self->onScriptAnswered(generation, r);
     });
+}
+
+void FieldAnnotator::onScriptAnswered(quint64 generation, const QVariant &result)
+{
+    if (generation != m_generation)
+        return;
+    m_state = State::Idle;
+    // The script answers null when the load left no document, and nothing at all when it failed.
+    if (result.isValid() && !result.isNull())
+        emit annotated(m_address);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class PageModel;
+class QVariant;
 class QWebEnginePage;
 
 // Opens a page and writes into each of its text fields that field's name and id, so that the user can read
@@ -35,6 +36,7 @@ private:
     enum class State { Idle, Loading, Annotating };
 
     void onLoadFinished(bool ok);
+    void onScriptAnswered(quint64 generation, const QVariant &result);
 
     QPointer<QWebEnginePage> m_page;
     PageModel *m_pageModel;

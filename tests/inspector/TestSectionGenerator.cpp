@@ -25,8 +25,8 @@ private:
 
 TRSSAgregator TestSectionGenerator::sample()
 {
-    return {u"http://127.0.0.1/add"_s, u"siteurl"_s, u"rss"_s, u"title"_s, u"description"_s, u"tags"_s, u"email"_s,
-            u";"_s};
+    return {u"http://127.0.0.1/add"_s, u"siteurl"_s, u"rss"_s,   u"title"_s,
+            u"description"_s,          u"tags"_s,    u"email"_s, u";"_s};
 }
 
 void TestSectionGenerator::lines_data()
@@ -38,34 +38,31 @@ void TestSectionGenerator::lines_data()
     startUp.key_delimiter = u","_s;
     QTest::newRow("inputs as after start-up")
         << startUp
-        << QStringList{u"[SITExx]"_s,   u"url="_s,        u"field_url="_s,   u"field_rss_url="_s,   u"field_rss_name="_s,
+        << QStringList{u"[SITExx]"_s,   u"url="_s,        u"field_url="_s,   u"field_rss_url="_s, u"field_rss_name="_s,
                        u"field_dsc="_s, u"field_keys="_s, u"field_email="_s, u"key_delimiter=,"_s};
 
     QTest::newRow("each field to its own key")
-        << sample()
-        << QStringList{u"[SITExx]"_s,
-                       u"url=http://127.0.0.1/add"_s,
-                       u"field_url=siteurl"_s,
-                       u"field_rss_url=rss"_s,
-                       u"field_rss_name=title"_s,
-                       u"field_dsc=description"_s,
-                       u"field_keys=tags"_s,
-                       u"field_email=email"_s,
-                       u"key_delimiter=;"_s};
+        << sample() << QStringList{u"[SITExx]"_s,          u"url=http://127.0.0.1/add"_s, u"field_url=siteurl"_s,
+                                   u"field_rss_url=rss"_s, u"field_rss_name=title"_s,     u"field_dsc=description"_s,
+                                   u"field_keys=tags"_s,   u"field_email=email"_s,        u"key_delimiter=;"_s};
 
-    const TRSSAgregator raw{u" http://127.0.0.1/a?b=c "_s, u"  site url"_s, u"\"rss\""_s, u"a=b"_s,
-                            u"описание"_s, u"tags "_s, u"\t"_s, u" "_s};
-    QTest::newRow("values kept as typed")
-        << raw
-        << QStringList{u"[SITExx]"_s,
-                       u"url= http://127.0.0.1/a?b=c "_s,
-                       u"field_url=  site url"_s,
-                       u"field_rss_url=\"rss\""_s,
-                       u"field_rss_name=a=b"_s,
-                       u"field_dsc=описание"_s,
-                       u"field_keys=tags "_s,
-                       u"field_email=\t"_s,
-                       u"key_delimiter= "_s};
+    const TRSSAgregator raw{u" http://127.0.0.1/a?b=c "_s,
+                            u"  site url"_s,
+                            u"\"rss\""_s,
+                            u"a=b"_s,
+                            u"описание"_s,
+                            u"tags "_s,
+                            u"\t"_s,
+                            u" "_s};
+    QTest::newRow("values kept as typed") << raw << QStringList{u"[SITExx]"_s,
+                                                                u"url= http://127.0.0.1/a?b=c "_s,
+                                                                u"field_url=  site url"_s,
+                                                                u"field_rss_url=\"rss\""_s,
+                                                                u"field_rss_name=a=b"_s,
+                                                                u"field_dsc=описание"_s,
+                                                                u"field_keys=tags "_s,
+                                                                u"field_email=\t"_s,
+                                                                u"key_delimiter= "_s};
 }
 
 void TestSectionGenerator::lines()
