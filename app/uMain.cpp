@@ -4,6 +4,7 @@
 #include "BrowserProfile.h"
 #include "ClipboardCopy.h"
 #include "FieldAnnotator.h"
+#include "FillCommands.h"
 #include "Glyphs.h"
 #include "IniFile.h"
 #include "MessageBox.h"
@@ -74,6 +75,7 @@ TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
     , m_settingsPath(settingsPath)
 {
     setupUi();
+    m_fillCommands = new FillCommands(WebBrowser->page(), this);
     createActions();
     FormCreate();
 }
@@ -390,10 +392,16 @@ void TfrmMain::vRSSCellDblClick(const QModelIndex &index)
 
 void TfrmMain::actGoToSiteExecute()
 {
+    const std::optional<TRSSAgregator> entry = selectedAgregator();
+    if (!entry)
+        return;
+    if (const std::optional<QString> error = m_fillCommands->goToSite(*entry, [this] { return currentProfile(); }))
+        throw TarveloError(*error);
 }
 
 void TfrmMain::actFillFormExecute()
 {
+    m_fillCommands->fillForm(selectedAgregator(), currentProfile());
 }
 
 void TfrmMain::SpeedButton1Click()

@@ -11,6 +11,7 @@
 
 class AgregatorListModel;
 class FieldAnnotator;
+class FillCommands;
 class QAction;
 class QGroupBox;
 class QLineEdit;
@@ -70,6 +71,7 @@ private:
 
     const QString m_settingsPath;
     std::unique_ptr<AgregatorList> m_agregatorList;
+    FillCommands *m_fillCommands = nullptr;
 
     QAction *N1 = nullptr;
     QAction *actINILoad = nullptr;

@@ -1,0 +1,178 @@
+#include "../automation/TestHttpServer.h"
+#include "FillCommands.h"
+#include "ModalAnswerer.h"
+#include "TarveloError.h"
+#include "TestUtil.h"
+#include "uMain.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QWebEngineView>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Fields of both catalogue entries on one page, so a fill with the wrong entry's names shows.
+const QByteArray FormPage = "<!doctype html><html><body><form>"
+                            "<input name=one_url><input name=one_title>"
+                            "<input name=two_url><input name=two_title><textarea name=two_keys></textarea>"
+                            "</form></body></html>";
+
+const QString EmptyForm = u"one_url= one_title= two_url= two_title= two_keys="_s;
+
+} // namespace
+
+class TestGoToSite final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void doubleClickLoadsAndFillsPage();
+    void secondDoubleClickDuringLoadFillsWithSecondEntry();
+    void fillButtonFillsPageShownNow();
+    void refusedAddressReachesErrorHandler();
+
+private:
+    void createWindow(const QString &firstUrl, const QString &secondUrl);
+    void doubleClickRow(int row);
+    QString pageValues();
+    QWebEngineView *browser() const { return m_window->findChild<QWebEngineView *>(u"WebBrowser"_s); }
+    QLineEdit *edit(const QString &name) const { return m_window->findChild<QLineEdit *>(name); }
+
+    TestHttpServer m_server;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void TestGoToSite::initTestCase()
+{
+    QVERIFY(m_server.listen());
+    m_server.setPage(u"/one"_s, FormPage);
+    m_server.setPage(u"/two"_s, FormPage);
+}
+
+void TestGoToSite::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestGoToSite::cleanup()
+{
+    m_window.reset();
+    m_dir.reset();
+    m_server.releaseHeld();
+}
+
+void TestGoToSite::createWindow(const QString &firstUrl, const QString &secondUrl)
+{
+    const QString path = m_dir->filePath(u"Tarvelo.ini"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[BLOG]\r\nURL=http://blog.example/\r\nTITLE=Notes\r\nRSSURL=http://blog.example/feed\r\n"
+               "EMAIL=me@blog.example\r\nKEYS=news,travel\r\nDSC=About\r\n"
+               "[SITE1]\r\nurl=" + firstUrl.toUtf8() + "\r\nfield_url=one_url\r\nfield_rss_name=one_title\r\n"
+               "[SITE2]\r\nurl=" + secondUrl.toUtf8() + "\r\nfield_url=two_url\r\nfield_rss_name=two_title\r\n"
+               "field_keys=two_keys\r\nkey_delimiter=|\r\n");
+    file.close();
+
+    ModalAnswerer answerer;
+    m_window = std::make_unique<TfrmMain>(path);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(answerer.shown.isEmpty());
+    QCOMPARE(m_window->findChild<QTreeView *>(u"gRSS"_s)->model()->rowCount(), 2);
+}
+
+void TestGoToSite::doubleClickRow(int row)
+{
+    auto *list = m_window->findChild<QTreeView *>(u"gRSS"_s);
+    const QModelIndex index = list->model()->index(row, 0);
+    const QPoint centre = list->visualRect(index).center();
+    // A widget double click in Qt Test is the second click only; the view wants the first one too.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+QString TestGoToSite::pageValues()
+{
+    return TestUtil::evaluateJavaScriptSync(browser()->page(),
+                                            u"Array.prototype.map.call(document.querySelectorAll('input,textarea'),"
+                                            u" function (e) { return e.name + '=' + e.value; }).join(' ')"_s)
+        .toString();
+}
+
+void TestGoToSite::doubleClickLoadsAndFillsPage()
+{
+    createWindow(m_server.url(u"/one"_s).toString(), m_server.url(u"/two"_s).toString());
+    QSignalSpy filled(m_window->findChild<FillCommands *>(), &FillCommands::filled);
+    // The fill types what the edits hold, not what the file says.
+    edit(u"edtTitle"_s)->setText(u"Заметки «в пути»"_s);
+
+    doubleClickRow(1);
+    QVERIFY(filled.wait(20000));
+    QCOMPARE(browser()->url(), m_server.url(u"/two"_s));
+    QCOMPARE(pageValues(), u"one_url= one_title= two_url=http://blog.example/ two_title=Заметки «в пути»"
+                           u" two_keys=news|travel"_s);
+}
+
+void TestGoToSite::secondDoubleClickDuringLoadFillsWithSecondEntry()
+{
+    m_server.setPage(u"/slow"_s, FormPage);
+    m_server.holdPage(u"/slow"_s);
+    QSignalSpy requested(&m_server, &TestHttpServer::requested);
+    createWindow(m_server.url(u"/slow"_s).toString(), m_server.url(u"/two"_s).toString());
+    QSignalSpy filled(m_window->findChild<FillCommands *>(), &FillCommands::filled);
+
+    doubleClickRow(0);
+    QTRY_VERIFY_WITH_TIMEOUT(requested.contains({u"/slow"_s}), 20000);
+    doubleClickRow(1);
+    m_server.releaseHeld();
+
+    QVERIFY(filled.wait(20000));
+    QTest::qWait(FillCommands::SettleMs + 1000);
+    QCOMPARE(filled.size(), 1);
+    QCOMPARE(pageValues(), u"one_url= one_title= two_url=http://blog.example/ two_title=Notes two_keys=news|travel"_s);
+}
+
+void TestGoToSite::fillButtonFillsPageShownNow()
+{
+    createWindow(m_server.url(u"/one"_s).toString(), m_server.url(u"/two"_s).toString());
+    QSignalSpy filled(m_window->findChild<FillCommands *>(), &FillCommands::filled);
+    QVERIFY(TestUtil::loadSync(browser()->page(), m_server.url(u"/two"_s)));
+
+    auto *list = m_window->findChild<QTreeView *>(u"gRSS"_s);
+    list->setCurrentIndex(list->model()->index(0, 0));
+    m_window->findChild<QPushButton *>(u"btnFill"_s)->click();
+    QVERIFY(filled.wait(20000));
+    QCOMPARE(browser()->url(), m_server.url(u"/two"_s));
+    QCOMPARE(pageValues(), u"one_url=http://blog.example/ one_title=Notes two_url= two_title= two_keys="_s);
+}
+
+void TestGoToSite::refusedAddressReachesErrorHandler()
+{
+    createWindow(u"javascript:document.forms[0].one_url.value='x'"_s, m_server.url(u"/two"_s).toString());
+    QVERIFY(TestUtil::loadSync(browser()->page(), m_server.url(u"/one"_s)));
+    auto *list = m_window->findChild<QTreeView *>(u"gRSS"_s);
+    list->setCurrentIndex(list->model()->index(0, 0));
+
+    QVERIFY_THROWS_EXCEPTION(TarveloError, m_window->findChild<QAction *>(u"actGoToSite"_s)->trigger());
+    QTest::qWait(FillCommands::SettleMs + 1000);
+    QCOMPARE(browser()->url(), m_server.url(u"/one"_s));
+    QCOMPARE(pageValues(), EmptyForm);
+}
+
+TARVELO_TEST_MAIN(TestGoToSite)
+#include "TestGoToSite.moc"
