@@ -55,7 +55,7 @@ TRSSAgregator entryFor(const QUrl &url)
 
 BlogProfile profile()
 {
-    return {u"http://blog.example/"_s, u"Заметки"_s, u"http://blog.example/feed"_s,
+    return {u"http://blog.example/"_s, u"Заметки"_s,     u"http://blog.example/feed"_s,
             u"me@blog.example"_s,      u"news,travel"_s, u"Описание"_s};
 }
 
@@ -87,7 +87,8 @@ int main(int argc, char *argv[])
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 #endif
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+                "--disable-gpu --disable-background-networking --disable-component-update");
     QApplication app(argc, argv);
 
     QTemporaryDir dir;

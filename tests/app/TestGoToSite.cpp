@@ -83,9 +83,13 @@ void TestGoToSite::createWindow(const QString &firstUrl, const QString &secondUr
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[BLOG]\r\nURL=http://blog.example/\r\nTITLE=Notes\r\nRSSURL=http://blog.example/feed\r\n"
                "EMAIL=me@blog.example\r\nKEYS=news,travel\r\nDSC=About\r\n"
-               "[SITE1]\r\nurl=" + firstUrl.toUtf8() + "\r\nfield_url=one_url\r\nfield_rss_name=one_title\r\n"
-               "[SITE2]\r\nurl=" + secondUrl.toUtf8() + "\r\nfield_url=two_url\r\nfield_rss_name=two_title\r\n"
-               "field_keys=two_keys\r\nkey_delimiter=|\r\n");
+               "[SITE1]\r\nurl="
+               + firstUrl.toUtf8()
+               + "\r\nfield_url=one_url\r\nfield_rss_name=one_title\r\n"
+                 "[SITE2]\r\nurl="
+               + secondUrl.toUtf8()
+               + "\r\nfield_url=two_url\r\nfield_rss_name=two_title\r\n"
+                 "field_keys=two_keys\r\nkey_delimiter=|\r\n");
     file.close();
 
     ModalAnswerer answerer;
@@ -124,8 +128,9 @@ void TestGoToSite::doubleClickLoadsAndFillsPage()
     doubleClickRow(1);
     QVERIFY(filled.wait(20000));
     QCOMPARE(browser()->url(), m_server.url(u"/two"_s));
-    QCOMPARE(pageValues(), u"one_url= one_title= two_url=http://blog.example/ two_title=Заметки «в пути»"
-                           u" two_keys=news|travel"_s);
+    QCOMPARE(pageValues(),
+             u"one_url= one_title= two_url=http://blog.example/ two_title=Заметки «в пути»"
+             u" two_keys=news|travel"_s);
 }
 
 void TestGoToSite::secondDoubleClickDuringLoadFillsWithSecondEntry()

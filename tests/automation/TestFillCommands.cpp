@@ -47,7 +47,7 @@ TRSSAgregator entryB(const QUrl &url)
 
 BlogProfile sampleProfile()
 {
-    return {u"http://blog.example/"_s, u"Заметки"_s, u"http://blog.example/feed"_s,
+    return {u"http://blog.example/"_s, u"Заметки"_s,     u"http://blog.example/feed"_s,
             u"me@blog.example"_s,      u"news,travel"_s, u"Описание"_s};
 }
 
@@ -116,8 +116,9 @@ void TestFillCommands::goToSiteFillsWithProfileAtFillTime()
 
     QVERIFY(filled.wait(20000));
     QCOMPARE(filled.first().first().toStringList().size(), 4);
-    QCOMPARE(pageValues(), u"a_url= a_title= a_dsc= b_url=http://blog.example/ b_title=Новое название"
-                           u" b_mail=me@blog.example b_keys=news, travel"_s);
+    QCOMPARE(pageValues(),
+             u"a_url= a_title= a_dsc= b_url=http://blog.example/ b_title=Новое название"
+             u" b_mail=me@blog.example b_keys=news, travel"_s);
     QVERIFY(!m_commands->isWaiting());
 }
 
@@ -139,7 +140,8 @@ void TestFillCommands::newerGoToSiteDuringLoadWins()
     QTRY_VERIFY_WITH_TIMEOUT(requested.contains({u"/slow"_s}), 20000);
     if (pageShowing) {
         QTRY_VERIFY_WITH_TIMEOUT(
-            TestUtil::evaluateJavaScriptSync(m_page.get(), u"document.getElementsByTagName('input').length"_s).toInt() > 0,
+            TestUtil::evaluateJavaScriptSync(m_page.get(), u"document.getElementsByTagName('input').length"_s).toInt()
+                > 0,
             20000);
         QVERIFY(m_page->isLoading());
     }
@@ -150,8 +152,9 @@ void TestFillCommands::newerGoToSiteDuringLoadWins()
     waitPastSettle();
     QCOMPARE(filled.size(), 1);
     QCOMPARE(m_page->url(), m_server.url(u"/form"_s));
-    QCOMPARE(pageValues(), u"a_url= a_title= a_dsc= b_url=http://blog.example/ b_title=Заметки"
-                           u" b_mail=me@blog.example b_keys=news, travel"_s);
+    QCOMPARE(pageValues(),
+             u"a_url= a_title= a_dsc= b_url=http://blog.example/ b_title=Заметки"
+             u" b_mail=me@blog.example b_keys=news, travel"_s);
 }
 
 void TestFillCommands::newerGoToSiteDuringSettleWins()
@@ -229,7 +232,8 @@ void TestFillCommands::fillFormFillsPageShownNow()
     entry.key_delimiter = u";"_s; // without a keywords field no keywords are typed
     m_commands->fillForm(entry, m_profile);
     QVERIFY(filled.wait(20000));
-    QCOMPARE(pageValues(), u"a_url=http://blog.example/ a_title=Заметки a_dsc=Описание b_url= b_title= b_mail= b_keys="_s);
+    QCOMPARE(pageValues(),
+             u"a_url=http://blog.example/ a_title=Заметки a_dsc=Описание b_url= b_title= b_mail= b_keys="_s);
 }
 
 void TestFillCommands::fillFormWithoutEntryDoesNothing()

@@ -37,9 +37,9 @@ private:
     QVariant evaluateIsolated(const QString &script);
     QString values() { return evaluateIsolated(ValuesScript).toString(); }
 
-    static inline const QString ValuesScript =
-        u"Array.prototype.map.call(document.querySelectorAll('input,textarea'), function (e) { return e.value; })"
-        u".join('|')"_s;
+    static inline const QString ValuesScript
+        = u"Array.prototype.map.call(document.querySelectorAll('input,textarea'), function (e) { return e.value; })"
+          u".join('|')"_s;
 
     std::unique_ptr<QWebEnginePage> m_page;
     std::unique_ptr<PageModel> m_model;
@@ -118,22 +118,20 @@ void TestFillInput::fillsFirstMatchingField_data()
     QTest::newRow("Cyrillic case counts") << u"<input name='Имя'>"_s << u"имя"_s << QString() << QStringList();
     QTest::newRow("Cyrillic name") << u"<input name='Имя'>"_s << u"Имя"_s << u"v"_s << QStringList{u"INPUT[0]"_s};
     QTest::newRow("password left alone") << u"<input type=password name=f>"_s << u"f"_s << QString() << QStringList();
-    QTest::newRow("input and text area both")
-        << u"<input name=f><textarea name=f></textarea>"_s << u"f"_s << u"v|v"_s
-        << QStringList{u"INPUT[0]"_s, u"TEXTAREA[0]"_s};
-    QTest::newRow("only the first of two") << u"<input name=f><input name=f>"_s << u"f"_s << u"v|"_s
-                                           << QStringList{u"INPUT[0]"_s};
-    QTest::newRow("earlier id before later name") << u"<input id=f name=a><input name=f>"_s << u"f"_s << u"v|"_s
-                                                  << QStringList{u"INPUT#f"_s};
-    QTest::newRow("walk goes past a password") << u"<input type=password name=f><input name=f>"_s << u"f"_s << u"|v"_s
-                                               << QStringList{u"INPUT[1]"_s};
-    QTest::newRow("only the first text area")
-        << u"<textarea id=f></textarea><textarea name=f></textarea>"_s << u"F"_s << u"v|"_s
-        << QStringList{u"TEXTAREA#f"_s};
-    QTest::newRow("text area without input") << u"<input name=g><textarea name=f></textarea>"_s << u"f"_s << u"|v"_s
-                                             << QStringList{u"TEXTAREA[0]"_s};
-    QTest::newRow("empty name matches nothing") << u"<input><textarea></textarea>"_s << QString() << u"|"_s
-                                                << QStringList();
+    QTest::newRow("input and text area both") << u"<input name=f><textarea name=f></textarea>"_s << u"f"_s << u"v|v"_s
+                                              << QStringList{u"INPUT[0]"_s, u"TEXTAREA[0]"_s};
+    QTest::newRow("only the first of two")
+        << u"<input name=f><input name=f>"_s << u"f"_s << u"v|"_s << QStringList{u"INPUT[0]"_s};
+    QTest::newRow("earlier id before later name")
+        << u"<input id=f name=a><input name=f>"_s << u"f"_s << u"v|"_s << QStringList{u"INPUT#f"_s};
+    QTest::newRow("walk goes past a password")
+        << u"<input type=password name=f><input name=f>"_s << u"f"_s << u"|v"_s << QStringList{u"INPUT[1]"_s};
+    QTest::newRow("only the first text area") << u"<textarea id=f></textarea><textarea name=f></textarea>"_s << u"F"_s
+                                              << u"v|"_s << QStringList{u"TEXTAREA#f"_s};
+    QTest::newRow("text area without input")
+        << u"<input name=g><textarea name=f></textarea>"_s << u"f"_s << u"|v"_s << QStringList{u"TEXTAREA[0]"_s};
+    QTest::newRow("empty name matches nothing")
+        << u"<input><textarea></textarea>"_s << QString() << u"|"_s << QStringList();
     QTest::newRow("form controls outside a form")
         << u"<form><input name=a></form><div><input name=f></div>"_s << u"f"_s << u"|v"_s << QStringList{u"INPUT[1]"_s};
 }
@@ -201,8 +199,8 @@ void TestFillInput::fieldInFrameIsNotFilled()
 void TestFillInput::rowsTypedInOrder()
 {
     load(u"<input name=a><input name=b><textarea name=c></textarea>"_s);
-    const QStringList filled =
-        fill({{u"a"_s, u"1"_s}, {u"missing"_s, u"x"_s}, {u"c"_s, u"2"_s}, {u"A"_s, u"3"_s}, {u"b"_s, u"4"_s}});
+    const QStringList filled
+        = fill({{u"a"_s, u"1"_s}, {u"missing"_s, u"x"_s}, {u"c"_s, u"2"_s}, {u"A"_s, u"3"_s}, {u"b"_s, u"4"_s}});
     QCOMPARE(filled, (QStringList{u"INPUT[0]"_s, u"TEXTAREA[0]"_s, u"INPUT[0]"_s, u"INPUT[1]"_s}));
     QCOMPARE(values(), u"3|4|2"_s);
 }
@@ -214,8 +212,7 @@ void TestFillInput::namesAndValuesAreData_data()
     QTest::addColumn<QString>("value");
 
     const QString nasty = u"'\"\\</script><img src=x onerror=\"window.pwned=1\">');window.pwned=1;//"_s;
-    QTest::newRow("quotes and script end")
-        << u"a&quot;b\\c&lt;/script&gt;'"_s << u"a\"b\\c</script>'"_s << nasty;
+    QTest::newRow("quotes and script end") << u"a&quot;b\\c&lt;/script&gt;'"_s << u"a\"b\\c</script>'"_s << nasty;
     QTest::newRow("line separators") << u"x&#x2028;y"_s << u"x\u2028y"_s << u"до\u2028после\u2029конец"_s;
     QTest::newRow("Cyrillic") << u"Описание"_s << u"Описание"_s << u"Блог о путешествиях: «Заметки»"_s;
     QTest::newRow("backslash escapes stay text") << u"\\u0041"_s << u"\\u0041"_s << u"\\n\\x41\\u0041"_s;

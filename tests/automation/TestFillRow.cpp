@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(BlogProfile)
 
 namespace {
 
-const BlogProfile Profile{u"http://blog.example/"_s, u"Заметки"_s,   u"http://blog.example/feed"_s,
+const BlogProfile Profile{u"http://blog.example/"_s, u"Заметки"_s,     u"http://blog.example/feed"_s,
                           u"me@blog.example"_s,      u"news,travel"_s, u"Описание"_s};
 
 TRSSAgregator fullEntry()
@@ -53,9 +53,10 @@ void TestFillRow::rows_data()
 
     TRSSAgregator noEmail = fullEntry();
     noEmail.field_email.clear();
-    QTest::newRow("empty e-mail field never typed") << noEmail << Profile
-                                                    << u"u=http://blog.example/ | r=http://blog.example/feed | n=Заметки"
-                                                       u" | d=Описание | k=news;travel"_s;
+    QTest::newRow("empty e-mail field never typed")
+        << noEmail << Profile
+        << u"u=http://blog.example/ | r=http://blog.example/feed | n=Заметки"
+           u" | d=Описание | k=news;travel"_s;
 
     TRSSAgregator onlyDsc;
     onlyDsc.field_dsc = u"about"_s;

@@ -59,7 +59,7 @@ QByteArray TestHttpServer::response(const QString &path) const
     const QByteArray body = page != m_pages.constEnd() ? *page : QByteArray("not found");
     const QByteArray status = page != m_pages.constEnd() ? "200 OK" : "404 Not Found";
     return "HTTP/1.1 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
-           + QByteArray::number(body.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + body;
+        + QByteArray::number(body.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + body;
 }
 
 void TestHttpServer::answer(QTcpSocket *socket, const QString &path)
