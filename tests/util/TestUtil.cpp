@@ -37,7 +37,8 @@ QVariant evaluateJavaScriptSync(QWebEnginePage *page, const QString &script)
         result = value;
         done = true;
     });
-    QTest::qWaitFor([&] { return done; }, 20000);
+    if (!QTest::qWaitFor([&] { return done; }, 20000))
+        qWarning("evaluateJavaScriptSync: no answer from the page");
     return result;
 }
 
