@@ -79,7 +79,13 @@ int main(int argc, char *argv[])
 
     std::printf("%10s %9s %9s %12s %9s %10s\n", "sections", "file MB", "read ms", "catalogue ms", "show ms", "total ms");
     double ms10k = 0;
-    for (int sections : {1000, 10000, 100000}) {
+    // Sizes may be given on the command line, e.g. to count one size's instructions with perf stat.
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.append(QByteArray(argv[i]).toInt());
+    if (sizes.isEmpty())
+        sizes = {1000, 10000, 100000};
+    for (int sections : sizes) {
         const QString path = dir.filePath(QStringLiteral("Tarvelo-%1.ini").arg(sections));
         const QByteArray bytes = catalogue(sections);
         QFile file(path);

@@ -8,7 +8,7 @@
 namespace {
 
 // Fills each field from the first "key=value" line whose key is the field's name, without regard to case.
-TRSSAgregator entryFrom(const QStringList &lines)
+TRSSAgregator entryFrom(QStringList lines)
 {
     TRSSAgregator entry;
     const std::pair<QStringView, QString *> fields[] = {
@@ -22,7 +22,7 @@ TRSSAgregator entryFrom(const QStringList &lines)
         {u"key_delimiter", &entry.key_delimiter},
     };
     bool taken[std::size(fields)] = {};
-    for (const QString &line : lines) {
+    for (QString &line : lines) {
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0)
             continue;
@@ -31,7 +31,8 @@ TRSSAgregator entryFrom(const QStringList &lines)
             // The length check first keeps the catalogue load fast on large files.
             if (!taken[i] && key.size() == fields[i].first.size()
                 && key.compare(fields[i].first, Qt::CaseInsensitive) == 0) {
-                *fields[i].second = line.mid(eq + 1);
+                // The line is ours alone: cutting the key off in place spares an allocation per field.
+                *fields[i].second = std::move(line.remove(0, eq + 1));
                 taken[i] = true;
                 break;
             }
@@ -46,12 +47,13 @@ void AgregatorList::load(const IniFile &ini)
 {
     m_entries.clear();
     const QStringList sections = ini.sectionNames();
+    m_entries.reserve(sections.size());
     for (const QString &section : sections) {
         if (!AgregatorSection::isAgregatorSection(section))
             continue;
-        const QStringList lines = ini.sectionLines(section);
+        QStringList lines = ini.sectionLines(section);
         if (!lines.isEmpty())
-            m_entries.append(entryFrom(lines));
+            m_entries.append(entryFrom(std::move(lines)));
     }
 }
 
