@@ -1,8 +1,11 @@
 #include "uAbout.h"
 
+#include "Named.h"
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -16,12 +19,6 @@ TAboutBox::UrlOpener &urlOpener()
 {
     static TAboutBox::UrlOpener opener;
     return opener;
-}
-
-template <typename T> T *named(T *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
 }
 
 } // namespace
@@ -58,6 +55,10 @@ TAboutBox::TAboutBox(QWidget *parent)
     linkFont.setUnderline(true);
     Copyright->setFont(linkFont);
     Copyright->setMouseTracking(true);
+    // Reachable from the keyboard too: Tab to it, Enter or Space opens it.
+    Copyright->setFocusPolicy(Qt::TabFocus);
+    Copyright->setAccessibleName(homepageAddress());
+    Copyright->setAccessibleDescription(u"Ссылка на сайт программы"_s);
     Copyright->installEventFilter(this);
 
     Comments = named(new QLabel(u"Напиши свой парсер! :)"_s, Panel1), u"Comments"_s);
@@ -94,6 +95,14 @@ bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Leave:
             CopyrightMouseLeave();
             break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                CopyrightClick();
+                return true;
+            }
+            break;
+        }
         case QEvent::MouseButtonRelease: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::LeftButton && Copyright->rect().contains(mouse->position().toPoint()))
