@@ -1,5 +1,10 @@
 // Loads and lists catalogues of growing size the way the main window does, and prints the times.
 // The cost should grow linearly: the 100,000-section run within 12 times the 10,000 one.
+//
+// Between runs the C library hands the freed memory of a large catalogue back to the system, so every run
+// at 100,000 sections pays for fresh pages again; on a virtual machine, where page faults are dear, that
+// shows as growth above linear. To see the steady state of a long-running program, keep freed memory:
+//   GLIBC_TUNABLES=glibc.malloc.trim_threshold=1000000000:glibc.malloc.mmap_threshold=1000000000 CatalogueBench
 
 #include "AgregatorList.h"
 #include "AgregatorListModel.h"
