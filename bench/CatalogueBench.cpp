@@ -27,9 +27,10 @@ QByteArray catalogue(int sections)
     bytes.reserve(sections * 260);
     for (int i = 1; i <= sections; ++i) {
         const QByteArray n = QByteArray::number(i);
-        bytes += "[SITE" + n + "]\r\nurl=http://aggregator" + n + ".example/add\r\nfield_url=siteurl\r\n"
-                 "field_rss_url=rss\r\nfield_rss_name=title\r\nfield_dsc=description\r\nfield_keys=tags\r\n"
-                 "field_email=email\r\nkey_delimiter=;\r\n";
+        bytes += "[SITE" + n + "]\r\nurl=http://aggregator" + n
+            + ".example/add\r\nfield_url=siteurl\r\n"
+              "field_rss_url=rss\r\nfield_rss_name=title\r\nfield_dsc=description\r\nfield_keys=tags\r\n"
+              "field_email=email\r\nkey_delimiter=;\r\n";
     }
     return bytes;
 }
@@ -82,7 +83,8 @@ int main(int argc, char *argv[])
     view.resize(209, 500);
     view.show();
 
-    std::printf("%10s %9s %9s %12s %9s %10s\n", "sections", "file MB", "read ms", "catalogue ms", "show ms", "total ms");
+    std::printf("%10s %9s %9s %12s %9s %10s\n", "sections", "file MB", "read ms", "catalogue ms", "show ms",
+                "total ms");
     double ms10k = 0;
     // Sizes may be given on the command line, e.g. to count one size's instructions with perf stat.
     QList<int> sizes;
@@ -99,8 +101,8 @@ int main(int argc, char *argv[])
         file.close();
         const Times t = loadAndShow(path, view, model);
         const double ms = t.total();
-        std::printf("%10d %9.1f %9.1f %12.1f %9.1f %10.1f\n", sections, bytes.size() / 1e6, t.read, t.catalogue,
-                    t.show, ms);
+        std::printf("%10d %9.1f %9.1f %12.1f %9.1f %10.1f\n", sections, bytes.size() / 1e6, t.read, t.catalogue, t.show,
+                    ms);
         if (sections == 10000)
             ms10k = ms;
         if (sections == 100000)

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 
-
 using namespace Qt::StringLiterals;
 
 namespace {

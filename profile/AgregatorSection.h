@@ -9,6 +9,9 @@ namespace AgregatorSection {
 // digits after "$", "x", "X", "0x" or "0X", nothing after them, and a value that fits 32 bits.
 int number(QStringView sectionName);
 
-inline bool isAgregatorSection(QStringView sectionName) { return number(sectionName) > 0; }
+inline bool isAgregatorSection(QStringView sectionName)
+{
+    return number(sectionName) > 0;
+}
 
 } // namespace AgregatorSection

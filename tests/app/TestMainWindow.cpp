@@ -210,16 +210,17 @@ void TestMainWindow::saveWritesOnlyBlogKeys()
 
     QVERIFY(answerer.shown.isEmpty());
     // EMAIL was missing: it is added at the end of the section. DSC keeps its quotes, so its blanks survive.
-    QCOMPARE(readAll(m_path), QByteArray("; profile and catalogue\r\n"
-                                         "[BLOG]\r\n"
-                                         "URL=http://blog.example/\r\n"
-                                         "TITLE=Новое название\r\n"
-                                         "RSSURL=http://blog.example/feed\r\n"
-                                         "KEYS=\r\n"
-                                         "DSC=\"  Описание  \"\r\n"
-                                         "EMAIL=\r\n"
-                                         "\r\n")
-                                  + SampleIni.mid(SampleIni.indexOf("[SITE2]")));
+    QCOMPARE(readAll(m_path),
+             QByteArray("; profile and catalogue\r\n"
+                        "[BLOG]\r\n"
+                        "URL=http://blog.example/\r\n"
+                        "TITLE=Новое название\r\n"
+                        "RSSURL=http://blog.example/feed\r\n"
+                        "KEYS=\r\n"
+                        "DSC=\"  Описание  \"\r\n"
+                        "EMAIL=\r\n"
+                        "\r\n")
+                 + SampleIni.mid(SampleIni.indexOf("[SITE2]")));
 }
 
 void TestMainWindow::saveWithFileGoneCreatesNothing()

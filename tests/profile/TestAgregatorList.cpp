@@ -86,8 +86,14 @@ void TestAgregatorList::fieldsMatchKeysWithoutCaseFirstLineWins()
                                  "field_url=second\n"
                                  "unknown=ignored\n"));
     QCOMPARE(list.size(), 1);
-    const TRSSAgregator expected{u"http://a.example/add?x=1"_s, u"siteurl"_s, u"rss"_s,  u"title"_s,
-                                 u"description"_s,           u"tags"_s,    u"email"_s, u", "_s};
+    const TRSSAgregator expected{u"http://a.example/add?x=1"_s,
+                                 u"siteurl"_s,
+                                 u"rss"_s,
+                                 u"title"_s,
+                                 u"description"_s,
+                                 u"tags"_s,
+                                 u"email"_s,
+                                 u", "_s};
     QCOMPARE(list.entries().first(), expected);
 }
 

@@ -21,7 +21,8 @@ void prepareEnvironment()
 #endif
     // No GPU here, and no network: keep Chromium from looking for either.
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --disable-component-update");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+                "--disable-gpu --disable-background-networking --disable-component-update");
 }
 
 QString dataPath(const QString &relative)

@@ -21,17 +21,18 @@ QVariant evaluateJavaScriptSync(QWebEnginePage *page, const QString &script);
 
 // Loads the page and waits for loadFinished; returns its ok argument (false on time-out too).
 bool loadSync(QWebEnginePage *page, const QUrl &url);
-bool setHtmlSync(QWebEnginePage *page, const QString &html, const QUrl &baseUrl = QUrl(QStringLiteral("http://127.0.0.1/")));
+bool setHtmlSync(QWebEnginePage *page, const QString &html,
+                 const QUrl &baseUrl = QUrl(QStringLiteral("http://127.0.0.1/")));
 
 } // namespace TestUtil
 
-#define TARVELO_TEST_MAIN(TestObject)                                                                             \
-    int main(int argc, char *argv[])                                                                               \
-    {                                                                                                              \
-        TestUtil::prepareEnvironment();                                                                            \
-        QApplication app(argc, argv);                                                                              \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                   \
-        TestObject tc;                                                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                                      \
+#define TARVELO_TEST_MAIN(TestObject)                                                                                  \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        TestUtil::prepareEnvironment();                                                                                \
+        QApplication app(argc, argv);                                                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }
