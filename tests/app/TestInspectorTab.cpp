@@ -22,12 +22,6 @@ const QByteArray ProfileOnly = "[BLOG]\r\nURL=http://127.0.0.1/blog\r\n";
 
 const QStringList FieldEdits = {u"Edit2"_s, u"Edit3"_s, u"Edit4"_s, u"Edit5"_s, u"Edit6"_s, u"Edit7"_s};
 
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class TestInspectorTab final : public QObject
@@ -73,7 +67,7 @@ void TestInspectorTab::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_path = m_dir->filePath(u"Tarvelo.ini"_s);
-    QVERIFY(writeAll(m_path, ProfileOnly));
+    QVERIFY(TestUtil::writeFile(m_path, ProfileOnly));
     m_answerer = std::make_unique<ModalAnswerer>();
     m_window = std::make_unique<TfrmMain>(m_path);
 }
@@ -182,7 +176,7 @@ void TestInspectorTab::generatedSectionLoadsAsCatalogueEntry()
     QString section = memo()->toPlainText();
     QVERIFY(section.startsWith(u"[SITExx]\n"_s));
     section.replace(u"[SITExx]"_s, u"[SITE12]"_s);
-    QVERIFY(writeAll(m_path, ProfileOnly + section.toUtf8() + "\r\n"));
+    QVERIFY(TestUtil::writeFile(m_path, ProfileOnly + section.toUtf8() + "\r\n"));
     click(u"btnRefresh"_s);
 
     QCOMPARE(m_window->agregatorList()->entries(), QList<TRSSAgregator>{expected});

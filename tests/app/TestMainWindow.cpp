@@ -36,18 +36,6 @@ const QByteArray SampleIni = "; profile and catalogue\r\n"
 
 const QStringList ProfileEdits = {u"edtURL"_s, u"edtTitle"_s, u"edtRSSURL"_s, u"edtEmail"_s, u"edtKeys"_s, u"edtDSC"_s};
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class TestMainWindow final : public QObject
@@ -112,7 +100,7 @@ QStringList TestMainWindow::rows() const
 
 void TestMainWindow::startupReadsProfileAndCatalogue()
 {
-    QVERIFY(writeAll(m_path, SampleIni));
+    QVERIFY(TestUtil::writeFile(m_path, SampleIni));
     ModalAnswerer answerer;
     m_window = createWindow();
 
@@ -168,10 +156,10 @@ void TestMainWindow::directoryInPlaceOfFileCountsAsMissing()
 
 void TestMainWindow::refreshReplacesEditsAndCatalogue()
 {
-    QVERIFY(writeAll(m_path, SampleIni));
+    QVERIFY(TestUtil::writeFile(m_path, SampleIni));
     m_window = createWindow();
     m_window->findChild<QLineEdit *>(u"edtTitle"_s)->setText(u"unsaved"_s);
-    QVERIFY(writeAll(m_path, "[BLOG]\nTITLE=Новое\n[SITE5]\nurl=http://five.example/\n"));
+    QVERIFY(TestUtil::writeFile(m_path, "[BLOG]\nTITLE=Новое\n[SITE5]\nurl=http://five.example/\n"));
 
     click(u"btnRefresh"_s);
 
@@ -183,7 +171,7 @@ void TestMainWindow::refreshReplacesEditsAndCatalogue()
 
 void TestMainWindow::refreshWithFileGoneKeepsEverything()
 {
-    QVERIFY(writeAll(m_path, SampleIni));
+    QVERIFY(TestUtil::writeFile(m_path, SampleIni));
     m_window = createWindow();
     m_window->findChild<QLineEdit *>(u"edtTitle"_s)->setText(u"unsaved"_s);
     const QStringList before = rows();
@@ -200,7 +188,7 @@ void TestMainWindow::refreshWithFileGoneKeepsEverything()
 
 void TestMainWindow::saveWritesOnlyBlogKeys()
 {
-    QVERIFY(writeAll(m_path, SampleIni));
+    QVERIFY(TestUtil::writeFile(m_path, SampleIni));
     m_window = createWindow();
     m_window->findChild<QLineEdit *>(u"edtTitle"_s)->setText(u"Новое название"_s);
     m_window->findChild<QLineEdit *>(u"edtKeys"_s)->clear();
@@ -210,7 +198,7 @@ void TestMainWindow::saveWritesOnlyBlogKeys()
 
     QVERIFY(answerer.shown.isEmpty());
     // EMAIL was missing: it is added at the end of the section. DSC keeps its quotes, so its blanks survive.
-    QCOMPARE(readAll(m_path),
+    QCOMPARE(TestUtil::readFile(m_path),
              QByteArray("; profile and catalogue\r\n"
                         "[BLOG]\r\n"
                         "URL=http://blog.example/\r\n"
@@ -225,7 +213,7 @@ void TestMainWindow::saveWritesOnlyBlogKeys()
 
 void TestMainWindow::saveWithFileGoneCreatesNothing()
 {
-    QVERIFY(writeAll(m_path, SampleIni));
+    QVERIFY(TestUtil::writeFile(m_path, SampleIni));
     m_window = createWindow();
     QVERIFY(QFile::remove(m_path));
 
@@ -244,7 +232,7 @@ void TestMainWindow::junkFileLoadsWhatItCanAndSaveTouchesOnlyBlog()
         junk += char((i * 7919) % 256);
     const QByteArray file = junk + "\n[BLOG\nURL=no header\n" + junk + "\n[BLOG]\nTITLE=Title\n" + junk
         + "\n[SITE1]\nurl=http://one.example/\n=no key\nno equals sign\n";
-    QVERIFY(writeAll(m_path, file));
+    QVERIFY(TestUtil::writeFile(m_path, file));
     ModalAnswerer answerer;
     m_window = createWindow();
     QVERIFY(answerer.shown.isEmpty());
@@ -253,7 +241,7 @@ void TestMainWindow::junkFileLoadsWhatItCanAndSaveTouchesOnlyBlog()
     m_window->findChild<QLineEdit *>(u"edtURL"_s)->setText(u"http://blog.example/"_s);
     click(u"btnSave"_s);
     // The save adds the five missing BLOG keys at the end of the section and changes nothing else.
-    QByteArray saved = readAll(m_path);
+    QByteArray saved = TestUtil::readFile(m_path);
     const QByteArray added = "URL=http://blog.example/\nRSSURL=\nEMAIL=\nKEYS=\nDSC=\n";
     QCOMPARE(saved.count(added), 1);
     QVERIFY(saved.indexOf(added) > saved.indexOf("\n[BLOG]\n"));
@@ -263,7 +251,7 @@ void TestMainWindow::junkFileLoadsWhatItCanAndSaveTouchesOnlyBlog()
 
 void TestMainWindow::focusedRowSelectsLastEntryWithItsUrl()
 {
-    QVERIFY(writeAll(m_path, SampleIni));
+    QVERIFY(TestUtil::writeFile(m_path, SampleIni));
     m_window = createWindow();
     QVERIFY(!m_window->selectedAgregator());
 
@@ -276,7 +264,7 @@ void TestMainWindow::focusedRowSelectsLastEntryWithItsUrl()
 
 void TestMainWindow::closeFreesCatalogue()
 {
-    QVERIFY(writeAll(m_path, SampleIni));
+    QVERIFY(TestUtil::writeFile(m_path, SampleIni));
     m_window = createWindow();
     m_window->show();
     QVERIFY(m_window->agregatorList());

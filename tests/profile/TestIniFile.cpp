@@ -12,20 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QString writeError(const QString &path)
 {
     return u"Unable to write to "_s + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -228,19 +214,19 @@ void TestIniFile::saveCorpus()
     QFETCH(QString, value);
     QFETCH(IniFile::Encoding, encoding);
 
-    const QByteArray original = readAll(TestUtil::dataPath(u"ini/"_s + name + u".ini"_s));
-    const QByteArray expected = readAll(TestUtil::dataPath(u"ini/"_s + name + u".expected"_s));
+    const QByteArray original = TestUtil::readFile(TestUtil::dataPath(u"ini/"_s + name + u".ini"_s));
+    const QByteArray expected = TestUtil::readFile(TestUtil::dataPath(u"ini/"_s + name + u".expected"_s));
     QVERIFY(!original.isEmpty());
     QVERIFY(!expected.isEmpty());
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"Tarvelo.ini"_s);
-    QVERIFY(writeAll(path, original));
+    QVERIFY(TestUtil::writeFile(path, original));
 
     QCOMPARE(IniFile::fromBytes(original).toBytes(), original);
     QCOMPARE(IniFile::writeValues(path, u"BLOG"_s, {{key, value}}), std::nullopt);
-    QCOMPARE(readAll(path), expected);
+    QCOMPARE(TestUtil::readFile(path), expected);
 
     const Result<IniFile> saved = IniFile::load(path);
     QVERIFY(saved.ok());
@@ -253,12 +239,12 @@ void TestIniFile::writeValuesSetsAllKeys()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Tarvelo.ini"_s);
-    QVERIFY(writeAll(path, "[BLOG]\nURL=old\n[SITE1]\nurl=a\n"_ba));
+    QVERIFY(TestUtil::writeFile(path, "[BLOG]\nURL=old\n[SITE1]\nurl=a\n"_ba));
 
     QCOMPARE(
         IniFile::writeValues(path, u"BLOG"_s, {{u"URL"_s, u"new"_s}, {u"TITLE"_s, u"t"_s}, {u"EMAIL"_s, QString()}}),
         std::nullopt);
-    QCOMPARE(readAll(path), "[BLOG]\nURL=new\nTITLE=t\nEMAIL=\n[SITE1]\nurl=a\n"_ba);
+    QCOMPARE(TestUtil::readFile(path), "[BLOG]\nURL=new\nTITLE=t\nEMAIL=\n[SITE1]\nurl=a\n"_ba);
 }
 
 void TestIniFile::refusedWrite_data()
@@ -282,7 +268,7 @@ void TestIniFile::refusedWrite()
     if (kind == u"directory") {
         QVERIFY(QDir(dir.path()).mkdir(u"Tarvelo.ini"_s));
     } else if (kind == u"parentIsFile") {
-        QVERIFY(writeAll(dir.filePath(u"parent"_s), "[BLOG]\nURL=x\n"_ba));
+        QVERIFY(TestUtil::writeFile(dir.filePath(u"parent"_s), "[BLOG]\nURL=x\n"_ba));
         path = dir.filePath(u"parent/Tarvelo.ini"_s);
     } else if (kind == u"proc") {
         // A readable file in a directory where nobody may create the temporary file of an atomic save.
@@ -291,12 +277,12 @@ void TestIniFile::refusedWrite()
             QSKIP("needs /proc");
     }
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    const QByteArray parentBytes = readAll(dir.filePath(u"parent"_s));
+    const QByteArray parentBytes = TestUtil::readFile(dir.filePath(u"parent"_s));
 
     QCOMPARE(IniFile::writeValues(path, u"BLOG"_s, {{u"URL"_s, u"new"_s}}), std::optional<QString>(writeError(path)));
 
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-    QCOMPARE(readAll(dir.filePath(u"parent"_s)), parentBytes);
+    QCOMPARE(TestUtil::readFile(dir.filePath(u"parent"_s)), parentBytes);
     if (kind == u"directory")
         QVERIFY(QFileInfo(path).isDir());
 }
@@ -305,7 +291,7 @@ void TestIniFile::permissionsKept()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Tarvelo.ini"_s);
-    QVERIFY(writeAll(path, "[BLOG]\nURL=old\n"_ba));
+    QVERIFY(TestUtil::writeFile(path, "[BLOG]\nURL=old\n"_ba));
     const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
         | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QVERIFY(QFile::setPermissions(path, permissions));
@@ -317,7 +303,7 @@ void TestIniFile::permissionsKept()
         QCOMPARE(IniFile::writeValues(path, u"BLOG"_s, {{u"URL"_s, u"new"_s}}), std::nullopt);
         QCOMPARE(QFile::permissions(path), p);
     }
-    QCOMPARE(readAll(path), "[BLOG]\nURL=new\n"_ba);
+    QCOMPARE(TestUtil::readFile(path), "[BLOG]\nURL=new\n"_ba);
 }
 
 void TestIniFile::loadMissingFileFails()

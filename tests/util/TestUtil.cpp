@@ -1,5 +1,6 @@
 #include "TestUtil.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QWebEnginePage>
@@ -28,6 +29,18 @@ void prepareEnvironment()
 QString dataPath(const QString &relative)
 {
     return QStringLiteral(TARVELO_TEST_DATA_DIR "/") + relative;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 QVariant evaluateJavaScriptSync(QWebEnginePage *page, const QString &script)

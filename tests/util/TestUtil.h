@@ -16,6 +16,11 @@ void prepareEnvironment();
 
 QString dataPath(const QString &relative);
 
+// Whole-file reads and writes for fixtures: empty bytes when the file cannot be read, false when it
+// cannot be written in full.
+QByteArray readFile(const QString &path);
+bool writeFile(const QString &path, const QByteArray &bytes);
+
 // Runs `script` in the page's main world and waits for its result.
 QVariant evaluateJavaScriptSync(QWebEnginePage *page, const QString &script);
 
