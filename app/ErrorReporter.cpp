@@ -14,4 +14,15 @@ void reportUnknown()
     CrashReporter::instance().reportUnknown();
 }
 
+void guard(const std::function<void()> &body)
+{
+    try {
+        body();
+    } catch (const std::exception &error) {
+        report(error);
+    } catch (...) {
+        reportUnknown();
+    }
+}
+
 } // namespace ErrorReporter

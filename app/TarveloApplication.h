@@ -2,7 +2,8 @@
 
 #include <QApplication>
 
-// Catches what escapes an event handler, hands it to the error reporter and keeps the program running.
+// The last net under the handlers' own guard (ErrorReporter::guard): catches what still escapes an event
+// handler, hands it to the error reporter and keeps the program running.
 class TarveloApplication final : public QApplication
 {
     Q_OBJECT

@@ -15,6 +15,7 @@ class FillCommands;
 class QAction;
 class QGroupBox;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
@@ -51,6 +52,8 @@ private:
     QWidget *createMainTab();
     QWidget *createHtmlViewerTab();
     void createActions();
+    // The top-level menu for commands on the whole catalogue.
+    QMenu *catalogueMenu();
     void setProfile(const BlogProfile &profile);
 
     void FormCreate();
@@ -74,6 +77,7 @@ private:
     FillCommands *m_fillCommands = nullptr;
 
     QAction *N1 = nullptr;
+    QMenu *m_catalogueMenu = nullptr;
     QAction *actINILoad = nullptr;
     QAction *actShowURLs = nullptr;
     QAction *actGoToSite = nullptr;

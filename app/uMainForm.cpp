@@ -4,6 +4,7 @@
 
 #include "AgregatorListModel.h"
 #include "BrowserProfile.h"
+#include "ErrorReporter.h"
 #include "Glyphs.h"
 #include "Named.h"
 #include "WebPage.h"
@@ -16,11 +17,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
@@ -64,7 +67,7 @@ void TfrmMain::setupUi()
 
     N1 = named(new QAction(u"О программе"_s, this), u"N1"_s);
     menuBar()->addAction(N1);
-    connect(N1, &QAction::triggered, this, &TfrmMain::N1Click);
+    connect(N1, &QAction::triggered, this, ErrorReporter::guarded(this, &TfrmMain::N1Click));
 
     PageControl = named(new QTabWidget(this), u"PageControl"_s);
     tsMain = createMainTab();
@@ -72,6 +75,7 @@ void TfrmMain::setupUi()
     PageControl->addTab(tsMain, u"Добавление RSS"_s);
     PageControl->addTab(tsHTMLViewer, u"HTML Form Viewer"_s);
     setCentralWidget(PageControl);
+    setStatusBar(named(new QStatusBar, u"StatusBar"_s));
 
     // The outer size is 911 x 723 with a usual window frame around this client area.
     resize(895, 685);
@@ -104,7 +108,7 @@ QWidget *TfrmMain::createMainTab()
         const QString tip = u"Копировать в буфер обмена: "_s + field;
         button->setToolTip(tip);
         button->setAccessibleName(tip);
-        connect(button, &QToolButton::clicked, this, &TfrmMain::SpeedButton1Click);
+        connect(button, &QToolButton::clicked, this, ErrorReporter::guarded(this, &TfrmMain::SpeedButton1Click));
         return button;
     };
     SpeedButton1 = copyButton(u"SpeedButton1"_s, 0, u"адрес блога"_s);
@@ -163,8 +167,9 @@ QWidget *TfrmMain::createMainTab()
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         listPalette.setColor(QPalette::Inactive, role, listPalette.color(QPalette::Active, role));
     gRSS->setPalette(listPalette);
-    connect(gRSS, &QTreeView::doubleClicked, this, &TfrmMain::vRSSCellDblClick);
-    connect(btnRefresh, &QPushButton::clicked, this, &TfrmMain::btnRefreshClick);
+    connect(gRSS, &QTreeView::doubleClicked, this,
+            [this](const QModelIndex &index) { ErrorReporter::guard([this, &index] { vRSSCellDblClick(index); }); });
+    connect(btnRefresh, &QPushButton::clicked, this, ErrorReporter::guarded(this, &TfrmMain::btnRefreshClick));
     auto *listLayout = new QVBoxLayout(listGroup);
     listLayout->addWidget(btnRefresh);
     listLayout->addWidget(gRSS);
@@ -197,7 +202,7 @@ QWidget *TfrmMain::createHtmlViewerTab()
     edtURLHTML = named(new QLineEdit(u"edtURLHTML"_s), u"edtURLHTML"_s);
     edtURLHTML->setAccessibleName(u"Адрес страницы"_s);
     btnLoadHTML = named(new QPushButton(u"Загрузить"_s), u"btnLoadHTML"_s);
-    connect(btnLoadHTML, &QPushButton::clicked, this, &TfrmMain::btnLoadHTMLClick);
+    connect(btnLoadHTML, &QPushButton::clicked, this, ErrorReporter::guarded(this, &TfrmMain::btnLoadHTMLClick));
     auto *addressLayout = new QHBoxLayout(addressPanel);
     addressLayout->setContentsMargins(4, 4, 4, 4);
     addressLayout->addWidget(edtURLHTML, 1);
@@ -228,7 +233,7 @@ QWidget *TfrmMain::createHtmlViewerTab()
     Edit8 = field(u"Edit8"_s, u"Разделитель м/у кл. словами"_s);
 
     btnGenerate = named(new QPushButton(u"Сформировать код"_s), u"btnGenerate"_s);
-    connect(btnGenerate, &QPushButton::clicked, this, &TfrmMain::btnGenerateClick);
+    connect(btnGenerate, &QPushButton::clicked, this, ErrorReporter::guarded(this, &TfrmMain::btnGenerateClick));
     Memo1 = named(new QPlainTextEdit, u"Memo1"_s);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setAccessibleName(u"Код раздела для INI"_s);
@@ -248,11 +253,21 @@ QWidget *TfrmMain::createHtmlViewerTab()
     return tab;
 }
 
+QMenu *TfrmMain::catalogueMenu()
+{
+    // Made on first use, so the menu bar shows it only once some command lives in it.
+    if (!m_catalogueMenu) {
+        m_catalogueMenu = named(new QMenu(u"Каталог"_s, this), u"mnuCatalogue"_s);
+        menuBar()->insertMenu(N1, m_catalogueMenu);
+    }
+    return m_catalogueMenu;
+}
+
 void TfrmMain::createActions()
 {
     const auto action = [this](const QString &name, void (TfrmMain::*handler)()) {
         auto *a = named(new QAction(this), name);
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, ErrorReporter::guarded(this, handler));
         return a;
     };
     actINILoad = action(u"actINILoad"_s, &TfrmMain::actINILoadExecute);

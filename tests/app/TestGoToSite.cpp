@@ -1,4 +1,7 @@
 #include "../automation/TestHttpServer.h"
+#include "CrashLog.h"
+#include "CrashReportDialog.h"
+#include "CrashReporter.h"
 #include "FillCommands.h"
 #include "ModalAnswerer.h"
 #include "TarveloError.h"
@@ -173,7 +176,19 @@ void TestGoToSite::refusedAddressReachesErrorHandler()
     auto *list = m_window->findChild<QTreeView *>(u"gRSS"_s);
     list->setCurrentIndex(list->model()->index(0, 0));
 
-    QVERIFY_THROWS_EXCEPTION(TarveloError, m_window->findChild<QAction *>(u"actGoToSite"_s)->trigger());
+    // The handler reports the error itself; nothing unwinds into the action's trigger.
+    const QString logPath = m_dir->filePath(u"errors.elf"_s);
+    CrashReporter::instance().setLog(CrashLog(logPath, m_dir->filePath(u"fallback.elf"_s)));
+    CrashReporter::instance().resetErrorCount();
+    CrashReportDialog::setAutoAnswer([](CrashReportDialog &) { return CrashReportDialog::Answer::Ok; });
+    m_window->findChild<QAction *>(u"actGoToSite"_s)->trigger();
+    CrashReportDialog::setAutoAnswer({});
+    QCOMPARE(CrashReporter::instance().errorCount(), 1);
+    const QList<QByteArray> records = CrashLog::readRecords(logPath);
+    QCOMPARE(records.size(), 1);
+    QVERIFY(records[0].contains("Error class: TarveloError\n"));
+    QVERIFY2(!records[0].contains("TarveloApplication::notify"), records[0].constData());
+
     QTest::qWait(FillCommands::SettleMs + 1000);
     QCOMPARE(browser()->url(), m_server.url(u"/one"_s));
     QCOMPARE(pageValues(), EmptyForm);
