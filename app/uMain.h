@@ -9,9 +9,14 @@
 #include <memory>
 #include <optional>
 
+class AgregatorListMenu;
 class AgregatorListModel;
+class CatalogueCommands;
 class FieldAnnotator;
+class FieldPicker;
+class FieldPickTarget;
 class FillCommands;
+class MappingGuess;
 class QAction;
 class QGroupBox;
 class QLineEdit;
@@ -71,6 +76,13 @@ private:
     void N1Click();
     void btnLoadHTMLClick();
     void btnGenerateClick();
+    void btnGuessFieldsClick();
+    void btnAddToCatalogueClick();
+    void openInInspector(const TRSSAgregator &entry);
+    void removeFromCatalogue(const TRSSAgregator &entry);
+    void setInspectorFields(const TRSSAgregator &entry);
+    // Reads the catalogue again without touching the profile edits, and focuses the last row with `url`.
+    void reloadCatalogue(const QString &url);
 
     const QString m_settingsPath;
     std::unique_ptr<AgregatorList> m_agregatorList;
@@ -122,4 +134,13 @@ private:
     QPushButton *btnGenerate = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     FieldAnnotator *m_fieldAnnotator = nullptr;
+    QPushButton *btnGuessFields = nullptr;
+    QPushButton *btnAddToCatalogue = nullptr;
+    FieldPicker *m_fieldPicker = nullptr;
+    FieldPickTarget *m_pickTarget = nullptr;
+    MappingGuess *m_mappingGuess = nullptr;
+    CatalogueCommands *m_catalogueCommands = nullptr;
+    AgregatorListMenu *m_listMenu = nullptr;
+    // The entry being opened in the inspector, whose fields the edits get back once the page has loaded.
+    std::optional<TRSSAgregator> m_openedEntry;
 };
