@@ -14,8 +14,10 @@
 // A settings file in the classic initialisation-file format that keeps every byte it does not change.
 //
 // Reading: section and key names are looked up without regard to case; where a section or a key occurs
-// twice the first one counts. A value is the text after the first "=", trimmed of surrounding blanks and
-// of one pair of enclosing double quotes; a missing key reads as empty text. Lines starting with ";" or
+// twice the first one counts. Blanks are space and tab only, in the file and in the names asked for alike:
+// names are trimmed of them, other white space is part of a name. A value is the text after the first "=",
+// trimmed of surrounding blanks and of one pair of enclosing double quotes; a missing key reads as empty text. Lines
+// starting with ";" or
 // "#" are comments. A line starting with "[" but lacking "]" is no section header and no key: it is kept
 // and skipped, so the lines after it stay in the section before it. Keys before the first header belong
 // to no section. Lines end with LF, CRLF or a lone CR.
@@ -24,9 +26,14 @@
 // would lose outer blanks or quotes on reading is written in quotes, and line breaks inside a value become
 // blanks, so what is written reads back as it was. New lines take the file's most common line ending.
 //
-// Encoding: valid UTF-8 (with or without a BOM) is read as UTF-8, anything else as Windows-1251. Writing
-// keeps the file's own encoding and line-ending style; a value that Windows-1251 cannot hold turns the
-// whole file into UTF-8 rather than losing the character.
+// Encoding: valid UTF-8 (with or without a BOM) is read as UTF-8, anything else as Windows-1251. A BOM
+// counts only at the start of the file; at the start of a name or value it is text. Writing keeps the
+// file's own encoding and line-ending style, with two exceptions that keep every value reading back the
+// same: a value that Windows-1251 cannot hold turns the whole file into UTF-8 without a BOM; and when a
+// write leaves a Windows-1251 file without any byte sequence that UTF-8 forbids, the file would read as
+// UTF-8 from then on, so if it still holds bytes above 0x7F it turns into UTF-8 with a BOM (a file left
+// with plain ASCII is UTF-8 as it stands). A lone CR never directly precedes an LF that ends an empty
+// line, where it would read as one CRLF: such a new line ends with LF instead.
 class IniFile final
 {
 public:

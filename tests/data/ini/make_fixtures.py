@@ -113,6 +113,13 @@ FIXTURES["cp1251-table"] = (
     utf8("[BLOG]\nALL=" + HIGH_TEXT + "\nKEYS=✈\n"),
 )
 
+# BLOG ends in a line that is neither key nor comment; the new key goes after it, not after the last key,
+# and the comment and blank line stay in front of SITE1.
+FIXTURES["stray-line"] = (
+    b"[BLOG]\nURL=http://example.org/\nTITLE=T\nnotes for the blog\n; the aggregators\n\n[SITE1]\nurl=a\n",
+    b"[BLOG]\nURL=http://example.org/\nTITLE=T\nnotes for the blog\nEMAIL=me@example.org\n; the aggregators\n\n"
+    b"[SITE1]\nurl=a\n",
+)
 
 def main():
     for name, (before, after) in FIXTURES.items():
