@@ -483,11 +483,15 @@ void IniFile::Data::insertLine(qsizetype before, const QByteArray &lineBytes, bo
     line.added = true;
     line.pristine = false;
     line.kind = classify(lineBytes);
+    // A lone CR directly followed by the LF of an empty line would read back as one CRLF, swallowing a line.
+    const bool afterCr = before > 0 && lines[size_t(before - 1)].eol == Eol::Cr;
+    const bool beforeEmptyLf
+        = before < qsizetype(lines.size()) && lines[size_t(before)].length == 0 && lines[size_t(before)].eol == Eol::Lf;
     line.eol = newLineEol;
-    // A lone CR in front of an empty LF line would read back as one CRLF, swallowing the empty line.
-    if (line.eol == Eol::Cr && before < qsizetype(lines.size()) && lines[size_t(before)].length == 0
-        && lines[size_t(before)].eol == Eol::Lf)
-        line.eol = Eol::Lf;
+    if (lineBytes.isEmpty() && line.eol == Eol::Lf && afterCr)
+        line.eol = beforeEmptyLf ? Eol::CrLf : Eol::Cr;
+    else if (line.eol == Eol::Cr && beforeEmptyLf)
+        line.eol = lineBytes.isEmpty() && afterCr ? Eol::CrLf : Eol::Lf;
     added.append(lineBytes);
     if (encoding == Encoding::Windows1251)
         noteEvidence(line, +1);
@@ -635,6 +639,40 @@ void IniFile::Data::writeKey(const QString &sectionName, const QString &keyName,
     insertLine(after + 1, *encode(QString(keyName % u'=' % written)), true);
 }
 
+bool IniFile::contains(const QString &section) const
+{
+    return d->findSection(section).has_value();
+}
+
+void IniFile::appendSection(const QString &section, const QList<std::pair<QString, QString>> &values)
+{
+    if (!contains(section) && !d->sections.empty() && !d->lines.empty()) {
+        const Data::Section &last = d->sections.back();
+        const bool setOff = last.header > 0 && d->lines[size_t(last.header - 1)].kind == Kind::Blank;
+        if (setOff && d->lines.back().kind != Kind::Blank)
+            d->insertLine(qsizetype(d->lines.size()), {}, false);
+    }
+    // The header comes with the first key; a section without keys would not be a catalogue entry.
+    for (const auto &[key, value] : values)
+        setValue(section, key, value);
+}
+
+bool IniFile::removeSection(const QString &section)
+{
+    const auto found = d->findSection(section);
+    if (!found)
+        return false;
+    const Data::Section s = d->sections[size_t(*found)];
+    if (d->encoding == Encoding::Windows1251) {
+        for (qsizetype i = s.header; i < s.end; ++i)
+            d->noteEvidence(d->lines[size_t(i)], -1);
+    }
+    d->lines.erase(d->lines.begin() + s.header, d->lines.begin() + s.end);
+    d->index();
+    d->keepEncodingEvident();
+    return true;
+}
+
 IniFile::Encoding IniFile::encoding() const
 {
     return d->encoding;
@@ -679,14 +717,24 @@ QByteArray IniFile::toBytes() const
 std::optional<QString> IniFile::writeValues(const QString &path, const QString &section,
                                             const QList<std::pair<QString, QString>> &values)
 {
+    return modify(path, [&](IniFile &ini) -> std::optional<QString> {
+        for (const auto &[key, value] : values)
+            ini.setValue(section, key, value);
+        return std::nullopt;
+    });
+}
+
+std::optional<QString> IniFile::modify(const QString &path,
+                                       const std::function<std::optional<QString>(IniFile &)> &change)
+{
     const QFileInfo info(path);
     const QString error = u"Unable to write to %1"_s.arg(QDir::toNativeSeparators(info.absoluteFilePath()));
     // Loading fails for a missing file or a directory, so the settings file is never created here.
     Result<IniFile> ini = load(path);
     if (!ini)
         return error;
-    for (const auto &[key, value] : values)
-        ini.value().setValue(section, key, value);
+    if (auto refused = change(ini.value()))
+        return refused;
     const QByteArray bytes = ini->toBytes();
 
     // QSaveFile copies the permissions of the file it replaces.

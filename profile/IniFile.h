@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -61,12 +62,27 @@ public:
     // at the end of the file. An empty value is written as "KEY=".
     void setValue(const QString &section, const QString &key, const QString &value);
 
+    // Whether the file holds a section of that name.
+    bool contains(const QString &section) const;
+    // Adds the section at the end of the file with the given keys, set off by a blank line when the file's
+    // last section is. Where a section of that name exists already, the keys are set there instead.
+    void appendSection(const QString &section, const QList<std::pair<QString, QString>> &values);
+    // Removes the section of that name that is read (the first): its header and every line up to the next
+    // header. False when there is none.
+    bool removeSection(const QString &section);
+
     Encoding encoding() const;
     QByteArray toBytes() const;
 
     // Reads the file at `path` again, sets the given keys of one section and replaces the file atomically,
     // keeping its permissions. The file must exist. On failure returns "Unable to write to <path>" and
     // leaves the file as it was.
+    // Reads the file at `path` again, lets `change` edit it and replaces the file atomically, keeping its
+    // permissions. The file must exist. Returns the error `change` gives, leaving the file alone, or on a
+    // failure to read or write "Unable to write to <path>", leaving the file as it was.
+    static std::optional<QString> modify(const QString &path,
+                                         const std::function<std::optional<QString>(IniFile &)> &change);
+
     static std::optional<QString> writeValues(const QString &path, const QString &section,
                                               const QList<std::pair<QString, QString>> &values);
 
