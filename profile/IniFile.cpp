@@ -286,6 +286,7 @@ struct IniFile::Data
     }
 
     void parse(QByteArray bytes);
+    QString foldedName(QByteArrayView raw) const;
     void index();
     std::optional<qsizetype> findSection(const QString &name) const;
     std::optional<qsizetype> findKey(const Section &section, const QString &key) const;
@@ -371,12 +372,26 @@ void IniFile::Data::parse(QByteArray bytes)
     index();
 }
 
+// The case-folded text of a name; for plain ASCII, the common case, without a decoding step.
+QString IniFile::Data::foldedName(QByteArrayView raw) const
+{
+    if (!isAscii(raw))
+        return decode(raw).toCaseFolded();
+    QString folded(raw.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(folded.data());
+    for (const char c : raw)
+        *out++ = char16_t(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    return folded;
+}
+
 void IniFile::Data::index()
 {
     sections.clear();
     sectionByName.clear();
-    sections.reserve(
-        size_t(std::count_if(lines.cbegin(), lines.cend(), [](const Line &l) { return l.kind == Kind::Header; })));
+    const auto headers
+        = std::count_if(lines.cbegin(), lines.cend(), [](const Line &l) { return l.kind == Kind::Header; });
+    sections.reserve(size_t(headers));
+    sectionByName.reserve(qsizetype(headers));
     for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
         if (lines[size_t(i)].kind != Kind::Header)
             continue;
@@ -385,7 +400,7 @@ void IniFile::Data::index()
         Section s;
         s.header = i;
         s.end = qsizetype(lines.size());
-        const QString folded = decode(headerName(bytes(i))).toCaseFolded();
+        const QString folded = foldedName(headerName(bytes(i)));
         const auto it = sectionByName.constFind(folded);
         s.first = it == sectionByName.cend();
         if (s.first)
@@ -637,6 +652,34 @@ void IniFile::Data::writeKey(const QString &sectionName, const QString &keyName,
         }
     }
     insertLine(after + 1, *encode(QString(keyName % u'=' % written)), true);
+}
+
+void IniFile::forEachSection(
+    const std::function<void(QByteArrayView name, const std::vector<KeyBytes> &keys)> &visit) const
+{
+    std::vector<KeyBytes> keys;
+    for (const Data::Section &s : d->sections) {
+        if (!s.first)
+            continue;
+        keys.clear();
+        for (qsizetype i = s.header + 1; i < s.end; ++i) {
+            if (d->lines[size_t(i)].kind == Kind::Key) {
+                const KeyLine kv = splitKeyLine(d->bytes(i));
+                keys.push_back({kv.key, kv.value});
+            }
+        }
+        visit(headerName(d->bytes(s.header)), keys);
+    }
+}
+
+QString IniFile::decode(QByteArrayView bytes) const
+{
+    return d->decode(bytes);
+}
+
+qsizetype IniFile::sectionCount() const
+{
+    return qsizetype(d->sections.size());
 }
 
 bool IniFile::contains(const QString &section) const
