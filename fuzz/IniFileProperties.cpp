@@ -241,7 +241,9 @@ std::optional<QString> checkEdit(const IniFile &before, const QByteArray &before
         break;
     default: {
         if (!added.isEmpty() || existed == removed.isEmpty())
-            return u"removing a section changed other lines"_s;
+            return u"removing a section changed other lines (%1 removed, %2 added at line %3)"_s.arg(removed.size())
+                .arg(added.size())
+                .arg(d.at);
         // Where the lines around repeat, the removed block may show shifted; some placement of it must
         // start at a header.
         bool atHeader = !existed;

@@ -692,8 +692,9 @@ void IniFile::appendSection(const QString &section, const QList<std::pair<QStrin
     if (!contains(section) && !d->sections.empty() && !d->lines.empty()) {
         const Data::Section &last = d->sections.back();
         const bool setOff = last.header > 0 && d->lines[size_t(last.header - 1)].kind == Kind::Blank;
+        // The blank line belongs to the last section, as it does when the file is read again.
         if (setOff && d->lines.back().kind != Kind::Blank)
-            d->insertLine(qsizetype(d->lines.size()), {}, false);
+            d->insertLine(qsizetype(d->lines.size()), {}, true);
     }
     // The header comes with the first key; a section without keys would not be a catalogue entry.
     for (const auto &[key, value] : values)
