@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -255,13 +255,16 @@ struct IniFile::Data
         qsizetype header = 0; // index of the header line
         qsizetype end = 0; // index one past the section's last line
         bool first = true; // first section of its name
+        quint32 hash = 0; // of the case-folded name
     };
 
     QByteArray source;
     QByteArray added;
     std::vector<Line> lines;
     std::vector<Section> sections;
-    QHash<QString, qsizetype> sectionByName; // case-folded name -> index into sections
+    // Open addressing over the first section of each name, by case-folded name: index into sections + 1,
+    // 0 for a free slot. Names are compared in place, so indexing decodes and allocates nothing for ASCII.
+    std::vector<quint64> nameIndex; // the name's hash in the high half, so most probes stay in the table
     Encoding encoding = Encoding::Utf8;
     bool bomPresent = false;
     Eol newLineEol = Eol::Lf;
@@ -287,6 +290,11 @@ struct IniFile::Data
 
     void parse(QByteArray bytes);
     QString foldedName(QByteArrayView raw) const;
+    QByteArrayView sectionName(const Section &s) const { return headerName(bytes(s.header)); }
+    quint32 nameHash(QByteArrayView raw) const;
+    bool sameName(QByteArrayView a, QByteArrayView b) const;
+    bool addToIndex(qsizetype section);
+    void addSection(qsizetype header);
     void index();
     std::optional<qsizetype> findSection(const QString &name) const;
     std::optional<qsizetype> findKey(const Section &section, const QString &key) const;
@@ -318,9 +326,12 @@ void IniFile::Data::parse(QByteArray bytes)
     qsizetype counts[4] = {};
     const char *const data = source.constData();
     const qsizetype size = source.size();
-    // An upper bound: a CRLF counts twice, but reserved pages that are never touched cost nothing.
-    lines.reserve(size_t(std::count(source.cbegin(), source.cend(), '\n')
-                         + std::count(source.cbegin(), source.cend(), '\r') + 1));
+    // Settings lines are rarely shorter than this on average; counting the line ends first would cost a
+    // pass over the file, and reserved pages that are never touched cost nothing.
+    lines.reserve(size_t(source.size() / 12 + 16));
+    // Sections are indexed as their headers come by, while the header's bytes are still in the cache.
+    sections.clear();
+    nameIndex.assign(16, 0);
     qsizetype pos = start;
     qsizetype lf = -1; // next LF at or after pos, searched again only once passed, so CR-only files stay linear
     while (pos < size) {
@@ -351,7 +362,11 @@ void IniFile::Data::parse(QByteArray bytes)
         if (encoding == Encoding::Windows1251)
             noteEvidence(line, +1);
         lines.push_back(line);
+        if (line.kind == Kind::Header)
+            addSection(qsizetype(lines.size()) - 1);
     }
+    if (!sections.empty())
+        sections.back().end = qsizetype(lines.size());
 
     const qsizetype crlfCount = counts[int(Eol::CrLf)];
     const qsizetype lfCount = counts[int(Eol::Lf)];
@@ -368,8 +383,6 @@ void IniFile::Data::parse(QByteArray bytes)
 #else
         newLineEol = Eol::Lf;
 #endif
-
-    index();
 }
 
 // The case-folded text of a name; for plain ASCII, the common case, without a decoding step.
@@ -384,37 +397,122 @@ QString IniFile::Data::foldedName(QByteArrayView raw) const
     return folded;
 }
 
+namespace {
+
+constexpr quint32 FnvBasis = 2166136261u;
+constexpr quint32 FnvPrime = 16777619u;
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+// FNV-1a's low bits, which pick the slot, vary too little between names like "SITE1" and "SITE2".
+quint32 finish(quint32 h)
+{
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    return h ^ (h >> 16);
+}
+
+quint32 textHash(QStringView folded)
+{
+    quint32 h = FnvBasis;
+    for (const QChar c : folded)
+        h = (h ^ c.unicode()) * FnvPrime;
+    return finish(h);
+}
+
+} // namespace
+
+// Equal to textHash() of the folded name, which it computes in place for ASCII.
+quint32 IniFile::Data::nameHash(QByteArrayView raw) const
+{
+    if (!isAscii(raw))
+        return textHash(foldedName(raw));
+    quint32 h = FnvBasis;
+    for (const char c : raw)
+        h = (h ^ quint32(uchar(asciiLower(c)))) * FnvPrime;
+    return finish(h);
+}
+
+bool IniFile::Data::sameName(QByteArrayView a, QByteArrayView b) const
+{
+    if (isAscii(a) && isAscii(b))
+        return a.size() == b.size()
+            && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+    return foldedName(a) == foldedName(b);
+}
+
+// Adds the section to the name index unless an earlier section has its name; answers whether it was added.
+bool IniFile::Data::addToIndex(qsizetype section)
+{
+    Section &s = sections[size_t(section)];
+    const QByteArrayView name = sectionName(s);
+    s.hash = nameHash(name);
+    const size_t mask = nameIndex.size() - 1;
+    for (size_t i = s.hash & mask;; i = (i + 1) & mask) {
+        const quint64 slot = nameIndex[i];
+        if (slot == 0) {
+            nameIndex[i] = quint64(s.hash) << 32 | quint64(section + 1);
+            return true;
+        }
+        if (quint32(slot >> 32) == s.hash && sameName(sectionName(sections[size_t(slot & 0xFFFFFFFF) - 1]), name))
+            return false;
+    }
+}
+
+// Appends the section whose header is line `header`, running to the end of the file for now, and indexes
+// its name. The index stays at most half full, so probe runs stay short.
+void IniFile::Data::addSection(qsizetype header)
+{
+    if (!sections.empty())
+        sections.back().end = header;
+    Section s;
+    s.header = header;
+    s.end = qsizetype(lines.size());
+    sections.push_back(s);
+    if (sections.size() * 2 > nameIndex.size()) {
+        std::vector<quint64> old(std::max<size_t>(nameIndex.size() * 2, 16), 0);
+        old.swap(nameIndex);
+        const size_t mask = nameIndex.size() - 1;
+        for (const quint64 slot : old) {
+            if (slot == 0)
+                continue;
+            size_t i = size_t(slot >> 32) & mask;
+            while (nameIndex[i] != 0)
+                i = (i + 1) & mask;
+            nameIndex[i] = slot;
+        }
+    }
+    sections.back().first = addToIndex(qsizetype(sections.size()) - 1);
+}
+
 void IniFile::Data::index()
 {
     sections.clear();
-    sectionByName.clear();
-    const auto headers
-        = std::count_if(lines.cbegin(), lines.cend(), [](const Line &l) { return l.kind == Kind::Header; });
-    sections.reserve(size_t(headers));
-    sectionByName.reserve(qsizetype(headers));
+    nameIndex.assign(16, 0);
     for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
-        if (lines[size_t(i)].kind != Kind::Header)
-            continue;
-        if (!sections.empty())
-            sections.back().end = i;
-        Section s;
-        s.header = i;
-        s.end = qsizetype(lines.size());
-        const QString folded = foldedName(headerName(bytes(i)));
-        const auto it = sectionByName.constFind(folded);
-        s.first = it == sectionByName.cend();
-        if (s.first)
-            sectionByName.insert(folded, qsizetype(sections.size()));
-        sections.push_back(s);
+        if (lines[size_t(i)].kind == Kind::Header)
+            addSection(i);
     }
 }
 
 std::optional<qsizetype> IniFile::Data::findSection(const QString &name) const
 {
-    const auto it = sectionByName.constFind(trimmedName(name).toString().toCaseFolded());
-    if (it == sectionByName.cend())
-        return std::nullopt;
-    return *it;
+    const QString folded = trimmedName(name).toString().toCaseFolded();
+    const quint32 hash = textHash(folded);
+    const size_t mask = nameIndex.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const quint64 slot = nameIndex[i];
+        if (slot == 0)
+            return std::nullopt;
+        const qsizetype section = qsizetype(slot & 0xFFFFFFFF) - 1;
+        if (quint32(slot >> 32) == hash && foldedName(sectionName(sections[size_t(section)])) == folded)
+            return section;
+    }
 }
 
 std::optional<qsizetype> IniFile::Data::findKey(const Section &section, const QString &key) const
@@ -566,7 +664,7 @@ Result<IniFile> IniFile::load(const QString &path)
 QStringList IniFile::sectionNames() const
 {
     QStringList names;
-    names.reserve(qsizetype(d->sectionByName.size()));
+    names.reserve(qsizetype(d->sections.size()));
     for (const Data::Section &s : d->sections) {
         if (s.first)
             names.append(d->decode(headerName(d->bytes(s.header))));
@@ -624,11 +722,7 @@ void IniFile::Data::writeKey(const QString &sectionName, const QString &keyName,
     const auto found = findSection(sectionName);
     if (!found) {
         insertLine(qsizetype(lines.size()), *encode(QString(u'[' + sectionName + u']')), false);
-        Data::Section s;
-        s.header = qsizetype(lines.size()) - 1;
-        s.end = qsizetype(lines.size());
-        sectionByName.insert(sectionName.toCaseFolded(), qsizetype(sections.size()));
-        sections.push_back(s);
+        addSection(qsizetype(lines.size()) - 1);
         insertLine(qsizetype(lines.size()), *encode(QString(keyName % u'=' % written)), true);
         return;
     }
