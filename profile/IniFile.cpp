@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -240,16 +241,18 @@ QString valueForWriting(const QString &value)
 
 struct IniFile::Data
 {
+    // 16 bytes: a large catalogue has a million lines, and their memory is most of the cost of reading it.
     struct Line
     {
         qsizetype begin = 0;
-        qsizetype length = 0;
+        quint32 length = 0;
         Eol eol = Eol::None;
         Kind kind = Kind::Blank;
-        bool added = false; // bytes live in `added` rather than `source`
-        bool pristine = true; // bytes and line break stand in `source` exactly so, at `begin`
-        bool notUtf8 = false; // in a Windows-1251 file: the line's bytes are no valid UTF-8
+        bool added : 1 = false; // bytes live in `added` rather than `source`
+        bool pristine : 1 = true; // bytes and line break stand in `source` exactly so, at `begin`
+        bool notUtf8 : 1 = false; // in a Windows-1251 file: the line's bytes are no valid UTF-8
     };
+    static_assert(sizeof(Line) == 16);
     struct Section
     {
         qsizetype header = 0; // index of the header line
@@ -344,19 +347,23 @@ void IniFile::Data::parse(QByteArray bytes)
         const qsizetype cr = crHit ? static_cast<const char *>(crHit) - data : -1;
         Line line;
         line.begin = pos;
+        qsizetype length;
         if (cr >= 0 && !(cr == lf - 1 && lf < size)) {
-            line.length = cr - pos;
+            length = cr - pos;
             line.eol = Eol::Cr;
-            pos = cr + 1;
         } else if (lf < size) {
-            const bool crlf = cr >= 0;
-            line.length = lf - pos - (crlf ? 1 : 0);
-            line.eol = crlf ? Eol::CrLf : Eol::Lf;
-            pos = lf + 1;
+            length = lf - pos - (cr >= 0 ? 1 : 0);
+            line.eol = cr >= 0 ? Eol::CrLf : Eol::Lf;
         } else {
-            line.length = size - pos;
-            pos = size;
+            length = size - pos;
         }
+        // Only a file beyond 4 GiB holds a longer line; cut into pieces it still writes back the same bytes.
+        if (length > qsizetype(std::numeric_limits<quint32>::max())) {
+            length = std::numeric_limits<quint32>::max();
+            line.eol = Eol::None;
+        }
+        line.length = quint32(length);
+        pos += length + eolBytes(line.eol).size();
         ++counts[int(line.eol)];
         line.kind = classify(this->bytes(line));
         if (encoding == Encoding::Windows1251)
