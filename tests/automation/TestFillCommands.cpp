@@ -333,9 +333,10 @@ void TestFillCommands::formBuiltAfterLoadIsFilledBySettle()
     QSignalSpy filled(m_commands.get(), &FillCommands::filled);
     QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/settle"_s)), [this] { return m_profile; }));
     QVERIFY(loaded.wait(20000));
-    QTest::qWait(FillCommands::SettleMs / 2);
+    // Well within the settle pause, and well after a pause cut to a tenth of it would have ended.
+    QTest::qWait(150);
     m_server.releaseHeld();
-    QVERIFY(filled.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!filled.isEmpty(), 20000);
     // The settle fill itself finds the form; the late-field watch is not what typed it.
     QCOMPARE(filled.first().first().toStringList().size(), 4);
 }
