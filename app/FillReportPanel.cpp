@@ -28,6 +28,7 @@ FillReportPanel::FillReportPanel(QWidget *parent)
     m_summary->setBuddy(m_rows);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->button(QDialogButtonBox::Close)->setText(u"Закрыть"_s);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
     auto *layout = new QVBoxLayout(this);
