@@ -6,7 +6,7 @@
     //   "poll"   answers the state of the watch args.id: { watching, version, observerMs } and, when the
     //            version differs from args.version, the rows.
     //   "stop"   ends the watch.
-    // A fill answers { filled: [element, ...], rows: [...], watching }. One failing row ends the fill;
+    // A fill answers { filled: [element, ...], rows: [...], watching, reportMs }. One failing row ends the fill;
     // the rows before it keep their values and the rest are left out of the answer.
     'use strict';
 
@@ -357,9 +357,11 @@
         // A page that breaks the fill gets no message; what was typed stays.
     }
     var reached = rows.slice(0, done);
-    var result = { filled: filled, rows: [], watching: false };
+    var result = { filled: filled, rows: [], watching: false, reportMs: 0 };
     try {
+        var reportStart = performance.now();
         result.rows = reportAll(reached, false);
+        result.reportMs = performance.now() - reportStart;
         if (args.watch && done === rows.length
             && !rows.every(function (row) { return row.wanted === '' || holds(row); })) {
             startWatch(rows, args.watch);
