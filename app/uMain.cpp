@@ -4,6 +4,7 @@
 #include "ClipboardCopy.h"
 #include "FieldAnnotator.h"
 #include "FillCommands.h"
+#include "FillStatusPresenter.h"
 #include "IniFile.h"
 #include "MessageBox.h"
 #include "SectionGenerator.h"
@@ -30,6 +31,7 @@ TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
 {
     setupUi();
     m_fillCommands = new FillCommands(WebBrowser->page(), this);
+    m_fillStatus = new FillStatusPresenter(statusBar(), WebBrowser->page(), m_fillCommands, this);
     m_fieldAnnotator = new FieldAnnotator(WB_HTML->page(), this);
     connect(m_fieldAnnotator, &FieldAnnotator::annotated, this, [this](const QString &address) {
         ClearFormFields();
