@@ -9,10 +9,12 @@
 #include "uMain.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QWebEngineView>
@@ -28,6 +30,11 @@ const QByteArray FormPage = "<!doctype html><html><body><form>"
                             "<input name=one_url><input name=one_title>"
                             "<input name=two_url><input name=two_title><textarea name=two_keys></textarea>"
                             "</form></body></html>";
+
+// Its script never returns once the page has loaded.
+const QByteArray LoopingPage = "<!doctype html><html><body><form><input name=one_url></form><script>"
+                               "addEventListener('load', function () { setTimeout(function () { for (;;) {} }); });"
+                               "</script></body></html>";
 
 const QString EmptyForm = u"one_url= one_title= two_url= two_title= two_keys="_s;
 
@@ -46,6 +53,8 @@ private slots:
     void secondDoubleClickDuringLoadFillsWithSecondEntry();
     void fillButtonFillsPageShownNow();
     void refusedAddressReachesErrorHandler();
+    void hungPageGivesWayToTheNextGoToSite_data();
+    void hungPageGivesWayToTheNextGoToSite();
 
 private:
     void createWindow(const QString &firstUrl, const QString &secondUrl);
@@ -64,6 +73,7 @@ void TestGoToSite::initTestCase()
     QVERIFY(m_server.listen());
     m_server.setPage(u"/one"_s, FormPage);
     m_server.setPage(u"/two"_s, FormPage);
+    m_server.setPage(u"/loop"_s, LoopingPage);
 }
 
 void TestGoToSite::init()
@@ -192,6 +202,44 @@ void TestGoToSite::refusedAddressReachesErrorHandler()
     QTest::qWait(FillCommands::SettleMs + 1000);
     QCOMPARE(browser()->url(), m_server.url(u"/one"_s));
     QCOMPARE(pageValues(), EmptyForm);
+}
+
+void TestGoToSite::hungPageGivesWayToTheNextGoToSite_data()
+{
+    QTest::addColumn<bool>("sameSite");
+
+    // The same site goes to the hung page's own renderer; another site gets a renderer of its own.
+    QTest::newRow("same site") << true;
+    QTest::newRow("another site") << false;
+}
+
+void TestGoToSite::hungPageGivesWayToTheNextGoToSite()
+{
+    QFETCH(bool, sameSite);
+    QUrl next = m_server.url(u"/two"_s);
+    if (!sameSite)
+        next.setHost(u"localhost"_s);
+    createWindow(m_server.url(u"/loop"_s).toString(), next.toString());
+    QSignalSpy loaded(browser()->page(), &QWebEnginePage::loadFinished);
+    QSignalSpy messages(m_window->findChild<QStatusBar *>(u"StatusBar"_s), &QStatusBar::messageChanged);
+    doubleClickRow(0);
+    QVERIFY(loaded.wait(20000));
+    QCOMPARE(browser()->url(), m_server.url(u"/loop"_s));
+
+    QSignalSpy filled(m_window->findChild<FillCommands *>(), &FillCommands::filled);
+    QElapsedTimer clock;
+    clock.start();
+    doubleClickRow(1);
+    QTRY_VERIFY_WITH_TIMEOUT(browser()->url() == next && !filled.isEmpty(), 20000);
+    qInfo("the next page was filled %lld ms after the double click", qlonglong(clock.elapsed()));
+    QCOMPARE(pageValues(), u"one_url= one_title= two_url=http://blog.example/ two_title=Notes two_keys=news|travel"_s);
+    if (sameSite)
+        QVERIFY(messages.contains({u"Страница не отвечает"_s}));
+
+    // The window still answers the user.
+    edit(u"edtTitle"_s)->clear();
+    QTest::keyClicks(edit(u"edtTitle"_s), u"ok"_s);
+    QCOMPARE(edit(u"edtTitle"_s)->text(), u"ok"_s);
 }
 
 TARVELO_TEST_MAIN(TestGoToSite)
