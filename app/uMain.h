@@ -16,6 +16,7 @@ class FieldAnnotator;
 class FieldPicker;
 class FieldPickTarget;
 class FillCommands;
+class FillStatusPresenter;
 class MappingGuess;
 class QAction;
 class QGroupBox;
@@ -87,6 +88,7 @@ private:
     const QString m_settingsPath;
     std::unique_ptr<AgregatorList> m_agregatorList;
     FillCommands *m_fillCommands = nullptr;
+    FillStatusPresenter *m_fillStatus = nullptr;
 
     QAction *N1 = nullptr;
     QMenu *m_catalogueMenu = nullptr;

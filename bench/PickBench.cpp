@@ -23,6 +23,7 @@ QString form(int extraInputs)
 {
     QString html = u"<!doctype html><html><body style='margin:0'>"
                    u"<input name=target style='position:absolute;left:10px;top:10px;width:200px;height:24px'>"
+                   u"<input style='position:absolute;left:10px;top:36px;width:200px;height:10px'>"
                    u"<div style='position:absolute;top:60px'>"_s;
     for (int i = 0; i < extraInputs; ++i)
         html += u"<input name=f%1>"_s.arg(i);
@@ -59,7 +60,17 @@ int main(int argc, char *argv[])
         view.show();
         if (!QTest::qWaitForWindowExposed(&view) || !TestUtil::setHtmlSync(view.page(), form(extra)))
             return 1;
-        QTest::qWait(500);
+        // Clicks before the page's first frame is drawn miss it: click the background until one lands.
+        int landed = 0;
+        QObject::connect(&picker, &FieldPicker::refused, &app, [&] { ++landed; });
+        if (!QTest::qWaitFor(
+                [&] {
+                    QTest::mouseClick(view.focusProxy(), Qt::LeftButton, {}, QPoint(100, 40));
+                    return landed > 0;
+                },
+                20000))
+            return 1;
+        QTest::qWait(200);
         for (int i = 0; i < Clicks; ++i) {
             edit.clear();
             const qsizetype before = times.size();
