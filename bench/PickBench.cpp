@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -23,7 +25,6 @@ QString form(int extraInputs)
 {
     QString html = u"<!doctype html><html><body style='margin:0'>"
                    u"<input name=target style='position:absolute;left:10px;top:10px;width:200px;height:24px'>"
-                   u"<input style='position:absolute;left:10px;top:36px;width:200px;height:10px'>"
                    u"<div style='position:absolute;top:60px'>"_s;
     for (int i = 0; i < extraInputs; ++i)
         html += u"<input name=f%1>"_s.arg(i);
@@ -58,26 +59,43 @@ int main(int argc, char *argv[])
                 times << clock.nsecsElapsed() / 1e6;
         });
         view.show();
-        if (!QTest::qWaitForWindowExposed(&view) || !TestUtil::setHtmlSync(view.page(), form(extra)))
+        if (!QTest::qWaitForWindowExposed(&view) || !TestUtil::setHtmlSync(view.page(), form(extra))) {
+            std::fprintf(stderr, "The page did not load\n");
             return 1;
+        }
         // Clicks before the page's first frame is drawn miss it: click the background until one lands.
-        int landed = 0;
-        QObject::connect(&picker, &FieldPicker::refused, &app, [&] { ++landed; });
+        TestUtil::evaluateJavaScriptSync(view.page(),
+                                         u"window.clicks = 0; addEventListener('mousedown', () => ++clicks); 0"_s);
         if (!QTest::qWaitFor(
                 [&] {
-                    QTest::mouseClick(view.focusProxy(), Qt::LeftButton, {}, QPoint(100, 40));
-                    return landed > 0;
+                    QTest::mouseMove(view.focusProxy(), QPoint(400, 40));
+                    QTest::mouseClick(view.focusProxy(), Qt::LeftButton, {}, QPoint(400, 40));
+                    return TestUtil::evaluateJavaScriptSync(view.page(), u"window.clicks"_s).toInt() > 0;
                 },
-                20000))
+                20000)) {
+            std::fprintf(stderr, "The page took no click\n");
             return 1;
+        }
         QTest::qWait(200);
         for (int i = 0; i < Clicks; ++i) {
             edit.clear();
             const qsizetype before = times.size();
+            // The pointer rests on the field first, as a hand's does before it presses.
+            QTest::mouseMove(view.focusProxy(), QPoint(100, 22));
+            QTest::qWait(50);
             clock.start();
             QTest::mouseClick(view.focusProxy(), Qt::LeftButton, {}, QPoint(100, 22));
-            if (!QTest::qWaitFor([&] { return times.size() > before; }, 10000))
+            // A plain event loop, as the program runs: QTest::qWaitFor's polling adds tens of milliseconds.
+            QEventLoop loop;
+            const auto quit
+                = QObject::connect(&picker, &FieldPicker::picked, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+            loop.exec();
+            QObject::disconnect(quit);
+            if (times.size() == before) {
+                std::fprintf(stderr, "Click %d was not picked\n", i + 1);
                 return 1;
+            }
             // Clicks a hand could make: well under the picker's burst limit.
             QTest::qWait(60);
         }

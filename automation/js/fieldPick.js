@@ -1,7 +1,8 @@
 // Field pick for the form inspector, run in the application's isolated world of every document before the
 // page's own scripts. Hovering a text field outlines it and shows its full name and id beside it (the
-// annotation written into a narrow field is cut off at its width); a real click on it reports the field
-// over the web channel and is kept from the page, so it neither submits nor navigates.
+// annotation written into a narrow field is cut off at its width). A real click on it reports the field
+// over the web channel, and the whole click (press, release, click) is kept from the page, so it neither
+// submits nor navigates.
 // args.maxLength: the longest name or id the window accepts; longer ones are sent one character over.
 (function (args) {
     'use strict';
