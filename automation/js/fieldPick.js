@@ -113,6 +113,10 @@
         else
             hide();
     }, true);
+    window.addEventListener('mouseout', function (event) {
+        if (!event.relatedTarget)
+            hide();
+    }, true);
     window.addEventListener('scroll', hide, true);
 
     for (const type of swallowed) {
