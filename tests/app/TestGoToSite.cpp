@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -34,6 +36,11 @@ const QByteArray FormPage = "<!doctype html><html><body><form>"
                             "<input name=one_url><input name=one_title>"
                             "<input name=two_url><input name=two_title><textarea name=two_keys></textarea>"
                             "</form></body></html>";
+
+// Its script never returns once the page has loaded.
+const QByteArray LoopingPage = "<!doctype html><html><body><form><input name=one_url></form><script>"
+                               "addEventListener('load', function () { setTimeout(function () { for (;;) {} }); });"
+                               "</script></body></html>";
 
 const QString EmptyForm = u"one_url= one_title= two_url= two_title= two_keys="_s;
 
@@ -55,6 +62,8 @@ private slots:
     void reportLineAfterDoubleClick();
     void statusTexts_data();
     void statusTexts();
+    void hungPageGivesWayToTheNextGoToSite_data();
+    void hungPageGivesWayToTheNextGoToSite();
 
 private:
     QString statusLine() const { return m_window->findChild<QAbstractButton *>(u"btnFillStatus"_s)->text(); }
@@ -75,6 +84,7 @@ void TestGoToSite::initTestCase()
     m_server.setPage(u"/one"_s, FormPage);
     m_server.setPage(u"/two"_s, FormPage);
     m_server.setPage(u"/gone"_s, FormPage, 404);
+    m_server.setPage(u"/loop"_s, LoopingPage);
 }
 
 void TestGoToSite::init()
@@ -282,6 +292,44 @@ void TestGoToSite::statusTexts()
         QCOMPARE(pageValues(),
                  u"one_url= one_title= two_url=http://blog.example/ two_title=Notes two_keys=news|travel"_s);
     }
+}
+
+void TestGoToSite::hungPageGivesWayToTheNextGoToSite_data()
+{
+    QTest::addColumn<bool>("sameSite");
+
+    // The same site goes to the hung page's own renderer; another site gets a renderer of its own.
+    QTest::newRow("same site") << true;
+    QTest::newRow("another site") << false;
+}
+
+void TestGoToSite::hungPageGivesWayToTheNextGoToSite()
+{
+    QFETCH(bool, sameSite);
+    QUrl next = m_server.url(u"/two"_s);
+    if (!sameSite)
+        next.setHost(u"localhost"_s);
+    createWindow(m_server.url(u"/loop"_s).toString(), next.toString());
+    QSignalSpy loaded(browser()->page(), &QWebEnginePage::loadFinished);
+    QSignalSpy messages(m_window->findChild<QStatusBar *>(u"StatusBar"_s), &QStatusBar::messageChanged);
+    doubleClickRow(0);
+    QVERIFY(loaded.wait(20000));
+    QCOMPARE(browser()->url(), m_server.url(u"/loop"_s));
+
+    QSignalSpy filled(m_window->findChild<FillCommands *>(), &FillCommands::filled);
+    QElapsedTimer clock;
+    clock.start();
+    doubleClickRow(1);
+    QTRY_VERIFY_WITH_TIMEOUT(browser()->url() == next && !filled.isEmpty(), 20000);
+    qInfo("the next page was filled %lld ms after the double click", qlonglong(clock.elapsed()));
+    QCOMPARE(pageValues(), u"one_url= one_title= two_url=http://blog.example/ two_title=Notes two_keys=news|travel"_s);
+    if (sameSite)
+        QVERIFY(messages.contains({u"Страница не отвечает"_s}));
+
+    // The window still answers the user.
+    edit(u"edtTitle"_s)->clear();
+    QTest::keyClicks(edit(u"edtTitle"_s), u"ok"_s);
+    QCOMPARE(edit(u"edtTitle"_s)->text(), u"ok"_s);
 }
 
 TARVELO_TEST_MAIN(TestGoToSite)
