@@ -1,6 +1,7 @@
 #include "uMain.h"
 
 #include "AgregatorListModel.h"
+#include "BrowserBar.h"
 #include "ClipboardCopy.h"
 #include "FieldAnnotator.h"
 #include "FillCommands.h"
@@ -9,6 +10,8 @@
 #include "SectionGenerator.h"
 #include "SettingsPath.h"
 #include "TarveloError.h"
+#include "UnsavedEditsGuard.h"
+#include "WindowLayoutMemory.h"
 #include "uAbout.h"
 
 #include <QAction>
@@ -36,7 +39,12 @@ TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
         Edit1->setText(address);
     });
     createActions();
+    m_unsavedEdits = new UnsavedEditsGuard(this, {edtURL, edtTitle, edtRSSURL, edtEmail, edtKeys, edtDSC},
+                                           [this] { actINISave->trigger(); });
+    m_layoutMemory = new WindowLayoutMemory(this);
+    m_layoutMemory->restore();
     FormCreate();
+    focusListAtStart();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -51,8 +59,20 @@ void TfrmMain::FormCreate()
     edtURLHTML->clear();
 }
 
+void TfrmMain::focusListAtStart()
+{
+    gRSS->setFocus();
+    if (vRSS->rowCount() > 0)
+        gRSS->setCurrentIndex(vRSS->index(0));
+}
+
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    if (!m_unsavedEdits->confirmClose()) {
+        event->ignore();
+        return;
+    }
+    m_layoutMemory->save();
     FormClose();
     QMainWindow::closeEvent(event);
 }
@@ -103,6 +123,7 @@ void TfrmMain::actINILoadExecute()
     if (!ini)
         throw TarveloError(ini.error());
     setProfile(BlogProfile::read(*ini));
+    m_unsavedEdits->markClean();
     if (m_agregatorList)
         m_agregatorList->load(*ini);
 }
@@ -120,6 +141,7 @@ void TfrmMain::actINISaveExecute()
     }
     if (const std::optional<QString> error = currentProfile().save(m_settingsPath))
         throw TarveloError(*error);
+    m_unsavedEdits->markClean();
 }
 
 void TfrmMain::btnRefreshClick()
@@ -140,6 +162,11 @@ void TfrmMain::actGoToSiteExecute()
     const std::optional<TRSSAgregator> entry = selectedAgregator();
     if (!entry)
         return;
+    // Before the load starts: the bar follows it from its first signal.
+    if (const QUrl address = FillCommands::siteUrl(entry->url); address.isValid()) {
+        vRSS->setOpenedRow(gRSS->currentIndex().row());
+        m_browserBar->entryOpened(address);
+    }
     if (const std::optional<QString> error = m_fillCommands->goToSite(*entry, [this] { return currentProfile(); }))
         throw TarveloError(*error);
 }
