@@ -57,7 +57,6 @@ BrowserBar::BrowserBar(QWebEngineView *view, QWidget *parent)
     m_address = named(new QLineEdit, u"edtAddress"_s);
     m_address->setReadOnly(true);
     m_address->setAccessibleName(u"Адрес страницы на экране"_s);
-    m_address->setFrame(false);
 
     m_otherPage = named(new QLabel(u"Открыта другая страница"_s), u"lblOtherPage"_s);
     m_otherPage->setStyleSheet(u"QLabel { font-weight: bold; }"_s);

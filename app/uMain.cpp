@@ -5,6 +5,7 @@
 #include "ClipboardCopy.h"
 #include "FieldAnnotator.h"
 #include "FillCommands.h"
+#include "FocusFrameStyle.h"
 #include "IniFile.h"
 #include "MessageBox.h"
 #include "SectionGenerator.h"
@@ -31,6 +32,7 @@ TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
     : QMainWindow(parent)
     , m_settingsPath(settingsPath)
 {
+    FocusFrameStyle::install();
     setupUi();
     m_fillCommands = new FillCommands(WebBrowser->page(), this);
     m_fieldAnnotator = new FieldAnnotator(WB_HTML->page(), this);

@@ -43,6 +43,8 @@ private slots:
     void tooltipsShowShortcuts_data();
     void tooltipsShowShortcuts();
     void tabLeavesMemo1();
+    void focusFrameShows_data();
+    void focusFrameShows();
 
 private:
     void createWindow();
@@ -198,6 +200,33 @@ void TestKeyboard::tabLeavesMemo1()
     QCOMPARE(memo->toPlainText(), QString());
     press(Qt::SHIFT | Qt::Key_Backtab);
     QVERIFY(memo->hasFocus());
+}
+
+void TestKeyboard::focusFrameShows_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("list") << u"gRSS"_s;
+    QTest::newRow("glyph button") << u"SpeedButton1"_s;
+    QTest::newRow("push button") << u"btnSave"_s;
+    QTest::newRow("browser bar button") << u"btnReloadStop"_s;
+    QTest::newRow("tabs") << u"qt_tabwidget_tabbar"_s;
+    QTest::newRow("search line") << u"edtSearch"_s;
+}
+
+void TestKeyboard::focusFrameShows()
+{
+    QFETCH(QString, control);
+    createWindow();
+    auto *widget = m_window->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    // A mouse user's focus counts too: no Tab key press has come before.
+    m_window->findChild<QLineEdit *>(u"edtURL"_s)->setFocus();
+    QTRY_VERIFY(!widget->hasFocus());
+    const QRect area(widget->mapTo(m_window.get(), QPoint(0, 0)), widget->size());
+    const QImage unfocused = m_window->grab(area).toImage();
+    widget->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(widget->hasFocus());
+    QTRY_VERIFY(m_window->grab(area).toImage() != unfocused);
 }
 
 TARVELO_TEST_MAIN(TestKeyboard)
