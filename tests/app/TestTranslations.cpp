@@ -4,6 +4,7 @@
 #include "WebPage.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -32,6 +33,8 @@ void TestTranslations::qtOwnTextsAreRussian()
              qPrintable(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     WebPage page(sharedBrowserProfile());
     QCOMPARE(page.action(QWebEnginePage::Back)->text(), u"Назад"_s);
+    // Key names stay as the keys are labelled: the tooltips name the shortcuts this way.
+    QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText), u"Ctrl+Return"_s);
 }
 
 void TestTranslations::browserAsksForRussianFirst()
