@@ -15,7 +15,7 @@ ListSearch::ListSearch(QLineEdit *edit, QAbstractItemView *view, QObject *parent
     m_edit->setClearButtonEnabled(true);
     m_edit->setAccessibleName(u"Поиск в списке агрегаторов"_s);
     m_edit->setToolTip(u"Переход к агрегатору, адрес которого содержит текст.\n"
-                       u"Стрелки вниз и вверх: следующий и предыдущий, Enter: открыть."_s);
+                       u"Стрелки вниз и вверх: следующий и предыдущий, Enter: открыть, Esc: к списку."_s);
     m_edit->installEventFilter(this);
     connect(m_edit, &QLineEdit::textEdited, this, [this] { showFound(moveToMatch(0)); });
     connect(m_edit, &QLineEdit::returnPressed, this, [this] {
@@ -67,8 +67,17 @@ bool ListSearch::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_edit && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up)) {
+        if (key->modifiers() != Qt::NoModifier)
+            return false;
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
             showFound(moveToMatch(key->key() == Qt::Key_Down ? 1 : -1));
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            // Back to the list, on the row the search found.
+            m_edit->clear();
+            showFound(true);
+            m_view->setFocus(Qt::OtherFocusReason);
             return true;
         }
     }

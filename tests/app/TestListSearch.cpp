@@ -114,6 +114,11 @@ void TestListSearch::typingMovesCurrentRowWithoutReordering()
     QCOMPARE(list->currentIndex().row(), 2);
     QCOMPARE(search->accessibleDescription(), QString());
     QCOMPARE(rows(), urls);
+
+    QTest::keyClick(search, Qt::Key_Escape);
+    QCOMPARE(search->text(), QString());
+    QVERIFY(list->hasFocus());
+    QCOMPARE(list->currentIndex().row(), 2);
     for (int row = 0; row < urls.size(); ++row)
         QCOMPARE(list->model()->index(row, 0).data(Qt::ToolTipRole).toString(), urls[row]);
 }
