@@ -5,9 +5,11 @@
 #include "ClipboardCopy.h"
 #include "FieldAnnotator.h"
 #include "FillCommands.h"
+#include "FillStatusPresenter.h"
 #include "FocusFrameStyle.h"
 #include "IniFile.h"
 #include "MessageBox.h"
+#include "PageWatchdog.h"
 #include "SectionGenerator.h"
 #include "SettingsPath.h"
 #include "TarveloError.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
@@ -35,6 +38,9 @@ TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
     FocusFrameStyle::install();
     setupUi();
     m_fillCommands = new FillCommands(WebBrowser->page(), this);
+    m_fillStatus = new FillStatusPresenter(statusBar(), WebBrowser->page(), m_fillCommands, this);
+    connect(new PageWatchdog(WebBrowser->page(), this), &PageWatchdog::rendererDropped, this,
+            [this] { statusBar()->showMessage(u"Страница не отвечает"_s, 10000); });
     m_fieldAnnotator = new FieldAnnotator(WB_HTML->page(), this);
     connect(m_fieldAnnotator, &FieldAnnotator::annotated, this, [this](const QString &address) {
         ClearFormFields();

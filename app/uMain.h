@@ -14,6 +14,7 @@ class BrowserBar;
 class FieldAnnotator;
 class FillCommands;
 class ListSearch;
+class FillStatusPresenter;
 class QAction;
 class QGroupBox;
 class QLineEdit;
@@ -80,6 +81,7 @@ private:
     const QString m_settingsPath;
     std::unique_ptr<AgregatorList> m_agregatorList;
     FillCommands *m_fillCommands = nullptr;
+    FillStatusPresenter *m_fillStatus = nullptr;
 
     QAction *N1 = nullptr;
     QMenu *m_catalogueMenu = nullptr;
