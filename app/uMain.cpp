@@ -1,16 +1,20 @@
 #include "uMain.h"
 
 #include "AgregatorListModel.h"
+#include "BrowserBar.h"
 #include "ClipboardCopy.h"
 #include "FieldAnnotator.h"
 #include "FillCommands.h"
 #include "FillStatusPresenter.h"
+#include "FocusFrameStyle.h"
 #include "IniFile.h"
 #include "MessageBox.h"
 #include "PageWatchdog.h"
 #include "SectionGenerator.h"
 #include "SettingsPath.h"
 #include "TarveloError.h"
+#include "UnsavedEditsGuard.h"
+#include "WindowLayoutMemory.h"
 #include "uAbout.h"
 
 #include <QAction>
@@ -31,6 +35,7 @@ TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
     : QMainWindow(parent)
     , m_settingsPath(settingsPath)
 {
+    FocusFrameStyle::install();
     setupUi();
     m_fillCommands = new FillCommands(WebBrowser->page(), this);
     m_fillStatus = new FillStatusPresenter(statusBar(), WebBrowser->page(), m_fillCommands, this);
@@ -42,7 +47,12 @@ TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
         Edit1->setText(address);
     });
     createActions();
+    m_unsavedEdits = new UnsavedEditsGuard(this, {edtURL, edtTitle, edtRSSURL, edtEmail, edtKeys, edtDSC},
+                                           [this] { actINISave->trigger(); });
+    m_layoutMemory = new WindowLayoutMemory(this);
+    m_layoutMemory->restore();
     FormCreate();
+    focusListAtStart();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -57,8 +67,20 @@ void TfrmMain::FormCreate()
     edtURLHTML->clear();
 }
 
+void TfrmMain::focusListAtStart()
+{
+    gRSS->setFocus();
+    if (vRSS->rowCount() > 0)
+        gRSS->setCurrentIndex(vRSS->index(0));
+}
+
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    if (!m_unsavedEdits->confirmClose()) {
+        event->ignore();
+        return;
+    }
+    m_layoutMemory->save();
     FormClose();
     QMainWindow::closeEvent(event);
 }
@@ -109,6 +131,7 @@ void TfrmMain::actINILoadExecute()
     if (!ini)
         throw TarveloError(ini.error());
     setProfile(BlogProfile::read(*ini));
+    m_unsavedEdits->markClean();
     if (m_agregatorList)
         m_agregatorList->load(*ini);
 }
@@ -126,6 +149,7 @@ void TfrmMain::actINISaveExecute()
     }
     if (const std::optional<QString> error = currentProfile().save(m_settingsPath))
         throw TarveloError(*error);
+    m_unsavedEdits->markClean();
 }
 
 void TfrmMain::btnRefreshClick()
@@ -146,6 +170,11 @@ void TfrmMain::actGoToSiteExecute()
     const std::optional<TRSSAgregator> entry = selectedAgregator();
     if (!entry)
         return;
+    // Before the load starts: the bar follows it from its first signal.
+    if (const QUrl address = FillCommands::siteUrl(entry->url); address.isValid()) {
+        vRSS->setOpenedRow(gRSS->currentIndex().row());
+        m_browserBar->entryOpened(address);
+    }
     if (const std::optional<QString> error = m_fillCommands->goToSite(*entry, [this] { return currentProfile(); }))
         throw TarveloError(*error);
 }

@@ -10,8 +10,10 @@
 #include <optional>
 
 class AgregatorListModel;
+class BrowserBar;
 class FieldAnnotator;
 class FillCommands;
+class ListSearch;
 class FillStatusPresenter;
 class QAction;
 class QGroupBox;
@@ -25,6 +27,8 @@ class QToolButton;
 class QTreeView;
 class QWebEngineView;
 class QWidget;
+class UnsavedEditsGuard;
+class WindowLayoutMemory;
 
 // The main window: wires controls and actions to the modules that do the work.
 class TfrmMain final : public QMainWindow
@@ -56,6 +60,7 @@ private:
     // The top-level menu for commands on the whole catalogue.
     QMenu *catalogueMenu();
     void setProfile(const BlogProfile &profile);
+    void focusListAtStart();
 
     void FormCreate();
     void FormClose();
@@ -85,6 +90,7 @@ private:
     QAction *actGoToSite = nullptr;
     QAction *actFillForm = nullptr;
     QAction *actINISave = nullptr;
+    QAction *actRefresh = nullptr;
 
     QTabWidget *PageControl = nullptr;
     QWidget *tsMain = nullptr;
@@ -105,10 +111,15 @@ private:
     QPushButton *btnSave = nullptr;
     QPushButton *btnFill = nullptr;
     QPushButton *btnRefresh = nullptr;
+    QLineEdit *edtSearch = nullptr;
+    ListSearch *m_listSearch = nullptr;
     QTreeView *gRSS = nullptr;
     AgregatorListModel *vRSS = nullptr;
     QSplitter *cxSplitter1 = nullptr;
     QWebEngineView *WebBrowser = nullptr;
+    BrowserBar *m_browserBar = nullptr;
+    UnsavedEditsGuard *m_unsavedEdits = nullptr;
+    WindowLayoutMemory *m_layoutMemory = nullptr;
 
     QLineEdit *edtURLHTML = nullptr;
     QPushButton *btnLoadHTML = nullptr;
