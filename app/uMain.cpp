@@ -7,16 +7,19 @@
 #include "IniFile.h"
 #include "MessageBox.h"
 #include "SectionGenerator.h"
+#include "SettingsFileCommand.h"
 #include "SettingsPath.h"
 #include "TarveloError.h"
 #include "uAbout.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
@@ -24,9 +27,9 @@
 
 using namespace Qt::StringLiterals;
 
-TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
+TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
     : QMainWindow(parent)
-    , m_settingsPath(settingsPath)
+    , m_settings(settings)
 {
     setupUi();
     m_fillCommands = new FillCommands(WebBrowser->page(), this);
@@ -36,6 +39,8 @@ TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
         Edit1->setText(address);
     });
     createActions();
+    m_settingsFileCommand = new SettingsFileCommand(m_settings, catalogueMenu(), statusBar(), this);
+    connect(m_settingsFileCommand, &SettingsFileCommand::created, this, &TfrmMain::btnRefreshClick);
     FormCreate();
 }
 
@@ -95,11 +100,14 @@ std::optional<TRSSAgregator> TfrmMain::selectedAgregator() const
 
 void TfrmMain::actINILoadExecute()
 {
-    if (!SettingsPath::isPresent(m_settingsPath)) {
+    const QString path = m_settings.filePath();
+    if (!SettingsPath::isPresent(path)) {
         MessageBox::showMissingSettingsFile();
+        m_settingsFileCommand->reportMissing();
         return;
     }
-    const Result<IniFile> ini = IniFile::load(m_settingsPath);
+    m_fillCommands->setBaseFolder(QFileInfo(path).absolutePath());
+    const Result<IniFile> ini = IniFile::load(path);
     if (!ini)
         throw TarveloError(ini.error());
     setProfile(BlogProfile::read(*ini));
@@ -114,11 +122,13 @@ void TfrmMain::actShowURLsExecute()
 
 void TfrmMain::actINISaveExecute()
 {
-    if (!SettingsPath::isPresent(m_settingsPath)) {
+    const QString path = m_settings.filePath();
+    if (!SettingsPath::isPresent(path)) {
         MessageBox::showMissingSettingsFile();
+        m_settingsFileCommand->reportMissing();
         return;
     }
-    if (const std::optional<QString> error = currentProfile().save(m_settingsPath))
+    if (const std::optional<QString> error = currentProfile().save(path))
         throw TarveloError(*error);
 }
 

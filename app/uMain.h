@@ -2,6 +2,7 @@
 
 #include "AgregatorList.h"
 #include "BlogProfile.h"
+#include "SettingsLocation.h"
 #include "TRSSAgregator.h"
 
 #include <QMainWindow>
@@ -13,6 +14,7 @@ class AgregatorListModel;
 class FieldAnnotator;
 class FillCommands;
 class QAction;
+class SettingsFileCommand;
 class QGroupBox;
 class QLineEdit;
 class QMenu;
@@ -32,8 +34,8 @@ class TfrmMain final : public QMainWindow
     Q_DISABLE_COPY_MOVE(TfrmMain)
 
 public:
-    // `settingsPath` is the settings file the window reads and writes (normally beside the executable).
-    explicit TfrmMain(const QString &settingsPath, QWidget *parent = nullptr);
+    // `settings` tells where the settings file the window reads and writes is looked for (a path: just there).
+    explicit TfrmMain(const SettingsLocation &settings, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // The profile as the six edits hold it now.
@@ -72,7 +74,8 @@ private:
     void btnLoadHTMLClick();
     void btnGenerateClick();
 
-    const QString m_settingsPath;
+    const SettingsLocation m_settings;
+    SettingsFileCommand *m_settingsFileCommand = nullptr;
     std::unique_ptr<AgregatorList> m_agregatorList;
     FillCommands *m_fillCommands = nullptr;
 

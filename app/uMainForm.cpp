@@ -3,6 +3,7 @@
 #include "uMain.h"
 
 #include "AgregatorListModel.h"
+#include "AppIcon.h"
 #include "BrowserProfile.h"
 #include "ErrorReporter.h"
 #include "Glyphs.h"
@@ -60,6 +61,7 @@ void TfrmMain::setupUi()
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Добавление RSS-фида блога в RSS-агрегаторы"_s);
+    setWindowIcon(AppIcon::icon());
     QFont windowFont = font();
     windowFont.setFamilies({u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, windowFont.family()});
     windowFont.setPixelSize(11);
