@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
@@ -21,7 +22,12 @@ std::optional<int> answer(const QStringList &arguments, QTextStream &out)
     // Unknown arguments are not errors here: they belong to Qt or to a restart.
     parser.parse(arguments);
     if (parser.isSet(help) || parser.isSet(u"help-all"_s)) {
-        out << parser.helpText();
+        // Without an application object yet, Qt cannot name the executable in the usage line itself.
+        QString text = parser.helpText();
+        const QString executable = QFileInfo(arguments.value(0)).fileName();
+        text.replace(u"<executable_name>"_s,
+                     executable.isEmpty() ? QCoreApplication::applicationName() : executable);
+        out << text;
         out.flush();
         return 0;
     }

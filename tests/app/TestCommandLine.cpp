@@ -25,6 +25,7 @@ void TestCommandLine::answer_data()
     QTest::newRow("--version") << QStringList{u"--version"_s} << true << u"Tarvelo 0.0.0.2\n"_s;
     QTest::newRow("-v") << QStringList{u"-v"_s} << true << u"Tarvelo 0.0.0.2\n"_s;
     QTest::newRow("--help") << QStringList{u"--help"_s} << true << u"--version"_s;
+    QTest::newRow("usage names the executable") << QStringList{u"--help"_s} << true << u"Usage: Tarvelo [options]"_s;
     QTest::newRow("-h") << QStringList{u"-h"_s} << true << u"Tarvelo.ini"_s;
     QTest::newRow("--help-all") << QStringList{u"--help-all"_s} << true << u"--help"_s;
     QTest::newRow("help among others") << QStringList{u"--unknown"_s, u"--help"_s} << true << u"--version"_s;
