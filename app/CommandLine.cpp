@@ -25,8 +25,7 @@ std::optional<int> answer(const QStringList &arguments, QTextStream &out)
         // Without an application object yet, Qt cannot name the executable in the usage line itself.
         QString text = parser.helpText();
         const QString executable = QFileInfo(arguments.value(0)).fileName();
-        text.replace(u"<executable_name>"_s,
-                     executable.isEmpty() ? QCoreApplication::applicationName() : executable);
+        text.replace(u"<executable_name>"_s, executable.isEmpty() ? QCoreApplication::applicationName() : executable);
         out << text;
         out.flush();
         return 0;

@@ -38,14 +38,26 @@ SettingsFileCommand::SettingsFileCommand(const SettingsLocation &location, QMenu
     menu->addAction(m_action);
     connect(menu, &QMenu::aboutToShow, this, &SettingsFileCommand::updateAction);
     connect(m_action, &QAction::triggered, this, ErrorReporter::guarded(this, &SettingsFileCommand::create));
+    // Menu hovers and other passing messages clear the status line; the searched places come back after
+    // them for as long as there is no settings file.
+    connect(m_statusBar, &QStatusBar::messageChanged, this, [this](const QString &message) {
+        if (message.isEmpty() && m_missingReported && !m_location.isFound())
+            showSearchedPlaces();
+    });
     updateAction();
 }
 
 void SettingsFileCommand::reportMissing()
 {
+    m_missingReported = true;
     updateAction();
-    m_statusBar->showMessage(u"Файл Tarvelo.ini не найден. Искали: %1. Пример можно создать командой "
-                             "«Каталог → Создать Tarvelo.ini из примера»."_s.arg(nativeList(m_location.searchPaths())));
+    showSearchedPlaces();
+}
+
+void SettingsFileCommand::showSearchedPlaces()
+{
+    m_statusBar->showMessage(u"Нет Tarvelo.ini: искали %1. Пример: «Каталог → Создать Tarvelo.ini из примера»"_s.arg(
+        nativeList(m_location.searchPaths())));
 }
 
 void SettingsFileCommand::updateAction()
@@ -65,6 +77,7 @@ void SettingsFileCommand::create()
     if (const std::optional<QString> error = SampleSettings::create(m_location.samplePath(), path))
         throw TarveloError(*error);
     CrashReporter::instance().setLogFolder(QFileInfo(path).absolutePath());
+    m_missingReported = false;
     updateAction();
     Q_EMIT created(path);
     m_statusBar->showMessage(u"Создан файл настроек из примера: %1"_s.arg(QDir::toNativeSeparators(path)));

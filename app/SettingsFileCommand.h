@@ -31,8 +31,10 @@ Q_SIGNALS:
 private:
     void create();
     void updateAction();
+    void showSearchedPlaces();
 
     SettingsLocation m_location;
     QAction *m_action;
     QStatusBar *m_statusBar;
+    bool m_missingReported = false;
 };

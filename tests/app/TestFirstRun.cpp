@@ -97,6 +97,10 @@ void TestFirstRun::missingFileNamesPlacesAndCreatesSample()
     QCOMPARE(answerer.shown.first().text, u"Без файла Tarvelo.ini ничего не будет работать"_s);
     QVERIFY2(statusText().contains(QDir::toNativeSeparators(path(u"bin/Tarvelo.ini"_s))), qPrintable(statusText()));
     QVERIFY2(statusText().contains(QDir::toNativeSeparators(path(u"config/Tarvelo.ini"_s))), qPrintable(statusText()));
+    // A passing message (a menu hover) does not lose the places for good.
+    m_window->statusBar()->showMessage(u"подсказка"_s);
+    m_window->statusBar()->clearMessage();
+    QVERIFY2(statusText().contains(QDir::toNativeSeparators(path(u"config/Tarvelo.ini"_s))), qPrintable(statusText()));
     QVERIFY(rows().isEmpty());
     QVERIFY(createAction());
     QCOMPARE(createAction()->text(), u"Создать Tarvelo.ini из примера"_s);
@@ -115,6 +119,8 @@ void TestFirstRun::missingFileNamesPlacesAndCreatesSample()
     QVERIFY2(statusText().contains(QDir::toNativeSeparators(created)), qPrintable(statusText()));
     QVERIFY(!createAction()->isEnabled());
     QCOMPARE(answerer.shown.size(), 1);
+    m_window->statusBar()->clearMessage();
+    QCOMPARE(statusText(), QString());
 
     // Once there, the file is never replaced by the sample.
     QVERIFY(TestUtil::writeFile(created, "[BLOG]\r\nURL=mine\r\n"));
