@@ -14,9 +14,14 @@ namespace InstalledLayout {
 SettingsLocation settingsLocation()
 {
     const QString executableDir = QCoreApplication::applicationDirPath();
-    return SettingsLocation::forFolders(
-        executableDir, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-        SampleSettings::installedSamplePath(executableDir), runsFromBuild(executableDir));
+#ifdef Q_OS_WIN
+    // Windows copies are portable: the settings file lives beside the executable only.
+    const QString configDir;
+#else
+    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+#endif
+    return SettingsLocation::forFolders(executableDir, configDir, SampleSettings::installedSamplePath(executableDir),
+                                        runsFromBuild(executableDir));
 }
 
 bool runsFromBuild(const QString &executableDir)
