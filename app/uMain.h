@@ -13,8 +13,8 @@
 class AgregatorListModel;
 class FieldAnnotator;
 class FillCommands;
-class QAction;
 class SettingsFileCommand;
+class QAction;
 class QGroupBox;
 class QLineEdit;
 class QMenu;
