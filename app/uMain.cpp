@@ -4,8 +4,10 @@
 #include "ClipboardCopy.h"
 #include "FieldAnnotator.h"
 #include "FillCommands.h"
+#include "FillStatusPresenter.h"
 #include "IniFile.h"
 #include "MessageBox.h"
+#include "PageWatchdog.h"
 #include "SectionGenerator.h"
 #include "SettingsFileCommand.h"
 #include "SettingsPath.h"
@@ -33,6 +35,9 @@ TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
 {
     setupUi();
     m_fillCommands = new FillCommands(WebBrowser->page(), this);
+    m_fillStatus = new FillStatusPresenter(statusBar(), WebBrowser->page(), m_fillCommands, this);
+    connect(new PageWatchdog(WebBrowser->page(), this), &PageWatchdog::rendererDropped, this,
+            [this] { statusBar()->showMessage(u"Страница не отвечает"_s, 10000); });
     m_fieldAnnotator = new FieldAnnotator(WB_HTML->page(), this);
     connect(m_fieldAnnotator, &FieldAnnotator::annotated, this, [this](const QString &address) {
         ClearFormFields();

@@ -13,6 +13,7 @@
 class AgregatorListModel;
 class FieldAnnotator;
 class FillCommands;
+class FillStatusPresenter;
 class SettingsFileCommand;
 class QAction;
 class QGroupBox;
@@ -78,6 +79,7 @@ private:
     SettingsFileCommand *m_settingsFileCommand = nullptr;
     std::unique_ptr<AgregatorList> m_agregatorList;
     FillCommands *m_fillCommands = nullptr;
+    FillStatusPresenter *m_fillStatus = nullptr;
 
     QAction *N1 = nullptr;
     QMenu *m_catalogueMenu = nullptr;
