@@ -1,3 +1,4 @@
+#include "CrashReporter.h"
 #include "FillCommands.h"
 #include "ModalAnswerer.h"
 #include "SampleSettings.h"
@@ -119,6 +120,8 @@ void TestFirstRun::missingFileNamesPlacesAndCreatesSample()
     QVERIFY2(statusText().contains(QDir::toNativeSeparators(created)), qPrintable(statusText()));
     QVERIFY(!createAction()->isEnabled());
     QCOMPARE(answerer.shown.size(), 1);
+    // The crash log moves next to the new settings file.
+    QCOMPARE(QFileInfo(CrashReporter::instance().log().path()).absolutePath(), path(createdIn));
     m_window->statusBar()->clearMessage();
     QCOMPARE(statusText(), QString());
 
