@@ -11,6 +11,7 @@
 #include "MessageBox.h"
 #include "PageWatchdog.h"
 #include "SectionGenerator.h"
+#include "SettingsFileCommand.h"
 #include "SettingsPath.h"
 #include "TarveloError.h"
 #include "UnsavedEditsGuard.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,9 +33,9 @@
 
 using namespace Qt::StringLiterals;
 
-TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
+TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
     : QMainWindow(parent)
-    , m_settingsPath(settingsPath)
+    , m_settings(settings)
 {
     FocusFrameStyle::install();
     setupUi();
@@ -51,6 +53,8 @@ TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
                                            [this] { actINISave->trigger(); });
     m_layoutMemory = new WindowLayoutMemory(this);
     m_layoutMemory->restore();
+    m_settingsFileCommand = new SettingsFileCommand(m_settings, catalogueMenu(), statusBar(), this);
+    connect(m_settingsFileCommand, &SettingsFileCommand::created, this, &TfrmMain::btnRefreshClick);
     FormCreate();
     focusListAtStart();
 }
@@ -123,11 +127,14 @@ std::optional<TRSSAgregator> TfrmMain::selectedAgregator() const
 
 void TfrmMain::actINILoadExecute()
 {
-    if (!SettingsPath::isPresent(m_settingsPath)) {
+    const QString path = m_settings.filePath();
+    if (!SettingsPath::isPresent(path)) {
         MessageBox::showMissingSettingsFile();
+        m_settingsFileCommand->reportMissing();
         return;
     }
-    const Result<IniFile> ini = IniFile::load(m_settingsPath);
+    m_fillCommands->setBaseFolder(QFileInfo(path).absolutePath());
+    const Result<IniFile> ini = IniFile::load(path);
     if (!ini)
         throw TarveloError(ini.error());
     setProfile(BlogProfile::read(*ini));
@@ -143,11 +150,13 @@ void TfrmMain::actShowURLsExecute()
 
 void TfrmMain::actINISaveExecute()
 {
-    if (!SettingsPath::isPresent(m_settingsPath)) {
+    const QString path = m_settings.filePath();
+    if (!SettingsPath::isPresent(path)) {
         MessageBox::showMissingSettingsFile();
+        m_settingsFileCommand->reportMissing();
         return;
     }
-    if (const std::optional<QString> error = currentProfile().save(m_settingsPath))
+    if (const std::optional<QString> error = currentProfile().save(path))
         throw TarveloError(*error);
     m_unsavedEdits->markClean();
 }

@@ -2,6 +2,7 @@
 
 #include "AgregatorList.h"
 #include "BlogProfile.h"
+#include "SettingsLocation.h"
 #include "TRSSAgregator.h"
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@ class FieldAnnotator;
 class FillCommands;
 class ListSearch;
 class FillStatusPresenter;
+class SettingsFileCommand;
 class QAction;
 class QGroupBox;
 class QLineEdit;
@@ -37,8 +39,8 @@ class TfrmMain final : public QMainWindow
     Q_DISABLE_COPY_MOVE(TfrmMain)
 
 public:
-    // `settingsPath` is the settings file the window reads and writes (normally beside the executable).
-    explicit TfrmMain(const QString &settingsPath, QWidget *parent = nullptr);
+    // `settings` tells where the settings file the window reads and writes is looked for (a path: just there).
+    explicit TfrmMain(const SettingsLocation &settings, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // The profile as the six edits hold it now.
@@ -78,7 +80,8 @@ private:
     void btnLoadHTMLClick();
     void btnGenerateClick();
 
-    const QString m_settingsPath;
+    const SettingsLocation m_settings;
+    SettingsFileCommand *m_settingsFileCommand = nullptr;
     std::unique_ptr<AgregatorList> m_agregatorList;
     FillCommands *m_fillCommands = nullptr;
     FillStatusPresenter *m_fillStatus = nullptr;

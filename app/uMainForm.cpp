@@ -3,6 +3,7 @@
 #include "uMain.h"
 
 #include "AgregatorListModel.h"
+#include "AppIcon.h"
 #include "BrowserBar.h"
 #include "BrowserProfile.h"
 #include "ErrorReporter.h"
@@ -63,6 +64,7 @@ void TfrmMain::setupUi()
     setObjectName(u"frmMain"_s);
     // "[*]" is where the title shows unsaved profile edits.
     setWindowTitle(u"Добавление RSS-фида блога в RSS-агрегаторы[*]"_s);
+    setWindowIcon(AppIcon::icon());
     QFont windowFont = font();
     windowFont.setFamilies({u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, windowFont.family()});
     windowFont.setPixelSize(11);

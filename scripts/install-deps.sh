@@ -10,6 +10,7 @@ packages=(
     libboost-stacktrace-dev
     libinih-dev
     xvfb xauth fonts-dejavu-core
+    desktop-file-utils appstream file dpkg-dev
 )
 
 missing=()
