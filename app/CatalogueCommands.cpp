@@ -10,19 +10,20 @@
 
 using namespace Qt::StringLiterals;
 
-CatalogueCommands::CatalogueCommands(const QString &settingsPath, QWidget *dialogParent, QObject *parent)
+CatalogueCommands::CatalogueCommands(const SettingsLocation &settings, QWidget *dialogParent, QObject *parent)
     : QObject(parent)
-    , m_settingsPath(settingsPath)
+    , m_settings(settings)
     , m_dialogParent(dialogParent)
 {
 }
 
-bool CatalogueCommands::checkPresent() const
+QString CatalogueCommands::presentPath() const
 {
-    if (SettingsPath::isPresent(m_settingsPath))
-        return true;
+    const QString path = m_settings.filePath();
+    if (SettingsPath::isPresent(path))
+        return path;
     MessageBox::showMissingSettingsFile();
-    return false;
+    return {};
 }
 
 bool CatalogueCommands::fail(const QString &error) const
@@ -41,9 +42,10 @@ bool CatalogueCommands::add(const TRSSAgregator &entry)
                                 u"нельзя найти в каталоге"_s);
         return false;
     }
-    if (!checkPresent())
+    const QString path = presentPath();
+    if (path.isEmpty())
         return false;
-    const Result<IniFile> ini = IniFile::load(m_settingsPath);
+    const Result<IniFile> ini = IniFile::load(path);
     if (!ini)
         throw TarveloError(ini.error());
 
@@ -53,21 +55,22 @@ bool CatalogueCommands::add(const TRSSAgregator &entry)
             = u"Агрегатор %1 уже есть в каталоге (раздел [%2]).\n\nОбновить его поля?"_s.arg(entry.url, existing);
         if (!MessageBox::ask(m_dialogParent, question))
             return false;
-        if (const std::optional<QString> error = CatalogueEditor::update(m_settingsPath, entry.url, entry))
+        if (const std::optional<QString> error = CatalogueEditor::update(path, entry.url, entry))
             return fail(*error);
         return true;
     }
-    const Result<QString> section = CatalogueEditor::append(m_settingsPath, entry);
+    const Result<QString> section = CatalogueEditor::append(path, entry);
     return section ? true : fail(section.error());
 }
 
 bool CatalogueCommands::remove(const TRSSAgregator &entry)
 {
-    if (!checkPresent())
+    const QString path = presentPath();
+    if (path.isEmpty())
         return false;
     if (!MessageBox::ask(m_dialogParent, u"Удалить агрегатор %1 из каталога?"_s.arg(entry.url)))
         return false;
-    if (const std::optional<QString> error = CatalogueEditor::remove(m_settingsPath, entry.url))
+    if (const std::optional<QString> error = CatalogueEditor::remove(path, entry.url))
         return fail(*error);
     return true;
 }

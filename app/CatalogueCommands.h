@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingsLocation.h"
 #include "TRSSAgregator.h"
 
 #include <QObject>
@@ -19,7 +20,7 @@ class CatalogueCommands final : public QObject
     Q_DISABLE_COPY_MOVE(CatalogueCommands)
 
 public:
-    CatalogueCommands(const QString &settingsPath, QWidget *dialogParent, QObject *parent = nullptr);
+    CatalogueCommands(const SettingsLocation &settings, QWidget *dialogParent, QObject *parent = nullptr);
 
     // Writes `entry` as a new section, or over the keys of the last section with its url once the user
     // says so. Returns true when the file changed.
@@ -33,10 +34,11 @@ public:
     static std::optional<TRSSAgregator> entryFromSection(const QString &text);
 
 private:
-    bool checkPresent() const;
+    // The settings file, looked for anew on every command; empty after the missing-file message.
+    QString presentPath() const;
     // Shows `error`, or raises it when it is a refused write. Returns false, for the callers' ease.
     bool fail(const QString &error) const;
 
-    const QString m_settingsPath;
+    const SettingsLocation m_settings;
     QPointer<QWidget> m_dialogParent;
 };

@@ -75,7 +75,7 @@ TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
         statusBar()->showMessage(
             filled ? u"Подобрано полей: %1"_s.arg(filled) : u"Подходящих полей на странице не найдено"_s, 10000);
     });
-    m_catalogueCommands = new CatalogueCommands(m_settingsPath, this, this);
+    m_catalogueCommands = new CatalogueCommands(m_settings, this, this);
     m_listMenu = new AgregatorListMenu(
         gRSS, [this] { return selectedAgregator(); }, this);
     connect(m_listMenu, &AgregatorListMenu::openInInspectorRequested, this,
@@ -309,7 +309,7 @@ void TfrmMain::removeFromCatalogue(const TRSSAgregator &entry)
 
 void TfrmMain::reloadCatalogue(const QString &url)
 {
-    const Result<IniFile> ini = IniFile::load(m_settingsPath);
+    const Result<IniFile> ini = IniFile::load(m_settings.filePath());
     if (!ini)
         throw TarveloError(ini.error());
     m_agregatorList->load(*ini);
