@@ -4,6 +4,7 @@
 #include "ClipboardCopy.h"
 #include "FieldAnnotator.h"
 #include "FillCommands.h"
+#include "FillStatusPresenter.h"
 #include "IniFile.h"
 #include "MessageBox.h"
 #include "PageWatchdog.h"
@@ -32,6 +33,7 @@ TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
 {
     setupUi();
     m_fillCommands = new FillCommands(WebBrowser->page(), this);
+    m_fillStatus = new FillStatusPresenter(statusBar(), WebBrowser->page(), m_fillCommands, this);
     connect(new PageWatchdog(WebBrowser->page(), this), &PageWatchdog::rendererDropped, this,
             [this] { statusBar()->showMessage(u"Страница не отвечает"_s, 10000); });
     m_fieldAnnotator = new FieldAnnotator(WB_HTML->page(), this);

@@ -12,6 +12,7 @@
 class AgregatorListModel;
 class FieldAnnotator;
 class FillCommands;
+class FillStatusPresenter;
 class QAction;
 class QGroupBox;
 class QLineEdit;
@@ -75,6 +76,7 @@ private:
     const QString m_settingsPath;
     std::unique_ptr<AgregatorList> m_agregatorList;
     FillCommands *m_fillCommands = nullptr;
+    FillStatusPresenter *m_fillStatus = nullptr;
 
     QAction *N1 = nullptr;
     QMenu *m_catalogueMenu = nullptr;

@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -131,9 +133,35 @@ bool isValidUtf8(QByteArrayView bytes)
     return true;
 }
 
+// Only space and tab are blanks around names and values, in bytes and in text alike, so that a name is
+// found under the same spelling it is listed with.
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+QStringView trimmedName(QStringView v)
+{
+    while (!v.isEmpty() && (v.front() == u' ' || v.front() == u'\t'))
+        v = v.sliced(1);
+    while (!v.isEmpty() && (v.back() == u' ' || v.back() == u'\t'))
+        v.chop(1);
+    return v;
+}
+
+// QString::fromUtf8 drops a leading byte-order mark; inside a line it is text and must stay.
+QString decodeUtf8(QByteArrayView v)
+{
+    if (v.startsWith(Bom)) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(v);
+    }
+    return QString::fromUtf8(v);
+}
+
+bool isAscii(QByteArrayView v)
+{
+    return std::none_of(v.begin(), v.end(), [](char c) { return uchar(c) >= 0x80; });
 }
 
 QByteArrayView trimmed(QByteArrayView v)
@@ -213,30 +241,37 @@ QString valueForWriting(const QString &value)
 
 struct IniFile::Data
 {
+    // 16 bytes: a large catalogue has a million lines, and their memory is most of the cost of reading it.
     struct Line
     {
         qsizetype begin = 0;
-        qsizetype length = 0;
+        quint32 length = 0;
         Eol eol = Eol::None;
         Kind kind = Kind::Blank;
-        bool added = false; // bytes live in `added` rather than `source`
-        bool pristine = true; // bytes and line break stand in `source` exactly so, at `begin`
+        bool added : 1 = false; // bytes live in `added` rather than `source`
+        bool pristine : 1 = true; // bytes and line break stand in `source` exactly so, at `begin`
+        bool notUtf8 : 1 = false; // in a Windows-1251 file: the line's bytes are no valid UTF-8
     };
+    static_assert(sizeof(Line) == 16);
     struct Section
     {
         qsizetype header = 0; // index of the header line
         qsizetype end = 0; // index one past the section's last line
         bool first = true; // first section of its name
+        quint32 hash = 0; // of the case-folded name
     };
 
     QByteArray source;
     QByteArray added;
     std::vector<Line> lines;
     std::vector<Section> sections;
-    QHash<QString, qsizetype> sectionByName; // case-folded name -> index into sections
+    // Open addressing over the first section of each name, by case-folded name: index into sections + 1,
+    // 0 for a free slot. Names are compared in place, so indexing decodes and allocates nothing for ASCII.
+    std::vector<quint64> nameIndex; // the name's hash in the high half, so most probes stay in the table
     Encoding encoding = Encoding::Utf8;
     bool bomPresent = false;
     Eol newLineEol = Eol::Lf;
+    qsizetype notUtf8Lines = 0; // what keeps a Windows-1251 file from reading as UTF-8
 
     QByteArrayView bytes(const Line &line) const
     {
@@ -247,7 +282,7 @@ struct IniFile::Data
 
     QString decode(QByteArrayView v) const
     {
-        return encoding == Encoding::Windows1251 ? decodeCp1251(v) : QString::fromUtf8(v);
+        return encoding == Encoding::Windows1251 ? decodeCp1251(v) : decodeUtf8(v);
     }
     std::optional<QByteArray> encode(QStringView text) const
     {
@@ -257,12 +292,21 @@ struct IniFile::Data
     }
 
     void parse(QByteArray bytes);
+    QString foldedName(QByteArrayView raw) const;
+    QByteArrayView sectionName(const Section &s) const { return headerName(bytes(s.header)); }
+    quint32 nameHash(QByteArrayView raw) const;
+    bool sameName(QByteArrayView a, QByteArrayView b) const;
+    bool addToIndex(qsizetype section);
+    void addSection(qsizetype header);
     void index();
     std::optional<qsizetype> findSection(const QString &name) const;
     std::optional<qsizetype> findKey(const Section &section, const QString &key) const;
-    void convertToUtf8();
+    void convertToUtf8(bool withBom);
+    void keepEncodingEvident();
     void setLine(qsizetype index, const QByteArray &bytes);
-    void insertLine(qsizetype before, const QByteArray &bytes);
+    void insertLine(qsizetype before, const QByteArray &bytes, bool extendsSectionEndingThere);
+    void noteEvidence(Line &line, int sign);
+    void writeKey(const QString &sectionName, const QString &keyName, const QString &written);
 };
 
 void IniFile::Data::parse(QByteArray bytes)
@@ -270,6 +314,7 @@ void IniFile::Data::parse(QByteArray bytes)
     source = std::move(bytes);
     added.clear();
     lines.clear();
+    notUtf8Lines = 0;
 
     qsizetype start = 0;
     if (source.startsWith(Bom) && isValidUtf8(QByteArrayView(source).sliced(BomSize))) {
@@ -284,9 +329,12 @@ void IniFile::Data::parse(QByteArray bytes)
     qsizetype counts[4] = {};
     const char *const data = source.constData();
     const qsizetype size = source.size();
-    // An upper bound: a CRLF counts twice, but reserved pages that are never touched cost nothing.
-    lines.reserve(size_t(std::count(source.cbegin(), source.cend(), '\n')
-                         + std::count(source.cbegin(), source.cend(), '\r') + 1));
+    // Settings lines are rarely shorter than this on average; counting the line ends first would cost a
+    // pass over the file, and reserved pages that are never touched cost nothing.
+    lines.reserve(size_t(source.size() / 12 + 16));
+    // Sections are indexed as their headers come by, while the header's bytes are still in the cache.
+    sections.clear();
+    nameIndex.assign(16, 0);
     qsizetype pos = start;
     qsizetype lf = -1; // next LF at or after pos, searched again only once passed, so CR-only files stay linear
     while (pos < size) {
@@ -299,23 +347,33 @@ void IniFile::Data::parse(QByteArray bytes)
         const qsizetype cr = crHit ? static_cast<const char *>(crHit) - data : -1;
         Line line;
         line.begin = pos;
+        qsizetype length;
         if (cr >= 0 && !(cr == lf - 1 && lf < size)) {
-            line.length = cr - pos;
+            length = cr - pos;
             line.eol = Eol::Cr;
-            pos = cr + 1;
         } else if (lf < size) {
-            const bool crlf = cr >= 0;
-            line.length = lf - pos - (crlf ? 1 : 0);
-            line.eol = crlf ? Eol::CrLf : Eol::Lf;
-            pos = lf + 1;
+            length = lf - pos - (cr >= 0 ? 1 : 0);
+            line.eol = cr >= 0 ? Eol::CrLf : Eol::Lf;
         } else {
-            line.length = size - pos;
-            pos = size;
+            length = size - pos;
         }
+        // Only a file beyond 4 GiB holds a longer line; cut into pieces it still writes back the same bytes.
+        if (length > qsizetype(std::numeric_limits<quint32>::max())) {
+            length = std::numeric_limits<quint32>::max();
+            line.eol = Eol::None;
+        }
+        line.length = quint32(length);
+        pos += length + eolBytes(line.eol).size();
         ++counts[int(line.eol)];
         line.kind = classify(this->bytes(line));
+        if (encoding == Encoding::Windows1251)
+            noteEvidence(line, +1);
         lines.push_back(line);
+        if (line.kind == Kind::Header)
+            addSection(qsizetype(lines.size()) - 1);
     }
+    if (!sections.empty())
+        sections.back().end = qsizetype(lines.size());
 
     const qsizetype crlfCount = counts[int(Eol::CrLf)];
     const qsizetype lfCount = counts[int(Eol::Lf)];
@@ -332,44 +390,141 @@ void IniFile::Data::parse(QByteArray bytes)
 #else
         newLineEol = Eol::Lf;
 #endif
+}
 
-    index();
+// The case-folded text of a name; for plain ASCII, the common case, without a decoding step.
+QString IniFile::Data::foldedName(QByteArrayView raw) const
+{
+    if (!isAscii(raw))
+        return decode(raw).toCaseFolded();
+    QString folded(raw.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(folded.data());
+    for (const char c : raw)
+        *out++ = char16_t(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    return folded;
+}
+
+namespace {
+
+constexpr quint32 FnvBasis = 2166136261u;
+constexpr quint32 FnvPrime = 16777619u;
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+// FNV-1a's low bits, which pick the slot, vary too little between names like "SITE1" and "SITE2".
+quint32 finish(quint32 h)
+{
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    return h ^ (h >> 16);
+}
+
+quint32 textHash(QStringView folded)
+{
+    quint32 h = FnvBasis;
+    for (const QChar c : folded)
+        h = (h ^ c.unicode()) * FnvPrime;
+    return finish(h);
+}
+
+} // namespace
+
+// Equal to textHash() of the folded name, which it computes in place for ASCII.
+quint32 IniFile::Data::nameHash(QByteArrayView raw) const
+{
+    if (!isAscii(raw))
+        return textHash(foldedName(raw));
+    quint32 h = FnvBasis;
+    for (const char c : raw)
+        h = (h ^ quint32(uchar(asciiLower(c)))) * FnvPrime;
+    return finish(h);
+}
+
+bool IniFile::Data::sameName(QByteArrayView a, QByteArrayView b) const
+{
+    if (isAscii(a) && isAscii(b))
+        return a.size() == b.size()
+            && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+    return foldedName(a) == foldedName(b);
+}
+
+// Adds the section to the name index unless an earlier section has its name; answers whether it was added.
+bool IniFile::Data::addToIndex(qsizetype section)
+{
+    Section &s = sections[size_t(section)];
+    const QByteArrayView name = sectionName(s);
+    s.hash = nameHash(name);
+    const size_t mask = nameIndex.size() - 1;
+    for (size_t i = s.hash & mask;; i = (i + 1) & mask) {
+        const quint64 slot = nameIndex[i];
+        if (slot == 0) {
+            nameIndex[i] = quint64(s.hash) << 32 | quint64(section + 1);
+            return true;
+        }
+        if (quint32(slot >> 32) == s.hash && sameName(sectionName(sections[size_t(slot & 0xFFFFFFFF) - 1]), name))
+            return false;
+    }
+}
+
+// Appends the section whose header is line `header`, running to the end of the file for now, and indexes
+// its name. The index stays at most half full, so probe runs stay short.
+void IniFile::Data::addSection(qsizetype header)
+{
+    if (!sections.empty())
+        sections.back().end = header;
+    Section s;
+    s.header = header;
+    s.end = qsizetype(lines.size());
+    sections.push_back(s);
+    if (sections.size() * 2 > nameIndex.size()) {
+        std::vector<quint64> old(std::max<size_t>(nameIndex.size() * 2, 16), 0);
+        old.swap(nameIndex);
+        const size_t mask = nameIndex.size() - 1;
+        for (const quint64 slot : old) {
+            if (slot == 0)
+                continue;
+            size_t i = size_t(slot >> 32) & mask;
+            while (nameIndex[i] != 0)
+                i = (i + 1) & mask;
+            nameIndex[i] = slot;
+        }
+    }
+    sections.back().first = addToIndex(qsizetype(sections.size()) - 1);
 }
 
 void IniFile::Data::index()
 {
     sections.clear();
-    sectionByName.clear();
-    sections.reserve(
-        size_t(std::count_if(lines.cbegin(), lines.cend(), [](const Line &l) { return l.kind == Kind::Header; })));
+    nameIndex.assign(16, 0);
     for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
-        if (lines[size_t(i)].kind != Kind::Header)
-            continue;
-        if (!sections.empty())
-            sections.back().end = i;
-        Section s;
-        s.header = i;
-        s.end = qsizetype(lines.size());
-        const QString folded = decode(headerName(bytes(i))).toCaseFolded();
-        const auto it = sectionByName.constFind(folded);
-        s.first = it == sectionByName.cend();
-        if (s.first)
-            sectionByName.insert(folded, qsizetype(sections.size()));
-        sections.push_back(s);
+        if (lines[size_t(i)].kind == Kind::Header)
+            addSection(i);
     }
 }
 
 std::optional<qsizetype> IniFile::Data::findSection(const QString &name) const
 {
-    const auto it = sectionByName.constFind(name.trimmed().toCaseFolded());
-    if (it == sectionByName.cend())
-        return std::nullopt;
-    return *it;
+    const QString folded = trimmedName(name).toString().toCaseFolded();
+    const quint32 hash = textHash(folded);
+    const size_t mask = nameIndex.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const quint64 slot = nameIndex[i];
+        if (slot == 0)
+            return std::nullopt;
+        const qsizetype section = qsizetype(slot & 0xFFFFFFFF) - 1;
+        if (quint32(slot >> 32) == hash && foldedName(sectionName(sections[size_t(section)])) == folded)
+            return section;
+    }
 }
 
 std::optional<qsizetype> IniFile::Data::findKey(const Section &section, const QString &key) const
 {
-    const QString wanted = key.trimmed();
+    const QStringView wanted = trimmedName(key);
     for (qsizetype i = section.header + 1; i < section.end; ++i) {
         if (lines[size_t(i)].kind != Kind::Key)
             continue;
@@ -379,7 +534,15 @@ std::optional<qsizetype> IniFile::Data::findKey(const Section &section, const QS
     return std::nullopt;
 }
 
-void IniFile::Data::convertToUtf8()
+void IniFile::Data::noteEvidence(Line &line, int sign)
+{
+    if (sign > 0)
+        line.notUtf8 = !isValidUtf8(bytes(line));
+    if (line.notUtf8)
+        notUtf8Lines += sign;
+}
+
+void IniFile::Data::convertToUtf8(bool withBom)
 {
     QByteArray converted;
     converted.reserve(source.size() + added.size());
@@ -394,24 +557,45 @@ void IniFile::Data::convertToUtf8()
     }
     source = std::move(converted);
     added.clear();
-    encoding = Encoding::Utf8;
-    bomPresent = false;
+    encoding = withBom ? Encoding::Utf8WithBom : Encoding::Utf8;
+    bomPresent = withBom;
+    notUtf8Lines = 0;
+    for (Line &line : lines)
+        line.notUtf8 = false;
+}
+
+// A Windows-1251 file is told from UTF-8 only by bytes that UTF-8 does not allow. When a write removed the
+// last of them, a reload would read the file as UTF-8: other high bytes would then change their meaning,
+// so the file becomes UTF-8 with a BOM; a file left with plain ASCII simply is UTF-8.
+void IniFile::Data::keepEncodingEvident()
+{
+    if (encoding != Encoding::Windows1251 || notUtf8Lines > 0)
+        return;
+    if (std::all_of(lines.cbegin(), lines.cend(), [this](const Line &l) { return isAscii(bytes(l)); }))
+        encoding = Encoding::Utf8;
+    else
+        convertToUtf8(true);
 }
 
 void IniFile::Data::setLine(qsizetype index, const QByteArray &lineBytes)
 {
     Line &line = lines[size_t(index)];
+    if (encoding == Encoding::Windows1251)
+        noteEvidence(line, -1);
     line.begin = added.size();
     line.length = lineBytes.size();
     line.added = true;
     line.pristine = false;
     line.kind = classify(lineBytes);
     added.append(lineBytes);
+    if (encoding == Encoding::Windows1251)
+        noteEvidence(line, +1);
 }
 
 // Inserts a line before line `before`. The new line takes over the missing final line break if it becomes
-// the last line, so a file that ended without one still does.
-void IniFile::Data::insertLine(qsizetype before, const QByteArray &lineBytes)
+// the last line, so a file that ended without one still does. A section that ends just before the new
+// line takes it in only when asked to: a new section's header belongs to no section before it.
+void IniFile::Data::insertLine(qsizetype before, const QByteArray &lineBytes, bool extendsSectionEndingThere)
 {
     Line line;
     line.begin = added.size();
@@ -419,8 +603,18 @@ void IniFile::Data::insertLine(qsizetype before, const QByteArray &lineBytes)
     line.added = true;
     line.pristine = false;
     line.kind = classify(lineBytes);
+    // A lone CR directly followed by the LF of an empty line would read back as one CRLF, swallowing a line.
+    const bool afterCr = before > 0 && lines[size_t(before - 1)].eol == Eol::Cr;
+    const bool beforeEmptyLf
+        = before < qsizetype(lines.size()) && lines[size_t(before)].length == 0 && lines[size_t(before)].eol == Eol::Lf;
     line.eol = newLineEol;
+    if (lineBytes.isEmpty() && line.eol == Eol::Lf && afterCr)
+        line.eol = beforeEmptyLf ? Eol::CrLf : Eol::Cr;
+    else if (line.eol == Eol::Cr && beforeEmptyLf)
+        line.eol = lineBytes.isEmpty() && afterCr ? Eol::CrLf : Eol::Lf;
     added.append(lineBytes);
+    if (encoding == Encoding::Windows1251)
+        noteEvidence(line, +1);
     if (before == qsizetype(lines.size()) && before > 0 && lines.back().eol == Eol::None) {
         lines.back().eol = newLineEol;
         lines.back().pristine = false;
@@ -430,7 +624,7 @@ void IniFile::Data::insertLine(qsizetype before, const QByteArray &lineBytes)
     for (Section &s : sections) {
         if (s.header >= before)
             ++s.header;
-        if (s.end >= before)
+        if (s.end > before || (s.end == before && extendsSectionEndingThere))
             ++s.end;
     }
 }
@@ -477,7 +671,7 @@ Result<IniFile> IniFile::load(const QString &path)
 QStringList IniFile::sectionNames() const
 {
     QStringList names;
-    names.reserve(qsizetype(d->sectionByName.size()));
+    names.reserve(qsizetype(d->sections.size()));
     for (const Data::Section &s : d->sections) {
         if (s.first)
             names.append(d->decode(headerName(d->bytes(s.header))));
@@ -519,30 +713,32 @@ QString IniFile::value(const QString &section, const QString &key) const
 void IniFile::setValue(const QString &section, const QString &key, const QString &value)
 {
     const QString written = valueForWriting(value);
-    const QString sectionName = section.trimmed();
-    const QString keyName = key.trimmed();
+    const QString sectionName = trimmedName(section).toString();
+    const QString keyName = trimmedName(key).toString();
 
     if (d->encoding == Encoding::Windows1251
         && (!encodeCp1251(written) || !encodeCp1251(keyName) || !encodeCp1251(sectionName)))
-        d->convertToUtf8();
+        d->convertToUtf8(false);
 
-    const auto found = d->findSection(sectionName);
+    d->writeKey(sectionName, keyName, written);
+    d->keepEncodingEvident();
+}
+
+void IniFile::Data::writeKey(const QString &sectionName, const QString &keyName, const QString &written)
+{
+    const auto found = findSection(sectionName);
     if (!found) {
-        d->insertLine(qsizetype(d->lines.size()), *d->encode(QString(u'[' + sectionName + u']')));
-        Data::Section s;
-        s.header = qsizetype(d->lines.size()) - 1;
-        s.end = qsizetype(d->lines.size());
-        d->sectionByName.insert(sectionName.toCaseFolded(), qsizetype(d->sections.size()));
-        d->sections.push_back(s);
-        d->insertLine(qsizetype(d->lines.size()), *d->encode(QString(keyName % u'=' % written)));
+        insertLine(qsizetype(lines.size()), *encode(QString(u'[' + sectionName + u']')), false);
+        addSection(qsizetype(lines.size()) - 1);
+        insertLine(qsizetype(lines.size()), *encode(QString(keyName % u'=' % written)), true);
         return;
     }
 
-    const Data::Section &s = d->sections[size_t(*found)];
-    if (const auto line = d->findKey(s, keyName)) {
+    const Data::Section &s = sections[size_t(*found)];
+    if (const auto line = findKey(s, keyName)) {
         // The key keeps its spelling from the file.
-        const QByteArray spelledKey = splitKeyLine(d->bytes(*line)).key.toByteArray();
-        d->setLine(*line, spelledKey + '=' + *d->encode(written));
+        const QByteArray spelledKey = splitKeyLine(bytes(*line)).key.toByteArray();
+        setLine(*line, spelledKey + '=' + *encode(written));
         return;
     }
 
@@ -550,13 +746,76 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
     // section stay in front of it.
     qsizetype after = s.header;
     for (qsizetype i = s.end - 1; i > s.header; --i) {
-        const Kind kind = d->lines[size_t(i)].kind;
+        const Kind kind = lines[size_t(i)].kind;
         if (kind == Kind::Key || kind == Kind::Other) {
             after = i;
             break;
         }
     }
-    d->insertLine(after + 1, *d->encode(QString(keyName % u'=' % written)));
+    insertLine(after + 1, *encode(QString(keyName % u'=' % written)), true);
+}
+
+void IniFile::forEachSection(
+    const std::function<void(QByteArrayView name, const std::vector<KeyBytes> &keys)> &visit) const
+{
+    std::vector<KeyBytes> keys;
+    for (const Data::Section &s : d->sections) {
+        if (!s.first)
+            continue;
+        keys.clear();
+        for (qsizetype i = s.header + 1; i < s.end; ++i) {
+            if (d->lines[size_t(i)].kind == Kind::Key) {
+                const KeyLine kv = splitKeyLine(d->bytes(i));
+                keys.push_back({kv.key, kv.value});
+            }
+        }
+        visit(headerName(d->bytes(s.header)), keys);
+    }
+}
+
+QString IniFile::decode(QByteArrayView bytes) const
+{
+    return d->decode(bytes);
+}
+
+qsizetype IniFile::sectionCount() const
+{
+    return qsizetype(d->sections.size());
+}
+
+bool IniFile::contains(const QString &section) const
+{
+    return d->findSection(section).has_value();
+}
+
+void IniFile::appendSection(const QString &section, const QList<std::pair<QString, QString>> &values)
+{
+    if (!contains(section) && !d->sections.empty() && !d->lines.empty()) {
+        const Data::Section &last = d->sections.back();
+        const bool setOff = last.header > 0 && d->lines[size_t(last.header - 1)].kind == Kind::Blank;
+        // The blank line belongs to the last section, as it does when the file is read again.
+        if (setOff && d->lines.back().kind != Kind::Blank)
+            d->insertLine(qsizetype(d->lines.size()), {}, true);
+    }
+    // The header comes with the first key; a section without keys would not be a catalogue entry.
+    for (const auto &[key, value] : values)
+        setValue(section, key, value);
+}
+
+bool IniFile::removeSection(const QString &section)
+{
+    const auto found = d->findSection(section);
+    if (!found)
+        return false;
+    const Data::Section s = d->sections[size_t(*found)];
+    if (d->encoding == Encoding::Windows1251) {
+        for (qsizetype i = s.header; i < s.end; ++i)
+            d->noteEvidence(d->lines[size_t(i)], -1);
+    }
+    d->lines.erase(d->lines.begin() + s.header, d->lines.begin() + s.end);
+    d->index();
+    d->keepEncodingEvident();
+    return true;
 }
 
 IniFile::Encoding IniFile::encoding() const
@@ -603,14 +862,24 @@ QByteArray IniFile::toBytes() const
 std::optional<QString> IniFile::writeValues(const QString &path, const QString &section,
                                             const QList<std::pair<QString, QString>> &values)
 {
+    return modify(path, [&](IniFile &ini) -> std::optional<QString> {
+        for (const auto &[key, value] : values)
+            ini.setValue(section, key, value);
+        return std::nullopt;
+    });
+}
+
+std::optional<QString> IniFile::modify(const QString &path,
+                                       const std::function<std::optional<QString>(IniFile &)> &change)
+{
     const QFileInfo info(path);
     const QString error = u"Unable to write to %1"_s.arg(QDir::toNativeSeparators(info.absoluteFilePath()));
     // Loading fails for a missing file or a directory, so the settings file is never created here.
     Result<IniFile> ini = load(path);
     if (!ini)
         return error;
-    for (const auto &[key, value] : values)
-        ini.value().setValue(section, key, value);
+    if (auto refused = change(ini.value()))
+        return refused;
     const QByteArray bytes = ini->toBytes();
 
     // QSaveFile copies the permissions of the file it replaces.
