@@ -404,7 +404,7 @@ void TestCrashReporter::foreignExceptionGetsItsClassAndTheStackAtTheCatch()
     {
         // Unwinding through Qt's event delivery skips its clean-up and leaves the mouse event's data
         // behind; that is why handlers catch at their own edge. Here the leak is the test's doing.
-        const LeakCheckPause pause;
+        [[maybe_unused]] const LeakCheckPause pause;
         QTest::mouseClick(&button, Qt::LeftButton);
     }
 
