@@ -1,20 +1,26 @@
 #include "uMain.h"
 
 #include "AgregatorListModel.h"
+#include "BrowserBar.h"
 #include "ClipboardCopy.h"
 #include "FieldAnnotator.h"
 #include "FillCommands.h"
 #include "FillStatusPresenter.h"
+#include "FocusFrameStyle.h"
 #include "IniFile.h"
 #include "MessageBox.h"
 #include "PageWatchdog.h"
 #include "SectionGenerator.h"
+#include "SettingsFileCommand.h"
 #include "SettingsPath.h"
 #include "TarveloError.h"
+#include "UnsavedEditsGuard.h"
+#include "WindowLayoutMemory.h"
 #include "uAbout.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,10 +33,11 @@
 
 using namespace Qt::StringLiterals;
 
-TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
+TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
     : QMainWindow(parent)
-    , m_settingsPath(settingsPath)
+    , m_settings(settings)
 {
+    FocusFrameStyle::install();
     setupUi();
     m_fillCommands = new FillCommands(WebBrowser->page(), this);
     m_fillStatus = new FillStatusPresenter(statusBar(), WebBrowser->page(), m_fillCommands, this);
@@ -47,7 +54,14 @@ TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
         Edit1->setText(address);
     });
     createActions();
+    m_unsavedEdits = new UnsavedEditsGuard(this, {edtURL, edtTitle, edtRSSURL, edtEmail, edtKeys, edtDSC},
+                                           [this] { actINISave->trigger(); });
+    m_layoutMemory = new WindowLayoutMemory(this);
+    m_layoutMemory->restore();
+    m_settingsFileCommand = new SettingsFileCommand(m_settings, catalogueMenu(), statusBar(), this);
+    connect(m_settingsFileCommand, &SettingsFileCommand::created, this, &TfrmMain::btnRefreshClick);
     FormCreate();
+    focusListAtStart();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -62,8 +76,20 @@ void TfrmMain::FormCreate()
     edtURLHTML->clear();
 }
 
+void TfrmMain::focusListAtStart()
+{
+    gRSS->setFocus();
+    if (vRSS->rowCount() > 0)
+        gRSS->setCurrentIndex(vRSS->index(0));
+}
+
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    if (!m_unsavedEdits->confirmClose()) {
+        event->ignore();
+        return;
+    }
+    m_layoutMemory->save();
     FormClose();
     QMainWindow::closeEvent(event);
 }
@@ -106,14 +132,18 @@ std::optional<TRSSAgregator> TfrmMain::selectedAgregator() const
 
 void TfrmMain::actINILoadExecute()
 {
-    if (!SettingsPath::isPresent(m_settingsPath)) {
+    const QString path = m_settings.filePath();
+    if (!SettingsPath::isPresent(path)) {
         MessageBox::showMissingSettingsFile();
+        m_settingsFileCommand->reportMissing();
         return;
     }
-    const Result<IniFile> ini = IniFile::load(m_settingsPath);
+    m_fillCommands->setBaseFolder(QFileInfo(path).absolutePath());
+    const Result<IniFile> ini = IniFile::load(path);
     if (!ini)
         throw TarveloError(ini.error());
     setProfile(BlogProfile::read(*ini));
+    m_unsavedEdits->markClean();
     if (m_agregatorList)
         m_agregatorList->load(*ini);
 }
@@ -125,12 +155,15 @@ void TfrmMain::actShowURLsExecute()
 
 void TfrmMain::actINISaveExecute()
 {
-    if (!SettingsPath::isPresent(m_settingsPath)) {
+    const QString path = m_settings.filePath();
+    if (!SettingsPath::isPresent(path)) {
         MessageBox::showMissingSettingsFile();
+        m_settingsFileCommand->reportMissing();
         return;
     }
-    if (const std::optional<QString> error = currentProfile().save(m_settingsPath))
+    if (const std::optional<QString> error = currentProfile().save(path))
         throw TarveloError(*error);
+    m_unsavedEdits->markClean();
 }
 
 void TfrmMain::btnRefreshClick()
@@ -151,6 +184,11 @@ void TfrmMain::actGoToSiteExecute()
     const std::optional<TRSSAgregator> entry = selectedAgregator();
     if (!entry)
         return;
+    // Before the load starts: the bar follows it from its first signal.
+    if (const QUrl address = FillCommands::siteUrl(entry->url); address.isValid()) {
+        vRSS->setOpenedRow(gRSS->currentIndex().row());
+        m_browserBar->entryOpened(address);
+    }
     if (const std::optional<QString> error = m_fillCommands->goToSite(*entry, [this] { return currentProfile(); }))
         throw TarveloError(*error);
 }
