@@ -47,8 +47,13 @@ TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
     setupUi();
     m_fillCommands = new FillCommands(WebBrowser->page(), this);
     m_fillStatus = new FillStatusPresenter(statusBar(), WebBrowser->page(), m_fillCommands, this);
+    // Shown until the next fill's report, which it would otherwise hide.
     connect(new PageWatchdog(WebBrowser->page(), this), &PageWatchdog::rendererDropped, this,
             [this] { statusBar()->showMessage(u"Страница не отвечает"_s, 10000); });
+    connect(m_fillCommands, &FillCommands::reportReady, this, [this] {
+        if (statusBar()->currentMessage() == u"Страница не отвечает"_s)
+            statusBar()->clearMessage();
+    });
     m_fieldAnnotator = new FieldAnnotator(WB_HTML->page(), this);
     connect(m_fieldAnnotator, &FieldAnnotator::annotated, this, [this](const QString &address) {
         ClearFormFields();

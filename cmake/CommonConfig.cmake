@@ -11,3 +11,13 @@ if(MSVC)
 else()
     target_compile_options(tarvelo_common INTERFACE -Wall -Wextra)
 endif()
+
+# A second build for CI: AddressSanitizer and UndefinedBehaviorSanitizer over our code and its tests.
+option(TARVELO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(TARVELO_SANITIZE)
+    if(MSVC)
+        message(FATAL_ERROR "TARVELO_SANITIZE needs GCC or Clang")
+    endif()
+    target_compile_options(tarvelo_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(tarvelo_common INTERFACE -fsanitize=address,undefined)
+endif()

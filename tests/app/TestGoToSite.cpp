@@ -18,8 +18,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -328,6 +328,8 @@ void TestGoToSite::hungPageGivesWayToTheNextGoToSite()
     QCOMPARE(pageValues(), u"one_url= one_title= two_url=http://blog.example/ two_title=Notes two_keys=news|travel"_s);
     if (sameSite)
         QVERIFY(messages.contains({u"Страница не отвечает"_s}));
+    // The fill's report takes the status bar back.
+    QCOMPARE(m_window->findChild<QStatusBar *>(u"StatusBar"_s)->currentMessage(), QString());
 
     // The window still answers the user.
     edit(u"edtTitle"_s)->clear();

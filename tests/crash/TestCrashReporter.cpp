@@ -29,6 +29,10 @@
 #include <csignal>
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +60,47 @@ QStringList messagesIn(const QString &logPath)
         }
     }
     return messages;
+}
+
+// Allocations made while it lives are not counted as leaks by a sanitized build.
+struct LeakCheckPause
+{
+#if defined(__SANITIZE_ADDRESS__)
+    LeakCheckPause()
+    {
+        __lsan_disable();
+    }
+    ~LeakCheckPause()
+    {
+        __lsan_enable();
+    }
+#endif
+};
+
+// The faults are meant: a sanitized build must let them reach the fatal-signal handler as they are,
+// not report them itself.
+#if defined(__GNUC__) || defined(__clang__)
+__attribute__((no_sanitize("address", "undefined")))
+#endif
+void commitFault(const QString &kind)
+{
+    if (kind == u"segv"_s) {
+        volatile quintptr bad = 16;
+        *reinterpret_cast<volatile int *>(bad) = 1;
+    } else if (kind == u"abort"_s) {
+        std::abort();
+    } else if (kind == u"fpe"_s) {
+        volatile int numerator = 7;
+        volatile int zero = 0;
+        volatile int result = numerator / zero;
+        (void)result;
+    } else {
+        try {
+            throw std::runtime_error("nobody catches this");
+        } catch (...) {
+            std::terminate();
+        }
+    }
 }
 
 } // namespace
@@ -395,7 +440,12 @@ void TestCrashReporter::foreignExceptionGetsItsClassAndTheStackAtTheCatch()
     connect(&button, &QPushButton::clicked, this, [] { throw std::out_of_range("index 7"); });
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
-    QTest::mouseClick(&button, Qt::LeftButton);
+    {
+        // Unwinding through Qt's event delivery skips its clean-up and leaves the mouse event's data
+        // behind; that is why handlers catch at their own edge. Here the leak is the test's doing.
+        [[maybe_unused]] const LeakCheckPause pause;
+        QTest::mouseClick(&button, Qt::LeftButton);
+    }
 
     const QList<QByteArray> records = CrashLog::readRecords(m_logPath);
     QCOMPARE(records.size(), 1);
@@ -430,23 +480,7 @@ void TestCrashReporter::fatalCrashLeavesAReport()
         // Only async-signal-safe work from here on.
         const rlimit noCore{0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);
-        if (kind == u"segv"_s) {
-            volatile quintptr bad = 16;
-            *reinterpret_cast<volatile int *>(bad) = 1;
-        } else if (kind == u"abort"_s) {
-            std::abort();
-        } else if (kind == u"fpe"_s) {
-            volatile int numerator = 7;
-            volatile int zero = 0;
-            volatile int result = numerator / zero;
-            (void)result;
-        } else {
-            try {
-                throw std::runtime_error("nobody catches this");
-            } catch (...) {
-                std::terminate();
-            }
-        }
+        commitFault(kind);
         ::_exit(0);
     }
     FatalSignalHandler::uninstall();
