@@ -310,9 +310,15 @@ void TestFillReport::tintLeavesSubmittedDataAlone()
     view.setFocus();
     evaluateIsolated(u"document.querySelector('[name=url]').focus()"_s);
     QTRY_VERIFY_WITH_TIMEOUT(view.focusProxy() && view.focusProxy()->hasFocus(), 20000);
-    QTest::keyClick(view.focusProxy(), Qt::Key_X);
-    QTRY_COMPARE_WITH_TIMEOUT(evaluateIsolated(u"document.querySelector('[name=url]').value"_s).toString(),
-                              u"http://blog.example/x"_s, 20000);
+    // A key sent before the renderer has put its caret in the field is lost, so type until one lands.
+    const auto typedValue
+        = [this] { return evaluateIsolated(u"document.querySelector('[name=url]').value"_s).toString(); };
+    for (int attempt = 0; attempt < 10 && !typedValue().startsWith(u"http://blog.example/x"_s); ++attempt) {
+        evaluateIsolated(u"document.querySelector('[name=url]').focus()"_s);
+        QTest::keyClick(view.focusProxy(), Qt::Key_X);
+        QTest::qWaitFor([&] { return typedValue() != u"http://blog.example/"_s; }, 2000);
+    }
+    QVERIFY(typedValue().startsWith(u"http://blog.example/x"_s));
     QCOMPARE(evaluateIsolated(u"document.querySelector('[name=url]').getAttribute('style')"_s).toString(),
              u"color: red;"_s);
     QCOMPARE(evaluateIsolated(u"getComputedStyle(document.querySelector('[name=dsc]')).backgroundColor"_s).toString(),
