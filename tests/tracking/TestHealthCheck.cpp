@@ -1,0 +1,183 @@
+#include "../automation/TestHttpServer.h"
+#include "BrowserProfile.h"
+#include "HealthCheck.h"
+#include "TestUtil.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Outcome = HealthCheckResult::Outcome;
+
+namespace {
+
+const QByteArray FormPage = "<!doctype html><html><body><form action=/done method=post>"
+                            "<input name=site_url><input name=feed_title><input type=password name=pass>"
+                            "</form></body></html>";
+
+// Tries to reach the user from the offscreen page; none of it may stall the check.
+const QByteArray NoisyPage = "<!doctype html><html><body><form><input name=site_url></form><script>"
+                             "window.open('/popup'); alert('hi'); confirm('sure?'); prompt('name');"
+                             "</script></body></html>";
+
+TRSSAgregator entry(const QString &url)
+{
+    TRSSAgregator e;
+    e.url = url;
+    e.field_url = u"site_url"_s;
+    e.field_rss_name = u"feed_title"_s;
+    return e;
+}
+
+// A port on 127.0.0.1 that nothing listens on.
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    const quint16 port = server.serverPort();
+    server.close();
+    return port;
+}
+
+} // namespace
+
+class TestHealthCheck final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void eachKindOfOutcome();
+    void atMostThreePagesAtOnce();
+    void cancelMidRunLeavesNoPage();
+    void emptyCatalogueFinishesAtOnce();
+
+private:
+    QList<HealthCheckResult> run(HealthCheck &check, const QList<TRSSAgregator> &entries);
+
+    TestHttpServer m_server;
+};
+
+void TestHealthCheck::initTestCase()
+{
+    QVERIFY(m_server.listen());
+    m_server.setPage(u"/form"_s, FormPage);
+    m_server.setPage(u"/noisy"_s, NoisyPage);
+    m_server.setPage(u"/popup"_s, "<p>popup</p>");
+}
+
+void TestHealthCheck::cleanup()
+{
+    m_server.releaseHeld();
+}
+
+QList<HealthCheckResult> TestHealthCheck::run(HealthCheck &check, const QList<TRSSAgregator> &entries)
+{
+    QList<HealthCheckResult> results;
+    connect(&check, &HealthCheck::resultReady, this, [&results](const HealthCheckResult &r) { results.append(r); });
+    QSignalSpy finished(&check, &HealthCheck::finished);
+    check.start(entries);
+    if (!finished.wait(60000))
+        return {};
+    std::sort(results.begin(), results.end(), [](const auto &a, const auto &b) { return a.index < b.index; });
+    return results;
+}
+
+void TestHealthCheck::eachKindOfOutcome()
+{
+    m_server.holdPage(u"/slow"_s);
+    HealthCheck check(sharedBrowserProfile());
+    check.setTimeLimit(3000);
+    const QList<TRSSAgregator> entries{
+        entry(m_server.url(u"/form"_s).toString()),
+        entry(m_server.url(u"/missing"_s).toString()),
+        entry(u"http://127.0.0.1:%1/"_s.arg(closedPort())),
+        entry(m_server.url(u"/slow"_s).toString()),
+        entry(u"javascript:alert(1)"_s),
+        entry(m_server.url(u"/noisy"_s).toString()),
+    };
+    QSignalSpy progress(&check, &HealthCheck::progress);
+    const QList<HealthCheckResult> results = run(check, entries);
+    QCOMPARE(results.size(), entries.size());
+    for (int i = 0; i < results.size(); ++i) {
+        QCOMPARE(results[i].index, i);
+        QCOMPARE(results[i].url, entries[i].url);
+    }
+    QCOMPARE(results[0].outcome, Outcome::Opens);
+    QCOMPARE(results[0].outcomeText(check.timeLimit()), u"открывается"_s);
+    QCOMPARE(results[1].outcome, Outcome::HttpError);
+    QCOMPARE(results[1].httpCode, 404);
+    QCOMPARE(results[1].outcomeText(check.timeLimit()), u"HTTP 404"_s);
+    QCOMPARE(results[2].outcome, Outcome::NetworkError);
+    QVERIFY2(results[2].errorText.contains(u"CONNECTION_REFUSED"_s, Qt::CaseInsensitive)
+                 || results[2].errorText.contains(u"refused"_s, Qt::CaseInsensitive),
+             qPrintable(results[2].errorText));
+    QCOMPARE(results[3].outcome, Outcome::TimedOut);
+    QCOMPARE(results[3].outcomeText(check.timeLimit()), u"нет ответа за 3 с"_s);
+    QCOMPARE(results[4].outcome, Outcome::NetworkError);
+    QCOMPARE(results[5].outcome, Outcome::Opens);
+    QCOMPARE(progress.last().at(0).toInt(), entries.size());
+    QTRY_COMPARE_WITH_TIMEOUT(check.livePages(), 0, 10000);
+    QCOMPARE(m_server.requestCount(u"/popup"_s), 0);
+}
+
+void TestHealthCheck::atMostThreePagesAtOnce()
+{
+    m_server.holdPage(u"/held"_s);
+    HealthCheck check(sharedBrowserProfile());
+    QList<TRSSAgregator> entries;
+    for (int i = 0; i < 5; ++i)
+        entries.append(entry(m_server.url(u"/held"_s).toString()));
+    QSignalSpy finished(&check, &HealthCheck::finished);
+    check.start(entries);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(u"/held"_s), 3, 20000);
+    QTest::qWait(1000);
+    QCOMPARE(m_server.requestCount(u"/held"_s), 3);
+    QVERIFY(check.isRunning());
+
+    // Released pages free their places; the rest are served at once.
+    m_server.setPage(u"/held"_s, FormPage);
+    m_server.releaseHeld();
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    QCOMPARE(check.completed(), 5);
+    QCOMPARE(m_server.requestCount(u"/held"_s), 5);
+}
+
+void TestHealthCheck::cancelMidRunLeavesNoPage()
+{
+    m_server.holdPage(u"/hang"_s);
+    HealthCheck check(sharedBrowserProfile());
+    QList<TRSSAgregator> entries;
+    for (int i = 0; i < 6; ++i)
+        entries.append(entry(m_server.url(u"/hang"_s).toString()));
+    QSignalSpy results(&check, &HealthCheck::resultReady);
+    QSignalSpy finished(&check, &HealthCheck::finished);
+    check.start(entries);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(u"/hang"_s), 3, 20000);
+    QCOMPARE(check.livePages(), 3);
+
+    check.cancel();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(0).toBool(), true);
+    QVERIFY(!check.isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(check.livePages(), 0, 10000);
+    m_server.releaseHeld();
+    QTest::qWait(500);
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(m_server.requestCount(u"/hang"_s), 3);
+}
+
+void TestHealthCheck::emptyCatalogueFinishesAtOnce()
+{
+    HealthCheck check(sharedBrowserProfile());
+    QSignalSpy finished(&check, &HealthCheck::finished);
+    check.start({});
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(check.livePages(), 0);
+}
+
+TARVELO_TEST_MAIN(TestHealthCheck)
+#include "TestHealthCheck.moc"
