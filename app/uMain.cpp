@@ -1,5 +1,6 @@
 #include "uMain.h"
 
+#include "AgregatorListMenu.h"
 #include "AgregatorListModel.h"
 #include "ClipboardCopy.h"
 #include "FieldAnnotator.h"
@@ -8,7 +9,9 @@
 #include "MessageBox.h"
 #include "SectionGenerator.h"
 #include "SettingsPath.h"
+#include "SubmissionTracker.h"
 #include "TarveloError.h"
+#include "WebPage.h"
 #include "uAbout.h"
 
 #include <QAction>
@@ -36,10 +39,23 @@ TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
         Edit1->setText(address);
     });
     createActions();
+    createTracking();
     FormCreate();
 }
 
 TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::createTracking()
+{
+    m_listMenu = new AgregatorListMenu(gRSS, this);
+    m_submissionTracker = new SubmissionTracker(m_settingsPath, gRSS, statusBar(), this);
+    m_submissionTracker->watchSubmissions(qobject_cast<WebPage *>(WebBrowser->page()), actGoToSite, actFillForm,
+                                          [this] { return selectedAgregator(); });
+    m_submissionTracker->addCommands(m_listMenu->menu(), catalogueMenu(), actGoToSite, [this] {
+        return m_agregatorList ? m_agregatorList->entries() : QList<TRSSAgregator>();
+    });
+    connect(actINILoad, &QAction::triggered, m_submissionTracker, &SubmissionTracker::reload);
+}
 
 void TfrmMain::FormCreate()
 {

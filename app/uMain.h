@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class AgregatorListMenu;
 class AgregatorListModel;
 class FieldAnnotator;
 class FillCommands;
@@ -24,6 +25,7 @@ class QToolButton;
 class QTreeView;
 class QWebEngineView;
 class QWidget;
+class SubmissionTracker;
 
 // The main window: wires controls and actions to the modules that do the work.
 class TfrmMain final : public QMainWindow
@@ -52,6 +54,7 @@ private:
     QWidget *createMainTab();
     QWidget *createHtmlViewerTab();
     void createActions();
+    void createTracking();
     // The top-level menu for commands on the whole catalogue.
     QMenu *catalogueMenu();
     void setProfile(const BlogProfile &profile);
@@ -122,4 +125,6 @@ private:
     QPushButton *btnGenerate = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     FieldAnnotator *m_fieldAnnotator = nullptr;
+    AgregatorListMenu *m_listMenu = nullptr;
+    SubmissionTracker *m_submissionTracker = nullptr;
 };

@@ -125,25 +125,34 @@ void TestHealthCheck::eachKindOfOutcome()
 
 void TestHealthCheck::atMostThreePagesAtOnce()
 {
-    m_server.holdPage(u"/held"_s);
     HealthCheck check(sharedBrowserProfile());
     QList<TRSSAgregator> entries;
-    for (int i = 0; i < 5; ++i)
-        entries.append(entry(m_server.url(u"/held"_s).toString()));
+    for (int i = 0; i < 5; ++i) {
+        const QString path = u"/held%1"_s.arg(i);
+        m_server.holdPage(path);
+        entries.append(entry(m_server.url(path).toString()));
+    }
+    QStringList requested;
+    connect(&m_server, &TestHttpServer::requested, &check,
+            [&requested](const QString &path) { requested.append(path); });
+    QSignalSpy results(&check, &HealthCheck::resultReady);
     QSignalSpy finished(&check, &HealthCheck::finished);
     check.start(entries);
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(u"/held"_s), 3, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(requested.size(), 3, 20000);
     QTest::qWait(1000);
-    QCOMPARE(m_server.requestCount(u"/held"_s), 3);
+    QCOMPARE(requested, (QStringList{u"/held0"_s, u"/held1"_s, u"/held2"_s}));
+    QCOMPARE(results.count(), 0);
     QVERIFY(check.isRunning());
 
     // Released pages free their places; the rest are served at once.
-    m_server.setPage(u"/held"_s, FormPage);
+    for (int i = 0; i < 5; ++i)
+        m_server.setPage(u"/held%1"_s.arg(i), FormPage);
     m_server.releaseHeld();
     QVERIFY(finished.wait(30000));
     QCOMPARE(finished.first().at(0).toBool(), false);
     QCOMPARE(check.completed(), 5);
-    QCOMPARE(m_server.requestCount(u"/held"_s), 5);
+    QCOMPARE(results.count(), 5);
+    QCOMPARE(requested.size(), 5);
 }
 
 void TestHealthCheck::cancelMidRunLeavesNoPage()
