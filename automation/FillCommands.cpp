@@ -2,9 +2,11 @@
 
 #include "FillInput.h"
 #include "FillRow.h"
+#include "LateFieldWatcher.h"
 #include "PageModel.h"
 
 #include <QUrl>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 
 using namespace Qt::StringLiterals;
@@ -13,15 +15,22 @@ FillCommands::FillCommands(QWebEnginePage *page, QObject *parent)
     : QObject(parent)
     , m_page(page)
     , m_pageModel(new PageModel(page, this))
+    , m_watcher(new LateFieldWatcher(m_pageModel, this))
 {
+    connect(m_watcher, &LateFieldWatcher::reportChanged, this, &FillCommands::reportReady);
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMs);
     connect(&m_settle, &QTimer::timeout, this, &FillCommands::fillPending);
     if (page)
-        connect(page, &QWebEnginePage::loadFinished, this, &FillCommands::onLoadFinished);
+        connect(page, &QWebEnginePage::loadingChanged, this, &FillCommands::onLoadingChanged);
 }
 
 FillCommands::~FillCommands() = default;
+
+bool FillCommands::isWatching() const
+{
+    return m_watcher->isWatching();
+}
 
 QUrl FillCommands::siteUrl(const QString &address)
 {
@@ -41,6 +50,7 @@ std::optional<QString> FillCommands::goToSite(const TRSSAgregator &entry, Profil
     if (!url.isValid())
         return u"Не удалось открыть адрес «%1»: адрес неверен."_s.arg(entry.url);
     m_settle.stop();
+    m_watcher->stop();
     m_pending = Request{entry, std::move(profile)};
     m_page->load(url);
     return std::nullopt;
@@ -58,6 +68,24 @@ void FillCommands::onLoadFinished(bool ok)
     }
     m_pending->loaded = true;
     m_settle.start();
+}
+
+void FillCommands::onLoadingChanged(const QWebEngineLoadingInfo &info)
+{
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        // The document that a watch follows is on its way out.
+        m_watcher->stop();
+        m_httpStatus = 0;
+        break;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        m_httpStatus = info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain ? info.errorCode() : 0;
+        // A page served with an error status is still a page the author may fill.
+        onLoadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus || m_httpStatus >= 400);
+        break;
+    }
 }
 
 void FillCommands::fillPending()
@@ -78,8 +106,18 @@ void FillCommands::fillForm(const std::optional<TRSSAgregator> &entry, const Blo
 
 void FillCommands::fill(const TRSSAgregator &entry, const BlogProfile &profile)
 {
-    fillRows(*m_pageModel, profileFillRows(entry, profile), [self = QPointer(this)](const QStringList &elements) {
-        if (self)
-            Q_EMIT self->filled(elements);
-    });
+    m_watcher->stop();
+    const QList<MappingRow> mapping = profileMapping(entry, profile);
+    const int watchId = m_watcher->nextId();
+    fillMapping(*m_pageModel, mapping, LateFieldWatch{watchId, LateFieldWatcher::WatchMs},
+                [self = QPointer(this), mapping, watchId](const FillResult &result) {
+                    if (!self)
+                        return;
+                    FillReport report = result.report;
+                    report.httpStatus = self->m_httpStatus;
+                    if (result.watching)
+                        self->m_watcher->follow(watchId, mapping, report);
+                    Q_EMIT self->filled(result.filled);
+                    Q_EMIT self->reportReady(report);
+                });
 }

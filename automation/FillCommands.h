@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BlogProfile.h"
+#include "FillReport.h"
 #include "TRSSAgregator.h"
 
 #include <QObject>
@@ -11,12 +12,16 @@
 #include <functional>
 #include <optional>
 
+class LateFieldWatcher;
 class PageModel;
+class QWebEngineLoadingInfo;
 class QWebEnginePage;
 
 // The two commands that type the blog profile into an aggregator's form: go to site opens the
 // aggregator's page and fills it once it has loaded and settled; fill form fills the page shown now.
-// Neither submits anything nor shows anything; `filled` tells which elements got a value.
+// Neither submits anything nor shows anything; `filled` tells which elements got a value and `reportReady`
+// what became of each row of the mapping. After a fill the page is watched for fields that appear late
+// (LateFieldWatcher), and `reportReady` comes again whenever the watch fills one.
 class FillCommands final : public QObject
 {
     Q_OBJECT
@@ -41,12 +46,17 @@ public:
     void fillForm(const std::optional<TRSSAgregator> &entry, const BlogProfile &profile);
 
     bool isWaiting() const { return m_pending.has_value(); }
+    bool isWatching() const;
+    // The HTTP status the page shown now was served with, 0 when unknown.
+    int httpStatus() const { return m_httpStatus; }
+    LateFieldWatcher *watcher() const { return m_watcher; }
 
     // The address that go to site opens for a catalogue address, or an invalid URL when it is refused.
     static QUrl siteUrl(const QString &address);
 
 Q_SIGNALS:
     void filled(const QStringList &elements);
+    void reportReady(const FillReport &report);
 
 private:
     struct Request
@@ -57,11 +67,14 @@ private:
     };
 
     void onLoadFinished(bool ok);
+    void onLoadingChanged(const QWebEngineLoadingInfo &info);
     void fillPending();
     void fill(const TRSSAgregator &entry, const BlogProfile &profile);
 
     QPointer<QWebEnginePage> m_page;
     PageModel *m_pageModel;
+    LateFieldWatcher *m_watcher;
+    int m_httpStatus = 0;
     QTimer m_settle;
     std::optional<Request> m_pending;
 };

@@ -7,6 +7,20 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QJsonArray scriptRows(const QList<MappingRow> &mapping)
+{
+    QJsonArray rows;
+    for (const MappingRow &row : mapping) {
+        if (!row.isSkipped())
+            rows.append(QJsonObject{{u"fieldName"_s, row.fieldName}, {u"value"_s, row.value}});
+    }
+    return rows;
+}
+
+} // namespace
+
 void FillInput(PageModel &page, const QString &fieldName, const QString &value, FillCallback done)
 {
     fillRows(page, {FillRow{fieldName, value}}, std::move(done));
@@ -20,6 +34,32 @@ void fillRows(PageModel &page, const QList<FillRow> &rows, FillCallback done)
     page.runScript(u"fillInput"_s, QJsonObject{{u"rows"_s, jsonRows}},
                    [done = std::move(done)](const QVariant &result) {
                        if (done)
-                           done(result.toStringList());
+                           done(result.toMap().value(u"filled"_s).toStringList());
+                   });
+}
+
+void fillMapping(PageModel &page, const QList<MappingRow> &mapping, std::optional<LateFieldWatch> watch,
+                 std::function<void(const FillResult &result)> done)
+{
+    QJsonObject args{{u"rows"_s, scriptRows(mapping)}};
+    if (watch)
+        args.insert(u"watch"_s, QJsonObject{{u"id"_s, watch->id}, {u"timeoutMs"_s, watch->timeoutMs}});
+    page.runScript(u"fillInput"_s, args, [mapping, done = std::move(done)](const QVariant &result) {
+        if (!done)
+            return;
+        const QVariantMap answer = result.toMap();
+        done(FillResult{answer.value(u"filled"_s).toStringList(),
+                        FillReport::fromScript(mapping, answer.value(u"rows"_s)),
+                        answer.value(u"watching"_s).toBool()});
+    });
+}
+
+void lookUpFields(PageModel &page, const TRSSAgregator &entry, FillReportCallback done)
+{
+    const QList<MappingRow> mapping = lookUpMapping(entry);
+    page.runScript(u"fillInput"_s, QJsonObject{{u"mode"_s, u"lookup"_s}, {u"rows"_s, scriptRows(mapping)}},
+                   [mapping, done = std::move(done)](const QVariant &result) {
+                       if (done)
+                           done(FillReport::fromScript(mapping, result.toMap().value(u"rows"_s), true));
                    });
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "FillReport.h"
 #include "FillRow.h"
 
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class PageModel;
 
@@ -19,3 +21,24 @@ void FillInput(PageModel &page, const QString &fieldName, const QString &value, 
 // Types the rows in order, in one pass over the page. An error on the page ends the pass silently;
 // rows typed before it keep their values.
 void fillRows(PageModel &page, const QList<FillRow> &rows, FillCallback done = {});
+
+// After a fill, the page keeps being watched for fields of rows not yet filled; such a field gets the
+// value when it appears empty. The watch ends after `timeoutMs`, when the document goes, when every row
+// is filled, or when a newer fill starts on the page.
+struct LateFieldWatch
+{
+    int id = 0;
+    int timeoutMs = 15000;
+};
+
+struct FillResult
+{
+    QStringList filled; // every element that received a value, in the order typed
+    FillReport report;
+    bool watching = false;
+};
+
+// Types the mapping's rows that are not skipped, as fillRows() does, and reports every row in the same
+// pass. Filled elements get a light tint that the author's first edit removes.
+void fillMapping(PageModel &page, const QList<MappingRow> &mapping, std::optional<LateFieldWatch> watch,
+                 std::function<void(const FillResult &result)> done);

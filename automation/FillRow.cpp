@@ -5,19 +5,48 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QList<MappingRow> mapping(const TRSSAgregator &entry, const BlogProfile &profile)
+{
+    const auto row = [](const QString &catalogueField, const QString &fieldName, const QString &value) {
+        return MappingRow{catalogueField, fieldName, value,
+                          fieldName.isEmpty() ? SkipReason::NoFieldName : SkipReason::None};
+    };
+    return {row(u"field_url"_s, entry.field_url, profile.url),
+            row(u"field_rss_url"_s, entry.field_rss_url, profile.rssUrl),
+            row(u"field_rss_name"_s, entry.field_rss_name, profile.title),
+            row(u"field_dsc"_s, entry.field_dsc, profile.dsc),
+            row(u"field_email"_s, entry.field_email, profile.email),
+            row(u"field_keys"_s, entry.field_keys, QString())};
+}
+
+} // namespace
+
+QList<MappingRow> profileMapping(const TRSSAgregator &entry, const BlogProfile &profile)
+{
+    QList<MappingRow> rows = mapping(entry, profile);
+    MappingRow &keys = rows.last();
+    if (entry.key_delimiter.isEmpty())
+        keys.skip = SkipReason::NoDelimiter;
+    else if (profile.keys.isEmpty())
+        keys.skip = SkipReason::NoKeywords;
+    else if (!keys.isSkipped())
+        keys.value = profile.keys.split(u',').join(entry.key_delimiter);
+    return rows;
+}
+
+QList<MappingRow> lookUpMapping(const TRSSAgregator &entry)
+{
+    return mapping(entry, BlogProfile{});
+}
+
 QList<FillRow> profileFillRows(const TRSSAgregator &entry, const BlogProfile &profile)
 {
     QList<FillRow> rows;
-    const auto add = [&rows](const QString &fieldName, const QString &value) {
-        if (!fieldName.isEmpty())
-            rows.append({fieldName, value});
-    };
-    add(entry.field_url, profile.url);
-    add(entry.field_rss_url, profile.rssUrl);
-    add(entry.field_rss_name, profile.title);
-    add(entry.field_dsc, profile.dsc);
-    add(entry.field_email, profile.email);
-    if (!entry.key_delimiter.isEmpty() && !profile.keys.isEmpty() && !entry.field_keys.isEmpty())
-        rows.append({entry.field_keys, profile.keys.split(u',').join(entry.key_delimiter)});
+    for (const MappingRow &row : profileMapping(entry, profile)) {
+        if (!row.isSkipped())
+            rows.append({row.fieldName, row.value});
+    }
     return rows;
 }

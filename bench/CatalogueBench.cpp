@@ -8,6 +8,7 @@
 
 #include "AgregatorList.h"
 #include "AgregatorListModel.h"
+#include "CatalogueEditor.h"
 #include "IniFile.h"
 
 #include <QApplication>
@@ -66,6 +67,40 @@ Times loadAndShow(const QString &path, QTreeView &view, AgregatorListModel &mode
     return best;
 }
 
+// Best of three runs of each catalogue edit on a fresh copy of the file; each reads, edits and replaces it.
+void editTimes(const QString &path, const QByteArray &bytes, int sections)
+{
+    const QString url = QStringLiteral("http://aggregator%1.example/add").arg(sections / 2);
+    const TRSSAgregator entry{url,
+                              QStringLiteral("site"),
+                              QStringLiteral("feed"),
+                              QStringLiteral("name"),
+                              QStringLiteral("about"),
+                              QStringLiteral("tags"),
+                              QStringLiteral("mail"),
+                              QStringLiteral(", ")};
+    const auto best = [&](const auto &edit) {
+        double ms = 1e30;
+        for (int run = 0; run < 3; ++run) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                return -1.0;
+            file.close();
+            QElapsedTimer timer;
+            timer.start();
+            if (!edit())
+                return -1.0;
+            ms = std::min(ms, timer.nsecsElapsed() / 1e6);
+        }
+        return ms;
+    };
+    const double add = best([&] { return CatalogueEditor::append(path, entry).ok(); });
+    const double update = best([&] { return !CatalogueEditor::update(path, url, entry); });
+    const double remove = best([&] { return !CatalogueEditor::remove(path, url); });
+    std::printf("%10d %9s %9.1f %12.1f %9.1f   (edits: add, update, remove ms; goal under 100 each)\n", sections, "",
+                add, update, remove);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -103,8 +138,10 @@ int main(int argc, char *argv[])
         const double ms = t.total();
         std::printf("%10d %9.1f %9.1f %12.1f %9.1f %10.1f\n", sections, bytes.size() / 1e6, t.read, t.catalogue, t.show,
                     ms);
-        if (sections == 10000)
+        if (sections == 10000) {
             ms10k = ms;
+            editTimes(path, bytes, sections);
+        }
         if (sections == 100000)
             std::printf("100,000 / 10,000 ratio: %.1f (linear growth: about 10, at most 12)\n", ms / ms10k);
     }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -131,9 +132,35 @@ bool isValidUtf8(QByteArrayView bytes)
     return true;
 }
 
+// Only space and tab are blanks around names and values, in bytes and in text alike, so that a name is
+// found under the same spelling it is listed with.
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+QStringView trimmedName(QStringView v)
+{
+    while (!v.isEmpty() && (v.front() == u' ' || v.front() == u'\t'))
+        v = v.sliced(1);
+    while (!v.isEmpty() && (v.back() == u' ' || v.back() == u'\t'))
+        v.chop(1);
+    return v;
+}
+
+// QString::fromUtf8 drops a leading byte-order mark; inside a line it is text and must stay.
+QString decodeUtf8(QByteArrayView v)
+{
+    if (v.startsWith(Bom)) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(v);
+    }
+    return QString::fromUtf8(v);
+}
+
+bool isAscii(QByteArrayView v)
+{
+    return std::none_of(v.begin(), v.end(), [](char c) { return uchar(c) >= 0x80; });
 }
 
 QByteArrayView trimmed(QByteArrayView v)
@@ -221,6 +248,7 @@ struct IniFile::Data
         Kind kind = Kind::Blank;
         bool added = false; // bytes live in `added` rather than `source`
         bool pristine = true; // bytes and line break stand in `source` exactly so, at `begin`
+        bool notUtf8 = false; // in a Windows-1251 file: the line's bytes are no valid UTF-8
     };
     struct Section
     {
@@ -237,6 +265,7 @@ struct IniFile::Data
     Encoding encoding = Encoding::Utf8;
     bool bomPresent = false;
     Eol newLineEol = Eol::Lf;
+    qsizetype notUtf8Lines = 0; // what keeps a Windows-1251 file from reading as UTF-8
 
     QByteArrayView bytes(const Line &line) const
     {
@@ -247,7 +276,7 @@ struct IniFile::Data
 
     QString decode(QByteArrayView v) const
     {
-        return encoding == Encoding::Windows1251 ? decodeCp1251(v) : QString::fromUtf8(v);
+        return encoding == Encoding::Windows1251 ? decodeCp1251(v) : decodeUtf8(v);
     }
     std::optional<QByteArray> encode(QStringView text) const
     {
@@ -260,9 +289,12 @@ struct IniFile::Data
     void index();
     std::optional<qsizetype> findSection(const QString &name) const;
     std::optional<qsizetype> findKey(const Section &section, const QString &key) const;
-    void convertToUtf8();
+    void convertToUtf8(bool withBom);
+    void keepEncodingEvident();
     void setLine(qsizetype index, const QByteArray &bytes);
-    void insertLine(qsizetype before, const QByteArray &bytes);
+    void insertLine(qsizetype before, const QByteArray &bytes, bool extendsSectionEndingThere);
+    void noteEvidence(Line &line, int sign);
+    void writeKey(const QString &sectionName, const QString &keyName, const QString &written);
 };
 
 void IniFile::Data::parse(QByteArray bytes)
@@ -270,6 +302,7 @@ void IniFile::Data::parse(QByteArray bytes)
     source = std::move(bytes);
     added.clear();
     lines.clear();
+    notUtf8Lines = 0;
 
     qsizetype start = 0;
     if (source.startsWith(Bom) && isValidUtf8(QByteArrayView(source).sliced(BomSize))) {
@@ -314,6 +347,8 @@ void IniFile::Data::parse(QByteArray bytes)
         }
         ++counts[int(line.eol)];
         line.kind = classify(this->bytes(line));
+        if (encoding == Encoding::Windows1251)
+            noteEvidence(line, +1);
         lines.push_back(line);
     }
 
@@ -361,7 +396,7 @@ void IniFile::Data::index()
 
 std::optional<qsizetype> IniFile::Data::findSection(const QString &name) const
 {
-    const auto it = sectionByName.constFind(name.trimmed().toCaseFolded());
+    const auto it = sectionByName.constFind(trimmedName(name).toString().toCaseFolded());
     if (it == sectionByName.cend())
         return std::nullopt;
     return *it;
@@ -369,7 +404,7 @@ std::optional<qsizetype> IniFile::Data::findSection(const QString &name) const
 
 std::optional<qsizetype> IniFile::Data::findKey(const Section &section, const QString &key) const
 {
-    const QString wanted = key.trimmed();
+    const QStringView wanted = trimmedName(key);
     for (qsizetype i = section.header + 1; i < section.end; ++i) {
         if (lines[size_t(i)].kind != Kind::Key)
             continue;
@@ -379,7 +414,15 @@ std::optional<qsizetype> IniFile::Data::findKey(const Section &section, const QS
     return std::nullopt;
 }
 
-void IniFile::Data::convertToUtf8()
+void IniFile::Data::noteEvidence(Line &line, int sign)
+{
+    if (sign > 0)
+        line.notUtf8 = !isValidUtf8(bytes(line));
+    if (line.notUtf8)
+        notUtf8Lines += sign;
+}
+
+void IniFile::Data::convertToUtf8(bool withBom)
 {
     QByteArray converted;
     converted.reserve(source.size() + added.size());
@@ -394,24 +437,45 @@ void IniFile::Data::convertToUtf8()
     }
     source = std::move(converted);
     added.clear();
-    encoding = Encoding::Utf8;
-    bomPresent = false;
+    encoding = withBom ? Encoding::Utf8WithBom : Encoding::Utf8;
+    bomPresent = withBom;
+    notUtf8Lines = 0;
+    for (Line &line : lines)
+        line.notUtf8 = false;
+}
+
+// A Windows-1251 file is told from UTF-8 only by bytes that UTF-8 does not allow. When a write removed the
+// last of them, a reload would read the file as UTF-8: other high bytes would then change their meaning,
+// so the file becomes UTF-8 with a BOM; a file left with plain ASCII simply is UTF-8.
+void IniFile::Data::keepEncodingEvident()
+{
+    if (encoding != Encoding::Windows1251 || notUtf8Lines > 0)
+        return;
+    if (std::all_of(lines.cbegin(), lines.cend(), [this](const Line &l) { return isAscii(bytes(l)); }))
+        encoding = Encoding::Utf8;
+    else
+        convertToUtf8(true);
 }
 
 void IniFile::Data::setLine(qsizetype index, const QByteArray &lineBytes)
 {
     Line &line = lines[size_t(index)];
+    if (encoding == Encoding::Windows1251)
+        noteEvidence(line, -1);
     line.begin = added.size();
     line.length = lineBytes.size();
     line.added = true;
     line.pristine = false;
     line.kind = classify(lineBytes);
     added.append(lineBytes);
+    if (encoding == Encoding::Windows1251)
+        noteEvidence(line, +1);
 }
 
 // Inserts a line before line `before`. The new line takes over the missing final line break if it becomes
-// the last line, so a file that ended without one still does.
-void IniFile::Data::insertLine(qsizetype before, const QByteArray &lineBytes)
+// the last line, so a file that ended without one still does. A section that ends just before the new
+// line takes it in only when asked to: a new section's header belongs to no section before it.
+void IniFile::Data::insertLine(qsizetype before, const QByteArray &lineBytes, bool extendsSectionEndingThere)
 {
     Line line;
     line.begin = added.size();
@@ -419,8 +483,18 @@ void IniFile::Data::insertLine(qsizetype before, const QByteArray &lineBytes)
     line.added = true;
     line.pristine = false;
     line.kind = classify(lineBytes);
+    // A lone CR directly followed by the LF of an empty line would read back as one CRLF, swallowing a line.
+    const bool afterCr = before > 0 && lines[size_t(before - 1)].eol == Eol::Cr;
+    const bool beforeEmptyLf
+        = before < qsizetype(lines.size()) && lines[size_t(before)].length == 0 && lines[size_t(before)].eol == Eol::Lf;
     line.eol = newLineEol;
+    if (lineBytes.isEmpty() && line.eol == Eol::Lf && afterCr)
+        line.eol = beforeEmptyLf ? Eol::CrLf : Eol::Cr;
+    else if (line.eol == Eol::Cr && beforeEmptyLf)
+        line.eol = lineBytes.isEmpty() && afterCr ? Eol::CrLf : Eol::Lf;
     added.append(lineBytes);
+    if (encoding == Encoding::Windows1251)
+        noteEvidence(line, +1);
     if (before == qsizetype(lines.size()) && before > 0 && lines.back().eol == Eol::None) {
         lines.back().eol = newLineEol;
         lines.back().pristine = false;
@@ -430,7 +504,7 @@ void IniFile::Data::insertLine(qsizetype before, const QByteArray &lineBytes)
     for (Section &s : sections) {
         if (s.header >= before)
             ++s.header;
-        if (s.end >= before)
+        if (s.end > before || (s.end == before && extendsSectionEndingThere))
             ++s.end;
     }
 }
@@ -519,30 +593,36 @@ QString IniFile::value(const QString &section, const QString &key) const
 void IniFile::setValue(const QString &section, const QString &key, const QString &value)
 {
     const QString written = valueForWriting(value);
-    const QString sectionName = section.trimmed();
-    const QString keyName = key.trimmed();
+    const QString sectionName = trimmedName(section).toString();
+    const QString keyName = trimmedName(key).toString();
 
     if (d->encoding == Encoding::Windows1251
         && (!encodeCp1251(written) || !encodeCp1251(keyName) || !encodeCp1251(sectionName)))
-        d->convertToUtf8();
+        d->convertToUtf8(false);
 
-    const auto found = d->findSection(sectionName);
+    d->writeKey(sectionName, keyName, written);
+    d->keepEncodingEvident();
+}
+
+void IniFile::Data::writeKey(const QString &sectionName, const QString &keyName, const QString &written)
+{
+    const auto found = findSection(sectionName);
     if (!found) {
-        d->insertLine(qsizetype(d->lines.size()), *d->encode(QString(u'[' + sectionName + u']')));
+        insertLine(qsizetype(lines.size()), *encode(QString(u'[' + sectionName + u']')), false);
         Data::Section s;
-        s.header = qsizetype(d->lines.size()) - 1;
-        s.end = qsizetype(d->lines.size());
-        d->sectionByName.insert(sectionName.toCaseFolded(), qsizetype(d->sections.size()));
-        d->sections.push_back(s);
-        d->insertLine(qsizetype(d->lines.size()), *d->encode(QString(keyName % u'=' % written)));
+        s.header = qsizetype(lines.size()) - 1;
+        s.end = qsizetype(lines.size());
+        sectionByName.insert(sectionName.toCaseFolded(), qsizetype(sections.size()));
+        sections.push_back(s);
+        insertLine(qsizetype(lines.size()), *encode(QString(keyName % u'=' % written)), true);
         return;
     }
 
-    const Data::Section &s = d->sections[size_t(*found)];
-    if (const auto line = d->findKey(s, keyName)) {
+    const Data::Section &s = sections[size_t(*found)];
+    if (const auto line = findKey(s, keyName)) {
         // The key keeps its spelling from the file.
-        const QByteArray spelledKey = splitKeyLine(d->bytes(*line)).key.toByteArray();
-        d->setLine(*line, spelledKey + '=' + *d->encode(written));
+        const QByteArray spelledKey = splitKeyLine(bytes(*line)).key.toByteArray();
+        setLine(*line, spelledKey + '=' + *encode(written));
         return;
     }
 
@@ -550,13 +630,47 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
     // section stay in front of it.
     qsizetype after = s.header;
     for (qsizetype i = s.end - 1; i > s.header; --i) {
-        const Kind kind = d->lines[size_t(i)].kind;
+        const Kind kind = lines[size_t(i)].kind;
         if (kind == Kind::Key || kind == Kind::Other) {
             after = i;
             break;
         }
     }
-    d->insertLine(after + 1, *d->encode(QString(keyName % u'=' % written)));
+    insertLine(after + 1, *encode(QString(keyName % u'=' % written)), true);
+}
+
+bool IniFile::contains(const QString &section) const
+{
+    return d->findSection(section).has_value();
+}
+
+void IniFile::appendSection(const QString &section, const QList<std::pair<QString, QString>> &values)
+{
+    if (!contains(section) && !d->sections.empty() && !d->lines.empty()) {
+        const Data::Section &last = d->sections.back();
+        const bool setOff = last.header > 0 && d->lines[size_t(last.header - 1)].kind == Kind::Blank;
+        if (setOff && d->lines.back().kind != Kind::Blank)
+            d->insertLine(qsizetype(d->lines.size()), {}, false);
+    }
+    // The header comes with the first key; a section without keys would not be a catalogue entry.
+    for (const auto &[key, value] : values)
+        setValue(section, key, value);
+}
+
+bool IniFile::removeSection(const QString &section)
+{
+    const auto found = d->findSection(section);
+    if (!found)
+        return false;
+    const Data::Section s = d->sections[size_t(*found)];
+    if (d->encoding == Encoding::Windows1251) {
+        for (qsizetype i = s.header; i < s.end; ++i)
+            d->noteEvidence(d->lines[size_t(i)], -1);
+    }
+    d->lines.erase(d->lines.begin() + s.header, d->lines.begin() + s.end);
+    d->index();
+    d->keepEncodingEvident();
+    return true;
 }
 
 IniFile::Encoding IniFile::encoding() const
@@ -603,14 +717,24 @@ QByteArray IniFile::toBytes() const
 std::optional<QString> IniFile::writeValues(const QString &path, const QString &section,
                                             const QList<std::pair<QString, QString>> &values)
 {
+    return modify(path, [&](IniFile &ini) -> std::optional<QString> {
+        for (const auto &[key, value] : values)
+            ini.setValue(section, key, value);
+        return std::nullopt;
+    });
+}
+
+std::optional<QString> IniFile::modify(const QString &path,
+                                       const std::function<std::optional<QString>(IniFile &)> &change)
+{
     const QFileInfo info(path);
     const QString error = u"Unable to write to %1"_s.arg(QDir::toNativeSeparators(info.absoluteFilePath()));
     // Loading fails for a missing file or a directory, so the settings file is never created here.
     Result<IniFile> ini = load(path);
     if (!ini)
         return error;
-    for (const auto &[key, value] : values)
-        ini.value().setValue(section, key, value);
+    if (auto refused = change(ini.value()))
+        return refused;
     const QByteArray bytes = ini->toBytes();
 
     // QSaveFile copies the permissions of the file it replaces.

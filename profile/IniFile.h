@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -14,8 +15,10 @@
 // A settings file in the classic initialisation-file format that keeps every byte it does not change.
 //
 // Reading: section and key names are looked up without regard to case; where a section or a key occurs
-// twice the first one counts. A value is the text after the first "=", trimmed of surrounding blanks and
-// of one pair of enclosing double quotes; a missing key reads as empty text. Lines starting with ";" or
+// twice the first one counts. Blanks are space and tab only, in the file and in the names asked for alike:
+// names are trimmed of them, other white space is part of a name. A value is the text after the first "=",
+// trimmed of surrounding blanks and of one pair of enclosing double quotes; a missing key reads as empty text. Lines
+// starting with ";" or
 // "#" are comments. A line starting with "[" but lacking "]" is no section header and no key: it is kept
 // and skipped, so the lines after it stay in the section before it. Keys before the first header belong
 // to no section. Lines end with LF, CRLF or a lone CR.
@@ -24,9 +27,14 @@
 // would lose outer blanks or quotes on reading is written in quotes, and line breaks inside a value become
 // blanks, so what is written reads back as it was. New lines take the file's most common line ending.
 //
-// Encoding: valid UTF-8 (with or without a BOM) is read as UTF-8, anything else as Windows-1251. Writing
-// keeps the file's own encoding and line-ending style; a value that Windows-1251 cannot hold turns the
-// whole file into UTF-8 rather than losing the character.
+// Encoding: valid UTF-8 (with or without a BOM) is read as UTF-8, anything else as Windows-1251. A BOM
+// counts only at the start of the file; at the start of a name or value it is text. Writing keeps the
+// file's own encoding and line-ending style, with two exceptions that keep every value reading back the
+// same: a value that Windows-1251 cannot hold turns the whole file into UTF-8 without a BOM; and when a
+// write leaves a Windows-1251 file without any byte sequence that UTF-8 forbids, the file would read as
+// UTF-8 from then on, so if it still holds bytes above 0x7F it turns into UTF-8 with a BOM (a file left
+// with plain ASCII is UTF-8 as it stands). A lone CR never directly precedes an LF that ends an empty
+// line, where it would read as one CRLF: such a new line ends with LF instead.
 class IniFile final
 {
 public:
@@ -54,12 +62,27 @@ public:
     // at the end of the file. An empty value is written as "KEY=".
     void setValue(const QString &section, const QString &key, const QString &value);
 
+    // Whether the file holds a section of that name.
+    bool contains(const QString &section) const;
+    // Adds the section at the end of the file with the given keys, set off by a blank line when the file's
+    // last section is. Where a section of that name exists already, the keys are set there instead.
+    void appendSection(const QString &section, const QList<std::pair<QString, QString>> &values);
+    // Removes the section of that name that is read (the first): its header and every line up to the next
+    // header. False when there is none.
+    bool removeSection(const QString &section);
+
     Encoding encoding() const;
     QByteArray toBytes() const;
 
     // Reads the file at `path` again, sets the given keys of one section and replaces the file atomically,
     // keeping its permissions. The file must exist. On failure returns "Unable to write to <path>" and
     // leaves the file as it was.
+    // Reads the file at `path` again, lets `change` edit it and replaces the file atomically, keeping its
+    // permissions. The file must exist. Returns the error `change` gives, leaving the file alone, or on a
+    // failure to read or write "Unable to write to <path>", leaving the file as it was.
+    static std::optional<QString> modify(const QString &path,
+                                         const std::function<std::optional<QString>(IniFile &)> &change);
+
     static std::optional<QString> writeValues(const QString &path, const QString &section,
                                               const QList<std::pair<QString, QString>> &values);
 

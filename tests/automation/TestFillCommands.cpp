@@ -8,6 +8,7 @@
 #include <QWebEnginePage>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -73,6 +74,18 @@ private slots:
     void fillFormWithoutEntryDoesNothing();
     void pageGoneWhileWaiting();
 
+    void newerGoToSiteStillLoadingWhenOlderSettleEnds();
+    void formBuiltAfterLoadIsFilledBySettle();
+    void refusedAddressKeepsWaitingRequest();
+    void siteUrlAccepts_data();
+    void siteUrlAccepts();
+
+    void reportOfGoToSite();
+    void httpErrorPageIsFilled();
+    void lateFormIsFilled();
+    void replacedFieldRefilledTypedValueKept();
+    void newerFillEndsOlderWatch();
+
 private:
     QString pageValues() { return TestUtil::evaluateJavaScriptSync(m_page.get(), ValuesScript).toString(); }
     // Gives a fill that should not come time to show up.
@@ -90,6 +103,37 @@ void TestFillCommands::initTestCase()
     m_server.setPage(u"/form"_s, FormPage);
     m_server.setPage(u"/other"_s, FormPage);
     m_server.setPage(u"/slow"_s, FormPage);
+    m_server.setPage(u"/missing"_s, FormPage, 404);
+    // The form comes 1.5 s (or 4 s) after the load has finished, as from a slow script.
+    for (const auto &[path, delay] : {std::pair{u"/late"_s, "1500"}, std::pair{u"/later"_s, "4000"}})
+        m_server.setPage(path,
+                         QByteArray("<!doctype html><html><body><form id=f></form><script>"
+                                    "addEventListener('load', function () { setTimeout(function () {"
+                                    "  document.getElementById('f').innerHTML = '<input name=b_url>"
+                                    "<input name=b_title><input type=email name=b_mail><input name=b_keys>';"
+                                    " }, ")
+                             + delay + "); });</script></body></html>");
+    // The form comes within the settle pause, after the load has finished: the page asks the server for it.
+    m_server.setPage(u"/settle"_s,
+                     "<!doctype html><html><body><form id=f></form><script>"
+                     "addEventListener('load', function () { fetch('/fragment')"
+                     "  .then(function (r) { return r.text(); })"
+                     "  .then(function (html) { document.getElementById('f').innerHTML = html; }); });"
+                     "</script></body></html>");
+    m_server.setPage(u"/fragment"_s,
+                     "<input name=b_url><input name=b_title><input type=email name=b_mail><input name=b_keys>");
+    // A second after the fill the page draws two of its fields anew, the title empty and the e-mail with
+    // what the author had typed meanwhile, and adds the keywords field.
+    m_server.setPage(u"/redraw"_s,
+                     "<!doctype html><html><body><form><input name=b_url><span id=t><input name=b_title></span>"
+                     "<span id=m><input type=email name=b_mail></span><span id=k></span></form><script>"
+                     "document.querySelector('[name=b_mail]').addEventListener('change', function () {"
+                     "  setTimeout(function () {"
+                     "    document.getElementById('t').innerHTML = '<input name=b_title>';"
+                     "    document.getElementById('m').innerHTML = '<input type=email name=b_mail value=typed>';"
+                     "    document.getElementById('k').innerHTML = '<input name=b_keys>';"
+                     "  }, 1000); });"
+                     "</script></body></html>");
 }
 
 void TestFillCommands::init()
@@ -257,6 +301,153 @@ void TestFillCommands::pageGoneWhileWaiting()
     QVERIFY(filled.isEmpty());
     m_commands->fillForm(entryA(QUrl()), m_profile);
     QVERIFY(!m_commands->goToSite(entryA(m_server.url(u"/form"_s)), [this] { return m_profile; }));
+}
+
+void TestFillCommands::newerGoToSiteStillLoadingWhenOlderSettleEnds()
+{
+    m_server.holdPage(u"/slow"_s);
+    QSignalSpy loaded(m_page.get(), &QWebEnginePage::loadFinished);
+    QSignalSpy requested(&m_server, &TestHttpServer::requested);
+    QSignalSpy filled(m_commands.get(), &FillCommands::filled);
+
+    QVERIFY(!m_commands->goToSite(entryA(m_server.url(u"/form"_s)), [this] { return m_profile; }));
+    QVERIFY(loaded.wait(20000));
+    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/slow"_s)), [this] { return m_profile; }));
+    QTRY_VERIFY_WITH_TIMEOUT(requested.contains({u"/slow"_s}), 20000);
+    // The older request's settle would have ended by now; the newer page is still on its way.
+    waitPastSettle();
+    QVERIFY(filled.isEmpty());
+    QVERIFY(m_commands->isWaiting());
+
+    m_server.releaseHeld();
+    QVERIFY(filled.wait(20000));
+    QCOMPARE(m_page->url(), m_server.url(u"/slow"_s));
+    QCOMPARE(filled.first().first().toStringList().size(), 4);
+    QVERIFY(pageValues().startsWith(u"a_url= a_title= a_dsc= b_url=http://blog.example/"_s));
+}
+
+void TestFillCommands::formBuiltAfterLoadIsFilledBySettle()
+{
+    m_server.holdPage(u"/fragment"_s);
+    QSignalSpy loaded(m_page.get(), &QWebEnginePage::loadFinished);
+    QSignalSpy filled(m_commands.get(), &FillCommands::filled);
+    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/settle"_s)), [this] { return m_profile; }));
+    QVERIFY(loaded.wait(20000));
+    QTest::qWait(FillCommands::SettleMs / 2);
+    m_server.releaseHeld();
+    QVERIFY(filled.wait(20000));
+    // The settle fill itself finds the form; the late-field watch is not what typed it.
+    QCOMPARE(filled.first().first().toStringList().size(), 4);
+}
+
+void TestFillCommands::refusedAddressKeepsWaitingRequest()
+{
+    m_server.holdPage(u"/slow"_s);
+    QSignalSpy requested(&m_server, &TestHttpServer::requested);
+    QSignalSpy filled(m_commands.get(), &FillCommands::filled);
+    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/slow"_s)), [this] { return m_profile; }));
+    QTRY_VERIFY_WITH_TIMEOUT(requested.contains({u"/slow"_s}), 20000);
+
+    TRSSAgregator refused = entryA(QUrl());
+    refused.url = u"javascript:alert(1)"_s;
+    QVERIFY(m_commands->goToSite(refused, [this] { return m_profile; }));
+    QVERIFY(m_commands->isWaiting());
+
+    m_server.releaseHeld();
+    QVERIFY(filled.wait(20000));
+    QCOMPARE(filled.first().first().toStringList().size(), 4);
+    QVERIFY(pageValues().startsWith(u"a_url= a_title= a_dsc= b_url=http://blog.example/"_s));
+}
+
+void TestFillCommands::siteUrlAccepts_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QUrl>("expected");
+    QTest::newRow("http") << u"http://agg.example/add"_s << QUrl(u"http://agg.example/add"_s);
+    QTest::newRow("https") << u"https://agg.example/add?x=1"_s << QUrl(u"https://agg.example/add?x=1"_s);
+    QTest::newRow("file") << u"file:///tmp/form.html"_s << QUrl(u"file:///tmp/form.html"_s);
+    QTest::newRow("no scheme") << u"agg.example/add"_s << QUrl(u"http://agg.example/add"_s);
+}
+
+void TestFillCommands::siteUrlAccepts()
+{
+    QFETCH(QString, address);
+    QFETCH(QUrl, expected);
+    QCOMPARE(FillCommands::siteUrl(address), expected);
+}
+
+void TestFillCommands::reportOfGoToSite()
+{
+    QSignalSpy reported(m_commands.get(), &FillCommands::reportReady);
+    TRSSAgregator entry = entryB(m_server.url(u"/form"_s));
+    entry.field_rss_url = u"nowhere"_s;
+    QVERIFY(!m_commands->goToSite(entry, [this] { return m_profile; }));
+    QVERIFY(reported.wait(20000));
+    const auto report = reported.first().first().value<FillReport>();
+    QCOMPARE(report.statusLine(), u"Заполнено полей: 4 из 5; нет на странице: nowhere"_s);
+    QCOMPARE(report.rows.at(3).outcome, FillReportRow::Outcome::Skipped);
+    QCOMPARE(report.httpStatus, 200);
+}
+
+void TestFillCommands::httpErrorPageIsFilled()
+{
+    QSignalSpy reported(m_commands.get(), &FillCommands::reportReady);
+    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/missing"_s)), [this] { return m_profile; }));
+    QVERIFY(reported.wait(20000));
+    const auto report = reported.first().first().value<FillReport>();
+    QCOMPARE(report.httpStatus, 404);
+    QCOMPARE(report.statusLine(), u"HTTP 404: Заполнено полей: 4 из 4"_s);
+    QVERIFY(pageValues().startsWith(u"a_url= a_title= a_dsc= b_url=http://blog.example/"_s));
+}
+
+void TestFillCommands::lateFormIsFilled()
+{
+    QSignalSpy reported(m_commands.get(), &FillCommands::reportReady);
+    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/late"_s)), [this] { return m_profile; }));
+    QVERIFY(reported.wait(20000));
+    QCOMPARE(reported.first().first().value<FillReport>().filledCount(), 0);
+    QVERIFY(m_commands->isWatching());
+
+    QTRY_COMPARE_WITH_TIMEOUT(pageValues(),
+                              u"b_url=http://blog.example/ b_title=Заметки b_mail=me@blog.example"
+                              u" b_keys=news, travel"_s,
+                              20000);
+    QTRY_VERIFY_WITH_TIMEOUT(reported.last().first().value<FillReport>().filledCount() == 4, 20000);
+    // Every row filled: the watch is over.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_commands->isWatching(), 20000);
+}
+
+void TestFillCommands::replacedFieldRefilledTypedValueKept()
+{
+    QSignalSpy reported(m_commands.get(), &FillCommands::reportReady);
+    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/redraw"_s)), [this] { return m_profile; }));
+    QVERIFY(reported.wait(20000));
+    QCOMPARE(reported.first().first().value<FillReport>().filledCount(), 3);
+
+    QTRY_COMPARE_WITH_TIMEOUT(pageValues(),
+                              u"b_url=http://blog.example/ b_title=Заметки b_mail=typed b_keys=news, travel"_s, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(reported.last().first().value<FillReport>().statusLine(),
+                              u"Заполнено полей: 3 из 4; другое значение: b_mail"_s, 20000);
+    // Later mutations of the page never type over the value it holds.
+    TestUtil::evaluateJavaScriptSync(m_page.get(), u"document.body.appendChild(document.createElement('input'))"_s);
+    QTest::qWait(500);
+    QVERIFY(pageValues().contains(u"b_mail=typed"_s));
+}
+
+void TestFillCommands::newerFillEndsOlderWatch()
+{
+    QSignalSpy reported(m_commands.get(), &FillCommands::reportReady);
+    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/later"_s)), [this] { return m_profile; }));
+    QVERIFY(reported.wait(20000));
+    QVERIFY(m_commands->isWatching());
+    // Fill form with another entry on the same page, before the late form comes: only its rows count now.
+    m_commands->fillForm(entryA(QUrl()), m_profile);
+    QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        TestUtil::evaluateJavaScriptSync(m_page.get(), u"document.getElementsByTagName('input').length"_s).toInt() == 4,
+        20000);
+    QTest::qWait(1000);
+    QCOMPARE(pageValues(), u"b_url= b_title= b_mail= b_keys="_s);
 }
 
 TARVELO_TEST_MAIN(TestFillCommands)

@@ -23,7 +23,12 @@ public:
     bool listen();
     QUrl url(const QString &path) const;
 
-    void setPage(const QString &path, const QByteArray &html) { m_pages.insert(path, html); }
+    // Serves `html` at `path` with the HTTP status `status` ("404 Not Found" for paths without a page).
+    void setPage(const QString &path, const QByteArray &html, int status = 200)
+    {
+        m_pages.insert(path, html);
+        m_status.insert(path, status);
+    }
     // Holds the answer back until releaseHeld(); with `sendHead`, the headers and the page's first half
     // go out at once, so the page starts to show before its load is held.
     void holdPage(const QString &path, bool sendHead = false);
@@ -43,4 +48,5 @@ private:
     QHash<QString, QList<QPointer<QTcpSocket>>> m_held;
     QHash<QString, int> m_requests;
     QHash<QString, bool> m_sendHead;
+    QHash<QString, int> m_status;
 };

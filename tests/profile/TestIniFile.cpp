@@ -32,6 +32,10 @@ private slots:
     void valueRoundTrip_data();
     void valueRoundTrip();
     void lineBreakInValueStaysOneLine();
+    void writeKeepsPromise_data();
+    void writeKeepsPromise();
+    void newSectionClaimsNoLinesOfTheOneBefore();
+    void keyStartingWithBomFoundAgain();
     void emptyFileGetsSection();
     void saveCorpus_data();
     void saveCorpus();
@@ -118,6 +122,16 @@ void TestIniFile::sectionLines()
     QCOMPARE(ini.sectionLines(u"site1"_s), (QStringList{u"url=http://a/?x=1"_s, u"field_url="_s, u"URL=second"_s}));
     QCOMPARE(ini.sectionLines(u"SITE2"_s), QStringList{u"url=b"_s});
     QCOMPARE(ini.sectionLines(u"SITE3"_s), QStringList());
+
+    // Only space and tab are trimmed, in the file and in the names asked for alike.
+    const IniFile blanks = IniFile::fromBytes("[\xc2\xa0"
+                                              "a]\nk=1\n[a]\nk=2\n[b\v]\nk\v=3\n[ \tc\t ]\n k =4\n"_ba);
+    QCOMPARE(blanks.sectionNames(), (QStringList{u"\u00A0a"_s, u"a"_s, u"b\v"_s, u"c"_s}));
+    QCOMPARE(blanks.sectionLines(u"\u00A0a"_s), QStringList{u"k=1"_s});
+    QCOMPARE(blanks.sectionLines(u"b\v"_s), QStringList{u"k\v=3"_s});
+    QCOMPARE(blanks.value(u"b\v"_s, u"k\v"_s), u"3"_s);
+    QCOMPARE(blanks.value(u"b"_s, u"k"_s), QString());
+    QCOMPARE(blanks.value(u" c\t"_s, u"\tk "_s), u"4"_s);
 }
 
 // Lone CRs end lines too; looking for them must not rescan the rest of the file for every line.
@@ -169,6 +183,82 @@ void TestIniFile::lineBreakInValueStaysOneLine()
     QCOMPARE(reread.value(u"BLOG"_s, u"DSC"_s), u"a [SITE9]  url=x"_s);
 }
 
+void TestIniFile::writeKeepsPromise_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("new section at the end")
+        << QByteArray::fromHex("5b415d0a783d310a") << u"B"_s << u"k"_s << u"v"_s << "[A]\nx=1\n[B]\nk=v\n"_ba;
+    // "\xd0\xb0" is valid UTF-8: kept as Windows-1251 the file would read back as "а".
+    QTest::newRow("Windows-1251 file whose only proof is on the written line")
+        << QByteArray::fromHex("5b615d0a6b3dff0a") << u"a"_s << u"k"_s << u"Р°"_s
+        << "\xef\xbb\xbf[a]\nk=\xd0\xa0\xc2\xb0\n"_ba;
+    QTest::newRow("Windows-1251 proof elsewhere stays Windows-1251")
+        << "[a]\nk=\xff\n[b]\nn=\xff\n"_ba << u"a"_s << u"k"_s << u"Р°"_s << "[a]\nk=\xd0\xb0\n[b]\nn=\xff\n"_ba;
+    QTest::newRow("Windows-1251 file left with ASCII only")
+        << "[a]\nk=\xff\n"_ba << u"a"_s << u"k"_s << u"x"_s << "[a]\nk=x\n"_ba;
+    QTest::newRow("value starting with a BOM")
+        << QByteArray::fromHex("5b615d0a") << u"a"_s << u"k"_s << u"\uFEFFx"_s << "[a]\nk=\xef\xbb\xbfx\n"_ba;
+    QTest::newRow("lone CRs, new line before an empty LF line")
+        << QByteArray::fromHex("5b615d0d783d310a0a5b625d0d793d320d7a3d330d") << u"a"_s << u"k"_s << u"v"_s
+        << "[a]\rx=1\nk=v\n\n[b]\ry=2\rz=3\r"_ba;
+    QTest::newRow("no-break space in a section name") << "[\xc2\xa0"
+                                                         "a]\nk=1\n[a]\nk=2\n"_ba
+                                                      << u"\u00A0a"_s << u"k"_s << u"3"_s
+                                                      << "[\xc2\xa0"
+                                                         "a]\nk=3\n[a]\nk=2\n"_ba;
+    QTest::newRow("vertical tab after names")
+        << "[b\v]\nk\v=1\n"_ba << u"b\v"_s << u"k\v"_s << u"2"_s << "[b\v]\nk\v=2\n"_ba;
+}
+
+// What is written reads back the same, in memory and after a reload; every other section reads as before;
+// writing the same again changes nothing.
+void TestIniFile::writeKeepsPromise()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, expected);
+
+    const IniFile before = IniFile::fromBytes(bytes);
+    IniFile ini = before;
+    ini.setValue(section, key, value);
+    QCOMPARE(ini.toBytes(), expected);
+    QCOMPARE(ini.value(section, key), value);
+    const IniFile reread = IniFile::fromBytes(ini.toBytes());
+    QCOMPARE(reread.value(section, key), value);
+    for (const QString &name : before.sectionNames()) {
+        if (QString::compare(name, section, Qt::CaseInsensitive) != 0)
+            QCOMPARE(reread.sectionLines(name), before.sectionLines(name));
+    }
+    ini.setValue(section, key, value);
+    QCOMPARE(ini.toBytes(), expected);
+}
+
+void TestIniFile::newSectionClaimsNoLinesOfTheOneBefore()
+{
+    IniFile ini = IniFile::fromBytes("[A]\nx=1\n"_ba);
+    ini.setValue(u"B"_s, u"k"_s, u"v"_s);
+    QCOMPARE(ini.value(u"A"_s, u"k"_s), QString());
+    ini.setValue(u"A"_s, u"y"_s, u"2"_s);
+    QCOMPARE(ini.toBytes(), "[A]\nx=1\ny=2\n[B]\nk=v\n"_ba);
+}
+
+void TestIniFile::keyStartingWithBomFoundAgain()
+{
+    IniFile ini = IniFile::fromBytes("[a]\n"_ba);
+    ini.setValue(u"a"_s, u"\uFEFFk"_s, u"1"_s);
+    ini.setValue(u"a"_s, u"\uFEFFk"_s, u"2"_s);
+    QCOMPARE(ini.toBytes(), "[a]\n\xef\xbb\xbfk=2\n"_ba);
+    QCOMPARE(ini.sectionLines(u"a"_s), QStringList{u"\uFEFFk=2"_s});
+    QCOMPARE(ini.value(u"a"_s, u"k"_s), QString());
+}
+
 void TestIniFile::emptyFileGetsSection()
 {
     IniFile ini = IniFile::fromBytes({});
@@ -203,6 +293,7 @@ void TestIniFile::saveCorpus_data()
                                       << IniFile::Encoding::Utf8;
     QTest::newRow("mixed-eol") << u"mixed-eol"_s << u"KEYS"_s << u"a,b"_s << IniFile::Encoding::Utf8;
     QTest::newRow("cr-only") << u"cr-only"_s << u"TITLE"_s << u"New"_s << IniFile::Encoding::Utf8;
+    QTest::newRow("stray-line") << u"stray-line"_s << u"EMAIL"_s << u"me@example.org"_s << IniFile::Encoding::Utf8;
     QTest::newRow("junk") << u"junk"_s << u"TITLE"_s << u"New"_s << IniFile::Encoding::Windows1251;
 }
 

@@ -113,11 +113,91 @@ FIXTURES["cp1251-table"] = (
     utf8("[BLOG]\nALL=" + HIGH_TEXT + "\nKEYS=✈\n"),
 )
 
+# BLOG ends in a line that is neither key nor comment; the new key goes after it, not after the last key,
+# and the comment and blank line stay in front of SITE1.
+FIXTURES["stray-line"] = (
+    b"[BLOG]\nURL=http://example.org/\nTITLE=T\nnotes for the blog\n; the aggregators\n\n[SITE1]\nurl=a\n",
+    b"[BLOG]\nURL=http://example.org/\nTITLE=T\nnotes for the blog\nEMAIL=me@example.org\n; the aggregators\n\n"
+    b"[SITE1]\nurl=a\n",
+)
+
+# Catalogue edits (tests/data/catalogue): each <name>.ini with the <name>.expected that one add, update or
+# remove must produce. The entry written is always the one below, with the url the test names.
+CATALOGUE = {}
+
+
+def entry(url, eol, enc=utf8):
+    return enc(eol.join([
+        "url=" + url, "field_url=site", "field_rss_url=feed", "field_rss_name=title", "field_dsc=описание",
+        "field_keys=tags", "field_email=mail", 'key_delimiter=", "']) + eol)
+
+
+# CRLF, numbers with a gap: the new section is SITE4, set off by a blank line as the others are.
+CRLF_CAT = (b"[BLOG]\r\nURL=http://example.org/\r\n\r\n[SITE1]\r\nurl=http://a.example/\r\nfield_url=u\r\n\r\n"
+            b"[SITE3]\r\nurl=http://b.example/\r\nfield_url=u\r\n")
+CATALOGUE["crlf-append"] = (CRLF_CAT, CRLF_CAT + b"\r\n[SITE4]\r\n" + entry("http://new.example/add", "\r\n"))
+
+# Windows-1251: the keys keep their spelling, missing ones go after the last key, before the comment that
+# leads into the next section, and the file stays Windows-1251.
+CP1251_CAT = ("[SITE1]\r\nurl=http://a.example/\r\nFIELD_URL=старое\r\nfield_dsc=Старое описание\r\n"
+              "; следующий\r\n[SITE2]\r\nurl=http://b.example/\r\n")
+CATALOGUE["cp1251-update"] = (
+    cp1251(CP1251_CAT),
+    cp1251("[SITE1]\r\nurl=http://a.example/\r\nFIELD_URL=site\r\nfield_dsc=описание\r\nfield_rss_url=feed\r\n"
+           "field_rss_name=title\r\nfield_keys=tags\r\nfield_email=mail\r\nkey_delimiter=\", \"\r\n"
+           "; следующий\r\n[SITE2]\r\nurl=http://b.example/\r\n"),
+)
+
+# UTF-8 with a BOM: the section goes from its header through the line before the next header; the
+# comment in front of it belongs to the section before and stays.
+CATALOGUE["bom-remove"] = (
+    b"\xef\xbb\xbf" + utf8("[SITE1]\nurl=http://a.example/\n; второй\n[SITE2]\nurl=http://b.example/\n"
+                          "field_dsc=Описание\n\n; третий\n[SITE3]\nurl=http://c.example/\n"),
+    b"\xef\xbb\xbf" + utf8("[SITE1]\nurl=http://a.example/\n; второй\n[SITE3]\nurl=http://c.example/\n"),
+)
+
+# Two entries share a url: the later one is the list's. A repeated section name is not read, so its url
+# does not count.
+DUP_CAT = b"[SITE1]\nurl=x\n[SITE2]\nurl=x\nfield_url=old\n[SITE1]\nurl=y\n"
+CATALOGUE["duplicates-update"] = (
+    DUP_CAT,
+    b"[SITE1]\nurl=x\n[SITE2]\nurl=x\nfield_url=site\n" + entry("x", "\n")[len(b"url=x\nfield_url=site\n"):]
+    + b"[SITE1]\nurl=y\n",
+)
+CATALOGUE["duplicates-remove"] = (DUP_CAT, b"[SITE1]\nurl=x\n[SITE1]\nurl=y\n")
+
+# Lone CRs; the last section goes, the line before it keeps its line end.
+CATALOGUE["cr-only-remove"] = (
+    b"[BLOG]\rURL=u\r[SITE1]\rurl=http://a.example/\r[SITE2]\rurl=http://b.example/\rfield_url=f\r",
+    b"[BLOG]\rURL=u\r[SITE1]\rurl=http://a.example/\r",
+)
+
+# No final line break and no blank lines between sections: no blank line is added, and the file still
+# ends without a line break.
+CATALOGUE["no-final-newline-append"] = (
+    b"[SITE1]\nurl=http://a.example/\n[SITE2]\nurl=http://b.example/",
+    b"[SITE1]\nurl=http://a.example/\n[SITE2]\nurl=http://b.example/\n[SITE3]\n"
+    + entry("http://new.example/add", "\n")[:-1],
+)
+
+# Odd spellings count by their number: SITE$A is 10, SITE+3 is 3; "site11" is no aggregator section but
+# holds the name SITE11 without regard to case, so the new section is SITE12. The file ends in a comment
+# and a blank line, which stay in front of the new section.
+CATALOGUE["odd-names-append"] = (
+    b"[SITE+3]\nurl=a\n\n[SITE$A]\nurl=b\n\n[site11]\nnote=n\n; end\n\n",
+    b"[SITE+3]\nurl=a\n\n[SITE$A]\nurl=b\n\n[site11]\nnote=n\n; end\n\n[SITE12]\n" + entry("http://new.example/add", "\n"),
+)
+
 
 def main():
     for name, (before, after) in FIXTURES.items():
         (HERE / f"{name}.ini").write_bytes(before)
         (HERE / f"{name}.expected").write_bytes(after)
+    catalogue = HERE.parent / "catalogue"
+    catalogue.mkdir(exist_ok=True)
+    for name, (before, after) in CATALOGUE.items():
+        (catalogue / f"{name}.ini").write_bytes(before)
+        (catalogue / f"{name}.expected").write_bytes(after)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,170 @@
+#include "FillReport.h"
+
+#include <QVariant>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+FillReportRow::Outcome outcomeOf(const QString &word)
+{
+    if (word == u"filled")
+        return FillReportRow::Outcome::Filled;
+    if (word == u"nottext")
+        return FillReportRow::Outcome::NotTextField;
+    if (word == u"differs")
+        return FillReportRow::Outcome::Differs;
+    return FillReportRow::Outcome::Missing;
+}
+
+QString skipText(SkipReason reason)
+{
+    switch (reason) {
+    case SkipReason::NoDelimiter:
+        return u"пропущено: у агрегатора не задан разделитель ключевых слов"_s;
+    case SkipReason::NoKeywords:
+        return u"пропущено: ключевые слова не заданы"_s;
+    case SkipReason::None:
+    case SkipReason::NoFieldName:
+        break;
+    }
+    return u"пропущено: имя поля в каталоге не задано"_s;
+}
+
+} // namespace
+
+bool FillReportRow::hasInput() const
+{
+    return std::any_of(elements.cbegin(), elements.cend(), [](const QString &e) { return e.startsWith(u"INPUT"); });
+}
+
+bool FillReportRow::hasTextArea() const
+{
+    return std::any_of(elements.cbegin(), elements.cend(), [](const QString &e) { return e.startsWith(u"TEXTAREA"); });
+}
+
+QString FillReportRow::text(bool lookUp) const
+{
+    QString line = catalogueField;
+    if (!fieldName.isEmpty())
+        line += u" «"_s + fieldName + u'»';
+    line += u": "_s;
+    switch (outcome) {
+    case Outcome::Filled: {
+        line += lookUp ? u"найдено: "_s : u"заполнено: "_s;
+        line += hasInput() && hasTextArea() ? u"поле ввода и текстовая область"_s
+            : hasTextArea()                 ? u"текстовая область"_s
+                                            : u"поле ввода"_s;
+        QStringList notes;
+        if (warnings.testFlag(ReadOnly))
+            notes << u"поле только для чтения"_s;
+        if (warnings.testFlag(Disabled))
+            notes << u"поле отключено и не будет отправлено"_s;
+        if (warnings.testFlag(TooLong))
+            notes << u"значение длиннее, чем поле принимает (maxlength)"_s;
+        if (!notes.isEmpty())
+            line += u"; внимание: "_s + notes.join(u", "_s);
+        break;
+    }
+    case Outcome::Missing:
+        line += u"нет на странице"_s;
+        break;
+    case Outcome::NotTextField:
+        line += u"найдено, но не текстовое поле (%1)"_s.arg(kind);
+        break;
+    case Outcome::Skipped:
+        line += skipText(skip);
+        break;
+    case Outcome::Differs:
+        line += u"в поле другое значение, оно не тронуто"_s;
+        break;
+    case Outcome::Failed:
+        line += u"не заполнено: страница прервала заполнение"_s;
+        break;
+    }
+    return line;
+}
+
+int FillReport::filledCount() const
+{
+    return int(std::count_if(rows.cbegin(), rows.cend(),
+                             [](const FillReportRow &row) { return row.outcome == FillReportRow::Outcome::Filled; }));
+}
+
+int FillReport::triedCount() const
+{
+    return int(std::count_if(rows.cbegin(), rows.cend(),
+                             [](const FillReportRow &row) { return row.outcome != FillReportRow::Outcome::Skipped; }));
+}
+
+QString FillReport::statusLine() const
+{
+    QString line;
+    if (httpStatus >= 400)
+        line += u"HTTP %1: "_s.arg(httpStatus);
+    line += u"Заполнено полей: %1 из %2"_s.arg(filledCount()).arg(triedCount());
+    QStringList missing, notText, differs, failed;
+    for (const FillReportRow &row : rows) {
+        switch (row.outcome) {
+        case FillReportRow::Outcome::Missing:
+            missing << row.fieldName;
+            break;
+        case FillReportRow::Outcome::NotTextField:
+            notText << u"%1 (%2)"_s.arg(row.fieldName, row.kind);
+            break;
+        case FillReportRow::Outcome::Differs:
+            differs << row.fieldName;
+            break;
+        case FillReportRow::Outcome::Failed:
+            failed << row.fieldName;
+            break;
+        case FillReportRow::Outcome::Filled:
+        case FillReportRow::Outcome::Skipped:
+            break;
+        }
+    }
+    if (!missing.isEmpty())
+        line += u"; нет на странице: "_s + missing.join(u", "_s);
+    if (!notText.isEmpty())
+        line += u"; не текстовое поле: "_s + notText.join(u", "_s);
+    if (!differs.isEmpty())
+        line += u"; другое значение: "_s + differs.join(u", "_s);
+    if (!failed.isEmpty())
+        line += u"; ошибка страницы: "_s + failed.join(u", "_s);
+    return line;
+}
+
+FillReport FillReport::fromScript(const QList<MappingRow> &mapping, const QVariant &rowsAnswer, bool lookUp)
+{
+    FillReport report;
+    report.lookUp = lookUp;
+    const QVariantList answers = rowsAnswer.toList();
+    qsizetype next = 0;
+    for (const MappingRow &source : mapping) {
+        FillReportRow row;
+        row.catalogueField = source.catalogueField;
+        row.fieldName = source.fieldName;
+        row.skip = source.skip;
+        if (source.isSkipped()) {
+            row.outcome = FillReportRow::Outcome::Skipped;
+        } else if (next >= answers.size()) {
+            row.outcome = FillReportRow::Outcome::Failed;
+        } else {
+            const QVariantMap answer = answers.at(next++).toMap();
+            row.outcome = outcomeOf(answer.value(u"outcome"_s).toString());
+            row.kind = answer.value(u"kind"_s).toString();
+            if (row.outcome == FillReportRow::Outcome::Filled) {
+                row.elements = answer.value(u"elements"_s).toStringList();
+                row.warnings.setFlag(FillReportRow::ReadOnly, answer.value(u"readOnly"_s).toBool());
+                row.warnings.setFlag(FillReportRow::Disabled, answer.value(u"disabled"_s).toBool());
+                row.warnings.setFlag(FillReportRow::TooLong, answer.value(u"tooLong"_s).toBool());
+            }
+            if (row.outcome != FillReportRow::Outcome::NotTextField)
+                row.kind.clear();
+        }
+        report.rows.append(row);
+    }
+    return report;
+}

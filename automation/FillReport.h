@@ -1,0 +1,76 @@
+#pragma once
+
+#include "FillRow.h"
+
+#include <QFlags>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class PageModel;
+class QVariant;
+
+// What became of one row of the mapping on the page.
+struct FillReportRow
+{
+    enum class Outcome {
+        Filled, // a text input and/or a text area holds the value (in a look-up: would get it)
+        Missing, // no input or text area has that name or id
+        NotTextField, // only fields that are never typed into match; `kind` says which
+        Skipped, // not typed at all; `skip` says why
+        Differs, // a matching text field holds another value: the page or the author changed it
+        Failed, // the page broke the fill before this row
+    };
+    enum Warning {
+        NoWarning = 0,
+        ReadOnly = 0x1,
+        Disabled = 0x2, // a disabled field is not sent with the form
+        TooLong = 0x4, // the field's maxlength is shorter than the value
+    };
+    Q_DECLARE_FLAGS(Warnings, Warning)
+
+    QString catalogueField; // field_url, field_rss_url, field_rss_name, field_dsc, field_email, field_keys
+    QString fieldName; // the name or id looked for
+    Outcome outcome = Outcome::Missing;
+    SkipReason skip = SkipReason::None;
+    QStringList elements; // the elements that hold the value, as "INPUT#id" or "TEXTAREA[position]"
+    QString kind; // for NotTextField: the input's type, "select", "button" or "contenteditable"
+    Warnings warnings;
+
+    bool hasInput() const;
+    bool hasTextArea() const;
+    // One line for the report panel.
+    QString text(bool lookUp = false) const;
+
+    friend bool operator==(const FillReportRow &, const FillReportRow &) = default;
+};
+Q_DECLARE_OPERATORS_FOR_FLAGS(FillReportRow::Warnings)
+
+// The outcome of one fill (or look-up) for every row of the mapping, in the mapping's order.
+struct FillReport
+{
+    QList<FillReportRow> rows;
+    int httpStatus = 0; // the status the page was served with, when known
+    bool lookUp = false;
+
+    int filledCount() const;
+    int triedCount() const;
+    // "Заполнено полей: 4 из 5; нет на странице: email", prefixed "HTTP 404: " for an error status.
+    QString statusLine() const;
+
+    // Builds the report from the page script's answer for the rows of `mapping` that are not skipped.
+    // Rows the answer does not cover count as broken by the page.
+    static FillReport fromScript(const QList<MappingRow> &mapping, const QVariant &rowsAnswer, bool lookUp = false);
+
+    friend bool operator==(const FillReport &, const FillReport &) = default;
+};
+Q_DECLARE_METATYPE(FillReport)
+
+using FillReportCallback = std::function<void(const FillReport &report)>;
+
+// Finds the entry's six fields on the page by the same rules as a fill, typing nothing and touching
+// nothing. `done` is not called when the page is gone before it answers.
+void lookUpFields(PageModel &page, const TRSSAgregator &entry, FillReportCallback done);

@@ -1,0 +1,130 @@
+#include "CatalogueEditor.h"
+
+#include "AgregatorSection.h"
+#include "IniFile.h"
+
+#include <QList>
+
+#include <limits>
+#include <set>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace CatalogueEditor {
+
+namespace {
+
+QList<std::pair<QString, QString>> keysOf(const TRSSAgregator &entry)
+{
+    return {
+        {u"url"_s, entry.url},
+        {u"field_url"_s, entry.field_url},
+        {u"field_rss_url"_s, entry.field_rss_url},
+        {u"field_rss_name"_s, entry.field_rss_name},
+        {u"field_dsc"_s, entry.field_dsc},
+        {u"field_keys"_s, entry.field_keys},
+        {u"field_email"_s, entry.field_email},
+        {u"key_delimiter"_s, entry.key_delimiter},
+    };
+}
+
+std::optional<QString> lineBreakIn(const TRSSAgregator &entry)
+{
+    for (const auto &[key, value] : keysOf(entry)) {
+        if (value.contains(u'\n') || value.contains(u'\r'))
+            return u"Значение «%1» содержит перевод строки, а в файле настроек значение занимает одну строку. "
+                   u"Уберите перевод строки и повторите."_s.arg(key);
+    }
+    return std::nullopt;
+}
+
+QString notFound(const QString &url)
+{
+    return u"В каталоге нет агрегатора с адресом «%1»: возможно, файл настроек изменили. Обновите список."_s.arg(url);
+}
+
+QString siteName(int number)
+{
+    return u"SITE"_s + QString::number(number);
+}
+
+} // namespace
+
+int nextSiteNumber(const IniFile &ini)
+{
+    std::set<int> used;
+    for (const QString &name : ini.sectionNames()) {
+        const int n = AgregatorSection::number(name);
+        if (n > 0)
+            used.insert(n);
+    }
+    if (used.empty())
+        return 1;
+    if (*used.rbegin() < std::numeric_limits<int>::max())
+        return *used.rbegin() + 1;
+    int n = 1;
+    for (const int u : used) {
+        if (u != n)
+            break;
+        ++n;
+    }
+    return n;
+}
+
+QString sectionForUrl(const IniFile &ini, const QString &url)
+{
+    const QStringList names = ini.sectionNames();
+    for (auto it = names.crbegin(); it != names.crend(); ++it) {
+        if (!AgregatorSection::isAgregatorSection(*it))
+            continue;
+        // A section without keys makes no entry of the list, even though its url reads as empty.
+        if (ini.value(*it, u"url"_s) == url && (!url.isEmpty() || !ini.sectionLines(*it).isEmpty()))
+            return *it;
+    }
+    return {};
+}
+
+Result<QString> append(const QString &path, const TRSSAgregator &entry)
+{
+    if (auto refused = lineBreakIn(entry))
+        return Result<QString>::failure(*refused);
+    QString name;
+    const auto error = IniFile::modify(path, [&](IniFile &ini) -> std::optional<QString> {
+        int n = nextSiteNumber(ini);
+        while (ini.contains(siteName(n)) && n < std::numeric_limits<int>::max())
+            ++n;
+        name = siteName(n);
+        ini.appendSection(name, keysOf(entry));
+        return std::nullopt;
+    });
+    if (error)
+        return Result<QString>::failure(*error);
+    return name;
+}
+
+std::optional<QString> update(const QString &path, const QString &url, const TRSSAgregator &entry)
+{
+    if (auto refused = lineBreakIn(entry))
+        return refused;
+    return IniFile::modify(path, [&](IniFile &ini) -> std::optional<QString> {
+        const QString section = sectionForUrl(ini, url);
+        if (section.isEmpty())
+            return notFound(url);
+        for (const auto &[key, value] : keysOf(entry))
+            ini.setValue(section, key, value);
+        return std::nullopt;
+    });
+}
+
+std::optional<QString> remove(const QString &path, const QString &url)
+{
+    return IniFile::modify(path, [&](IniFile &ini) -> std::optional<QString> {
+        const QString section = sectionForUrl(ini, url);
+        if (section.isEmpty() || !ini.removeSection(section))
+            return notFound(url);
+        return std::nullopt;
+    });
+}
+
+} // namespace CatalogueEditor

@@ -1,0 +1,311 @@
+#include "AgregatorList.h"
+#include "CatalogueEditor.h"
+#include "IniFile.h"
+
+#include "TestUtil.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The entry the catalogue fixtures were written with.
+TRSSAgregator fixtureEntry(const QString &url)
+{
+    return {url, u"site"_s, u"feed"_s, u"title"_s, u"описание"_s, u"tags"_s, u"mail"_s, u", "_s};
+}
+
+QString writeError(const QString &path)
+{
+    return u"Unable to write to "_s + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+class TestCatalogueEditor final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nextSiteNumber_data();
+    void nextSiteNumber();
+    void sectionForUrl_data();
+    void sectionForUrl();
+    void editCorpus_data();
+    void editCorpus();
+    void appendedEntryReadsBackAsWritten_data();
+    void appendedEntryReadsBackAsWritten();
+    void handEditBetweenWritesKept();
+    void lineBreakRefused_data();
+    void lineBreakRefused();
+    void unknownUrlRefused();
+    void failedWriteChangesNothing_data();
+    void failedWriteChangesNothing();
+};
+
+void TestCatalogueEditor::nextSiteNumber_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("empty file") << QByteArray() << 1;
+    QTest::newRow("no aggregator section") << "[BLOG]\nURL=u\n[Options]\n"_ba << 1;
+    QTest::newRow("gaps") << "[SITE1]\nurl=a\n[SITE7]\nurl=b\n[SITE3]\nurl=c\n"_ba << 8;
+    QTest::newRow("hexadecimal") << "[SITE1]\n[SITE$A]\n"_ba << 11;
+    QTest::newRow("sign and blanks") << "[SITE+3]\n[SITE  2]\n"_ba << 4;
+    QTest::newRow("not aggregator sections") << "[site9]\n[SITE-5]\n[SITE0]\n[SITEx]\n[SITE2]\n"_ba << 3;
+    QTest::newRow("keyless section counts") << "[SITE1]\nurl=a\n[SITE4]\n"_ba << 5;
+    QTest::newRow("largest number taken") << "[SITE1]\n[SITE2]\n[SITE4]\n[SITE2147483647]\n"_ba << 3;
+}
+
+void TestCatalogueEditor::nextSiteNumber()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, expected);
+
+    QCOMPARE(CatalogueEditor::nextSiteNumber(IniFile::fromBytes(bytes)), expected);
+}
+
+void TestCatalogueEditor::sectionForUrl_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray shared = "[SITE1]\nurl=x\n[SITE2]\nURL=x\n[SITE3]\nurl=y\n[BLOG]\nurl=z\n"_ba;
+    QTest::newRow("last of two") << shared << u"x"_s << u"SITE2"_s;
+    QTest::newRow("single") << shared << u"y"_s << u"SITE3"_s;
+    QTest::newRow("exact case") << shared << u"X"_s << QString();
+    QTest::newRow("not an aggregator section") << shared << u"z"_s << QString();
+    QTest::newRow("repeated name is not read")
+        << "[SITE1]\nurl=x\n[SITE2]\nurl=y\n[SITE1]\nurl=y\n"_ba << u"y"_s << u"SITE2"_s;
+    QTest::newRow("blanks and quotes as read") << "[SITE 5]\nurl = \" x \" \n"_ba << u" x "_s << u"SITE 5"_s;
+    QTest::newRow("entry without url") << "[SITE1]\nfield_url=f\n[SITE2]\n"_ba << QString() << u"SITE1"_s;
+}
+
+void TestCatalogueEditor::sectionForUrl()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, url);
+    QFETCH(QString, expected);
+
+    const IniFile ini = IniFile::fromBytes(bytes);
+    QCOMPARE(CatalogueEditor::sectionForUrl(ini, url), expected);
+    // The section is the one behind the list's row for that url.
+    if (!expected.isEmpty()) {
+        AgregatorList list;
+        list.load(ini);
+        QCOMPARE(list.findLastByUrl(url)->url, ini.value(expected, u"url"_s));
+    }
+}
+
+void TestCatalogueEditor::editCorpus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("section");
+
+    QTest::newRow("crlf-append") << u"crlf-append"_s << u"append"_s << u"http://new.example/add"_s << u"SITE4"_s;
+    QTest::newRow("no-final-newline-append")
+        << u"no-final-newline-append"_s << u"append"_s << u"http://new.example/add"_s << u"SITE3"_s;
+    QTest::newRow("odd-names-append") << u"odd-names-append"_s << u"append"_s << u"http://new.example/add"_s
+                                      << u"SITE12"_s;
+    QTest::newRow("cp1251-update") << u"cp1251-update"_s << u"update"_s << u"http://a.example/"_s << u"SITE1"_s;
+    QTest::newRow("duplicates-update") << u"duplicates-update"_s << u"update"_s << u"x"_s << u"SITE2"_s;
+    QTest::newRow("bom-remove") << u"bom-remove"_s << u"remove"_s << u"http://b.example/"_s << QString();
+    QTest::newRow("duplicates-remove") << u"duplicates-remove"_s << u"remove"_s << u"x"_s << QString();
+    QTest::newRow("cr-only-remove") << u"cr-only-remove"_s << u"remove"_s << u"http://b.example/"_s << QString();
+}
+
+// Each fixture edited once must match its expected file byte for byte, and keep its encoding.
+void TestCatalogueEditor::editCorpus()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, operation);
+    QFETCH(QString, url);
+    QFETCH(QString, section);
+
+    const QByteArray original = TestUtil::readFile(TestUtil::dataPath(u"catalogue/"_s + name + u".ini"_s));
+    const QByteArray expected = TestUtil::readFile(TestUtil::dataPath(u"catalogue/"_s + name + u".expected"_s));
+    QVERIFY(!original.isEmpty());
+    QVERIFY(!expected.isEmpty());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    QVERIFY(TestUtil::writeFile(path, original));
+
+    if (operation == u"append") {
+        const Result<QString> added = CatalogueEditor::append(path, fixtureEntry(url));
+        QVERIFY2(added.ok(), qPrintable(added.error()));
+        QCOMPARE(added.value(), section);
+    } else if (operation == u"update") {
+        QCOMPARE(CatalogueEditor::update(path, url, fixtureEntry(url)), std::nullopt);
+    } else {
+        QCOMPARE(CatalogueEditor::remove(path, url), std::nullopt);
+    }
+    QCOMPARE(TestUtil::readFile(path), expected);
+    QCOMPARE(IniFile::load(path)->encoding(), IniFile::fromBytes(original).encoding());
+
+    AgregatorList before;
+    before.load(IniFile::fromBytes(original));
+    AgregatorList after;
+    const IniFile saved = *IniFile::load(path);
+    after.load(saved);
+    if (operation == u"remove") {
+        QCOMPARE(after.size(), before.size() - 1);
+    } else {
+        QCOMPARE(after.findLastByUrl(url), fixtureEntry(url));
+        QCOMPARE(CatalogueEditor::sectionForUrl(saved, url), section);
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Tarvelo.ini"_s});
+}
+
+void TestCatalogueEditor::appendedEntryReadsBackAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("value");
+
+    const QByteArray cp1251 = "[BLOG]\nTITLE=\xc7\xe0\xec\xe5\xf2\xea\xe8\n"_ba;
+    for (const QByteArray &file : {"[BLOG]\nURL=u\n"_ba, cp1251}) {
+        const char *kind = file == cp1251 ? "Windows-1251" : "UTF-8";
+        QTest::addRow("%s: blanks around", kind) << file << u"  name "_s;
+        QTest::addRow("%s: enclosed in quotes", kind) << file << u"\"name\""_s;
+        QTest::addRow("%s: quote, equals, bracket", kind) << file << u"a\"=[b]"_s;
+        QTest::addRow("%s: comma and blank", kind) << file << u", "_s;
+        QTest::addRow("%s: beyond Windows-1251", kind) << file << u"поле ✈"_s;
+        QTest::addRow("%s: empty", kind) << file << QString();
+    }
+}
+
+void TestCatalogueEditor::appendedEntryReadsBackAsWritten()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, value);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    QVERIFY(TestUtil::writeFile(path, file));
+    const TRSSAgregator entry{u"http://a.example/"_s, value, value, value, value, value, value, value};
+    QVERIFY(CatalogueEditor::append(path, entry).ok());
+
+    AgregatorList list;
+    list.load(*IniFile::load(path));
+    QCOMPARE(list.entries(), QList<TRSSAgregator>{entry});
+    QCOMPARE(IniFile::load(path)->value(u"BLOG"_s, u"TITLE"_s), IniFile::fromBytes(file).value(u"BLOG"_s, u"TITLE"_s));
+}
+
+// The file is read again before every write, so what was typed into it in between stays.
+void TestCatalogueEditor::handEditBetweenWritesKept()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    QVERIFY(TestUtil::writeFile(path, "[BLOG]\nURL=u\n"_ba));
+    QCOMPARE(CatalogueEditor::append(path, fixtureEntry(u"http://a.example/"_s)).value(), u"SITE1"_s);
+
+    const QByteArray edited
+        = TestUtil::readFile(path).replace("URL=u", "URL=hand ; typed") + "; my note\n[SITE9]\nurl=b\n";
+    QVERIFY(TestUtil::writeFile(path, edited));
+    QCOMPARE(CatalogueEditor::append(path, fixtureEntry(u"http://c.example/"_s)).value(), u"SITE10"_s);
+    QVERIFY(TestUtil::readFile(path).startsWith(edited));
+
+    TRSSAgregator changed = fixtureEntry(u"http://a.example/"_s);
+    changed.field_email = u"e-mail"_s;
+    QCOMPARE(CatalogueEditor::update(path, changed.url, changed), std::nullopt);
+    QCOMPARE(CatalogueEditor::remove(path, u"b"_s), std::nullopt);
+
+    const IniFile ini = *IniFile::load(path);
+    QCOMPARE(ini.value(u"BLOG"_s, u"URL"_s), u"hand ; typed"_s);
+    QVERIFY(TestUtil::readFile(path).contains("; my note\n[SITE10]\n"));
+    AgregatorList list;
+    list.load(ini);
+    QCOMPARE(list.entries(), (QList<TRSSAgregator>{changed, fixtureEntry(u"http://c.example/"_s)}));
+}
+
+void TestCatalogueEditor::lineBreakRefused_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("value");
+
+    for (const char *op : {"append", "update"}) {
+        QTest::addRow("%s: LF", op) << QString::fromLatin1(op) << u"a\nb"_s;
+        QTest::addRow("%s: CR", op) << QString::fromLatin1(op) << u"a\r"_s;
+        QTest::addRow("%s: header smuggled in", op) << QString::fromLatin1(op) << u"x\r\n[SITE99]\r\nurl=evil"_s;
+    }
+}
+
+void TestCatalogueEditor::lineBreakRefused()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, value);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    const QByteArray original = "[SITE1]\nurl=http://a.example/\n"_ba;
+    QVERIFY(TestUtil::writeFile(path, original));
+    TRSSAgregator entry = fixtureEntry(u"http://a.example/"_s);
+    entry.field_keys = value;
+
+    const QString error = operation == u"append" ? CatalogueEditor::append(path, entry).error()
+                                                 : CatalogueEditor::update(path, entry.url, entry).value_or(QString());
+    QVERIFY2(error.contains(u"«field_keys»"_s) && error.contains(u"перевод строки"_s), qPrintable(error));
+    QCOMPARE(TestUtil::readFile(path), original);
+}
+
+void TestCatalogueEditor::unknownUrlRefused()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    const QByteArray original = "[SITE1]\nurl=http://a.example/\n[BLOG]\nURL=http://b.example/\n"_ba;
+    QVERIFY(TestUtil::writeFile(path, original));
+
+    for (const QString &url : {u"http://A.example/"_s, u"http://b.example/"_s, QString()}) {
+        const auto updateError = CatalogueEditor::update(path, url, fixtureEntry(url));
+        QVERIFY(updateError && updateError->startsWith(u"В каталоге нет агрегатора с адресом «%1»"_s.arg(url)));
+        QCOMPARE(CatalogueEditor::remove(path, url), updateError);
+    }
+    QCOMPARE(TestUtil::readFile(path), original);
+}
+
+void TestCatalogueEditor::failedWriteChangesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("missing file") << u"missing"_s;
+    QTest::newRow("directory in place of the file") << u"directory"_s;
+    QTest::newRow("directory refuses new files") << u"proc"_s;
+}
+
+// Tests run as root, so the refusals come from means that hold for root too.
+void TestCatalogueEditor::failedWriteChangesNothing()
+{
+    QFETCH(QString, kind);
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(u"Tarvelo.ini"_s);
+    if (kind == u"directory") {
+        QVERIFY(QDir(dir.path()).mkdir(u"Tarvelo.ini"_s));
+    } else if (kind == u"proc") {
+        // Readable, but nobody may create the temporary file of an atomic save beside it.
+        path = u"/proc/self/status"_s;
+        if (!QFileInfo(path).isFile())
+            QSKIP("needs /proc");
+    }
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const TRSSAgregator entry = fixtureEntry(u"http://a.example/"_s);
+    QCOMPARE(CatalogueEditor::append(path, entry).error(), writeError(path));
+    if (kind != u"proc") {
+        QCOMPARE(CatalogueEditor::update(path, entry.url, entry), std::optional<QString>(writeError(path)));
+        QCOMPARE(CatalogueEditor::remove(path, entry.url), std::optional<QString>(writeError(path)));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+QTEST_APPLESS_MAIN(TestCatalogueEditor)
+
+#include "TestCatalogueEditor.moc"
