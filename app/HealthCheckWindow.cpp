@@ -3,6 +3,7 @@
 #include "BrowserProfile.h"
 #include "CsvWriter.h"
 #include "ErrorReporter.h"
+#include "FillReportLookup.h"
 #include "HealthCheck.h"
 #include "Named.h"
 
@@ -51,6 +52,7 @@ HealthCheckWindow::HealthCheckWindow(QWidget *parent)
     , m_export(named(new QPushButton(u"Экспорт в CSV…"_s), u"btnExportCsv"_s))
 {
     setObjectName(u"frmHealthCheck"_s);
+    m_check->setFieldLookup(std::make_shared<FillReportLookup>());
     setWindowTitle(u"Проверка каталога"_s);
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(820, 480);

@@ -5,6 +5,7 @@
 #include "HealthCheckPage.h"
 #include "PageModel.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
@@ -14,6 +15,7 @@ using namespace Qt::StringLiterals;
 struct HealthCheck::Job
 {
     int index = -1;
+    QElapsedTimer started;
     QPointer<QWebEnginePage> page;
     PageModel *pageModel = nullptr;
     bool lookingUp = false;
@@ -70,7 +72,7 @@ void HealthCheck::launch(int index)
     const quint64 id = m_nextId++;
     const QUrl url = FillCommands::siteUrl(m_entries.at(index).url);
     if (!url.isValid()) {
-        m_jobs.emplace(id, std::make_unique<Job>(Job{index, nullptr, nullptr}));
+        m_jobs.emplace(id, std::make_unique<Job>(Job{index, {}, nullptr, nullptr}));
         HealthCheckResult result;
         result.outcome = HealthCheckResult::Outcome::NetworkError;
         result.errorText = u"адрес неверен"_s;
@@ -82,7 +84,7 @@ void HealthCheck::launch(int index)
     auto *page = new HealthCheckPage(m_profile, this);
     ++m_livePages;
     connect(page, &QObject::destroyed, this, [this] { --m_livePages; });
-    auto job = std::make_unique<Job>(Job{index, page, new PageModel(page, page)});
+    auto job = std::make_unique<Job>(Job{index, {}, page, new PageModel(page, page)});
     m_jobs.emplace(id, std::move(job));
 
     connect(page, &QWebEnginePage::loadingChanged, this, [this, id](const QWebEngineLoadingInfo &info) {
@@ -99,6 +101,7 @@ void HealthCheck::launch(int index)
     limit->setSingleShot(true);
     connect(limit, &QTimer::timeout, this, [this, id] { onTimeout(id); });
     limit->start(m_timeLimitMs);
+    m_jobs.at(id)->started.start();
     page->load(url);
 }
 
@@ -162,6 +165,7 @@ void HealthCheck::complete(quint64 id, HealthCheckResult result)
     dropPage(job->page);
 
     result.index = job->index;
+    result.elapsedMs = job->started.isValid() ? int(job->started.elapsed()) : 0;
     result.url = m_entries.at(job->index).url;
     ++m_completed;
     Q_EMIT resultReady(result);

@@ -35,6 +35,7 @@ struct HealthCheckResult
     Outcome outcome = Outcome::TimedOut;
     int httpCode = 0;
     QString errorText;
+    int elapsedMs = 0; // from the start of the page's load to its result
     // Empty unless the page opened; one per non-empty field name, in the fill's order.
     QList<FieldFinding> fields;
 

@@ -1,5 +1,6 @@
 #include "../automation/TestHttpServer.h"
 #include "BrowserProfile.h"
+#include "FillReportLookup.h"
 #include "HealthCheck.h"
 #include "TestUtil.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 const QByteArray FormPage = "<!doctype html><html><body><form action=/done method=post>"
                             "<input name=site_url><input name=feed_title><input type=password name=pass>"
-                            "</form></body></html>";
+                            "<textarea name=about></textarea></form></body></html>";
 
 // Tries to reach the user from the offscreen page; none of it may stall the check.
 const QByteArray NoisyPage = "<!doctype html><html><body><form><input name=site_url></form><script>"
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void atMostThreePagesAtOnce();
     void cancelMidRunLeavesNoPage();
     void emptyCatalogueFinishesAtOnce();
+    void fieldsLookedUpWithReplacement();
 
 private:
     QList<HealthCheckResult> run(HealthCheck &check, const QList<TRSSAgregator> &entries);
@@ -186,6 +188,43 @@ void TestHealthCheck::emptyCatalogueFinishesAtOnce()
     check.start({});
     QCOMPARE(finished.count(), 1);
     QCOMPARE(check.livePages(), 0);
+}
+
+void TestHealthCheck::fieldsLookedUpWithReplacement()
+{
+    // The directory renamed its description field to "about" and asks for a password where the
+    // catalogue expects an e-mail field.
+    TRSSAgregator e = entry(m_server.url(u"/form"_s).toString());
+    e.field_dsc = u"description"_s;
+    e.field_email = u"pass"_s;
+    e.field_keys = u"tags"_s;
+    e.key_delimiter = u","_s;
+
+    QStringList knownAsked;
+    auto guess
+        = [&knownAsked](QWebEnginePage *page, const QStringList &known, std::function<void(const QStringList &)> done) {
+              QVERIFY(page);
+              knownAsked = known;
+              // A guess names a field for every role; "site_url" is taken by the entry already.
+              done({u"site_url"_s, u""_s, u"feed_title"_s, u"about"_s, u"site_url"_s, u""_s});
+          };
+    HealthCheck check(sharedBrowserProfile());
+    check.setFieldLookup(std::make_shared<FillReportLookup>(guess));
+    const QList<HealthCheckResult> results = run(check, {e});
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results[0].outcome, Outcome::Opens);
+
+    QStringList seen;
+    for (const FieldFinding &f : results[0].fields)
+        seen.append(f.catalogueField + u'=' + f.name + u':' + QString::number(int(f.kind)) + u':' + f.otherKind + u':'
+                    + f.replacement);
+    QCOMPARE(seen,
+             (QStringList{u"field_url=site_url:0::"_s, u"field_rss_name=feed_title:0::"_s,
+                          u"field_dsc=description:2::about"_s, u"field_email=pass:1:password:"_s,
+                          u"field_keys=tags:2::"_s}));
+    QCOMPARE(knownAsked, (QStringList{u"site_url"_s, u""_s, u"feed_title"_s, u""_s, u""_s, u""_s}));
+    QCOMPARE(results[0].fieldProblems(),
+             (QStringList{u"description → возможно, about"_s, u"pass (не текстовое поле: password)"_s, u"tags"_s}));
 }
 
 TARVELO_TEST_MAIN(TestHealthCheck)
