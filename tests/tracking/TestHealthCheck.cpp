@@ -159,15 +159,20 @@ void TestHealthCheck::atMostThreePagesAtOnce()
 
 void TestHealthCheck::cancelMidRunLeavesNoPage()
 {
-    m_server.holdPage(u"/hang"_s);
     HealthCheck check(sharedBrowserProfile());
     QList<TRSSAgregator> entries;
-    for (int i = 0; i < 6; ++i)
-        entries.append(entry(m_server.url(u"/hang"_s).toString()));
+    // Each page its own address: the engine's cache makes loads of one address wait for each other.
+    for (int i = 0; i < 6; ++i) {
+        const QString path = u"/hang%1"_s.arg(i);
+        m_server.holdPage(path);
+        entries.append(entry(m_server.url(path).toString()));
+    }
+    int requested = 0;
+    connect(&m_server, &TestHttpServer::requested, &check, [&requested] { ++requested; });
     QSignalSpy results(&check, &HealthCheck::resultReady);
     QSignalSpy finished(&check, &HealthCheck::finished);
     check.start(entries);
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(u"/hang"_s), 3, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(requested, 3, 20000);
     QCOMPARE(check.livePages(), 3);
 
     check.cancel();
@@ -178,7 +183,7 @@ void TestHealthCheck::cancelMidRunLeavesNoPage()
     m_server.releaseHeld();
     QTest::qWait(500);
     QCOMPARE(results.count(), 0);
-    QCOMPARE(m_server.requestCount(u"/hang"_s), 3);
+    QCOMPARE(requested, 3);
 }
 
 void TestHealthCheck::emptyCatalogueFinishesAtOnce()
