@@ -56,6 +56,7 @@ private Q_SLOTS:
     void contextMenuOnKeyboard();
     void healthCheckMarksDeadAndExports();
     void closingCheckWindowCancels();
+    void closingMainWindowClosesCheck();
 
 private:
     void createWindow();
@@ -294,10 +295,11 @@ void TestSubmissionTracking::closingCheckWindowCancels()
     m_server.holdPage(u"/one"_s);
     m_server.holdPage(u"/two"_s);
     createWindow();
+    const int before = m_server.requestCount(u"/two"_s);
     m_window->findChild<QAction *>(u"actCheckCatalogue"_s)->trigger();
     auto *window = m_window->findChild<HealthCheckWindow *>(u"frmHealthCheck"_s);
     QVERIFY(window);
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(u"/two"_s), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(u"/two"_s), before + 1, 20000);
     QVERIFY(window->check()->isRunning());
     // The main window stays usable meanwhile.
     QApplication::setActiveWindow(m_window.get());
@@ -307,6 +309,23 @@ void TestSubmissionTracking::closingCheckWindowCancels()
     QCOMPARE(stateOnDisk(url(u"/three"_s)), State::Refused);
 
     window->close();
+    QVERIFY(!window->check()->isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(window->check()->livePages(), 0, 10000);
+}
+
+void TestSubmissionTracking::closingMainWindowClosesCheck()
+{
+    m_server.holdPage(u"/one"_s);
+    createWindow();
+    const int before = m_server.requestCount(u"/one"_s);
+    m_window->findChild<QAction *>(u"actCheckCatalogue"_s)->trigger();
+    auto *window = m_window->findChild<HealthCheckWindow *>(u"frmHealthCheck"_s);
+    QVERIFY(window && window->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(u"/one"_s), before + 1, 20000);
+
+    // A check window left open would keep the program running after its main window is gone.
+    m_window->close();
+    QVERIFY(!window->isVisible());
     QVERIFY(!window->check()->isRunning());
     QTRY_COMPARE_WITH_TIMEOUT(window->check()->livePages(), 0, 10000);
 }
