@@ -5,8 +5,10 @@
 #include "ClipboardCopy.h"
 #include "FieldAnnotator.h"
 #include "FillCommands.h"
+#include "FillStatusPresenter.h"
 #include "IniFile.h"
 #include "MessageBox.h"
+#include "PageWatchdog.h"
 #include "SectionGenerator.h"
 #include "SettingsPath.h"
 #include "SubmissionTracker.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
@@ -33,6 +36,9 @@ TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
 {
     setupUi();
     m_fillCommands = new FillCommands(WebBrowser->page(), this);
+    m_fillStatus = new FillStatusPresenter(statusBar(), WebBrowser->page(), m_fillCommands, this);
+    connect(new PageWatchdog(WebBrowser->page(), this), &PageWatchdog::rendererDropped, this,
+            [this] { statusBar()->showMessage(u"Страница не отвечает"_s, 10000); });
     m_fieldAnnotator = new FieldAnnotator(WB_HTML->page(), this);
     connect(m_fieldAnnotator, &FieldAnnotator::annotated, this, [this](const QString &address) {
         ClearFormFields();

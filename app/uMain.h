@@ -13,6 +13,7 @@ class AgregatorListMenu;
 class AgregatorListModel;
 class FieldAnnotator;
 class FillCommands;
+class FillStatusPresenter;
 class QAction;
 class QGroupBox;
 class QLineEdit;
@@ -78,6 +79,7 @@ private:
     const QString m_settingsPath;
     std::unique_ptr<AgregatorList> m_agregatorList;
     FillCommands *m_fillCommands = nullptr;
+    FillStatusPresenter *m_fillStatus = nullptr;
 
     QAction *N1 = nullptr;
     QMenu *m_catalogueMenu = nullptr;

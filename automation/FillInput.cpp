@@ -49,8 +49,8 @@ void fillMapping(PageModel &page, const QList<MappingRow> &mapping, std::optiona
             return;
         const QVariantMap answer = result.toMap();
         done(FillResult{answer.value(u"filled"_s).toStringList(),
-                        FillReport::fromScript(mapping, answer.value(u"rows"_s)),
-                        answer.value(u"watching"_s).toBool()});
+                        FillReport::fromScript(mapping, answer.value(u"rows"_s)), answer.value(u"watching"_s).toBool(),
+                        answer.value(u"reportMs"_s).toDouble()});
     });
 }
 

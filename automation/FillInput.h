@@ -36,6 +36,7 @@ struct FillResult
     QStringList filled; // every element that received a value, in the order typed
     FillReport report;
     bool watching = false;
+    double reportMs = 0; // the page's time spent on the report
 };
 
 // Types the mapping's rows that are not skipped, as fillRows() does, and reports every row in the same

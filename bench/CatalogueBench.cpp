@@ -1,5 +1,7 @@
-// Loads and lists catalogues of growing size the way the main window does, and prints the times.
-// The cost should grow linearly: the 100,000-section run within 12 times the 10,000 one.
+// Loads and lists catalogues of growing size the way the main window does, and prints the times. The cost
+// should grow linearly: the 100,000-section run within 11 times the 10,000 one. With libinih installed, a
+// bare parse of each file by that C parser is printed beside it, with the window path's ratio to it: the
+// goal is that 100,000 sections cost the window no more than that parse (ratio at most 1).
 //
 // Between runs the C library hands the freed memory of a large catalogue back to the system, so every run
 // at 100,000 sections pays for fresh pages again; on a virtual machine, where page faults are dear, that
@@ -19,6 +21,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+
+#ifdef TARVELO_HAVE_INIH
+#include <ini.h>
+#endif
 
 namespace {
 
@@ -42,11 +49,54 @@ struct Times
     double total() const { return read + catalogue + show; }
 };
 
-// Best of three runs of read file + build catalogue + show it in a list view.
+constexpr int Runs = 5;
+
+// A bare parse of the same file by a C parser, counting sections and url keys: the reference the
+// window's path is held against. -1 when the parser is not built in.
+double inihParse(const QString &path, int expectedSections)
+{
+#ifdef TARVELO_HAVE_INIH
+    struct Counts
+    {
+        int sections = 0;
+        int urls = 0;
+        char section[64] = {};
+    };
+    double best = 1e30;
+    for (int run = 0; run < Runs; ++run) {
+        Counts counts;
+        QElapsedTimer timer;
+        timer.start();
+        const int error = ini_parse(
+            QFile::encodeName(path).constData(),
+            [](void *user, const char *section, const char *name, const char *) -> int {
+                auto *c = static_cast<Counts *>(user);
+                if (std::strncmp(section, c->section, sizeof c->section - 1) != 0) {
+                    std::strncpy(c->section, section, sizeof c->section - 1);
+                    ++c->sections;
+                }
+                if (std::strcmp(name, "url") == 0)
+                    ++c->urls;
+                return 1;
+            },
+            &counts);
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        if (error != 0 || counts.urls != expectedSections)
+            return -1;
+    }
+    return best;
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(expectedSections);
+    return -1;
+#endif
+}
+
+// Best of five runs of read file + build catalogue + show it in a list view.
 Times loadAndShow(const QString &path, QTreeView &view, AgregatorListModel &model)
 {
     Times best{1e30, 0, 0};
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < Runs; ++run) {
         model.clear();
         QCoreApplication::processEvents();
         Times t;
@@ -67,7 +117,7 @@ Times loadAndShow(const QString &path, QTreeView &view, AgregatorListModel &mode
     return best;
 }
 
-// Best of three runs of each catalogue edit on a fresh copy of the file; each reads, edits and replaces it.
+// Best of five runs of each catalogue edit on a fresh copy of the file; each reads, edits and replaces it.
 void editTimes(const QString &path, const QByteArray &bytes, int sections)
 {
     const QString url = QStringLiteral("http://aggregator%1.example/add").arg(sections / 2);
@@ -81,7 +131,7 @@ void editTimes(const QString &path, const QByteArray &bytes, int sections)
                               QStringLiteral(", ")};
     const auto best = [&](const auto &edit) {
         double ms = 1e30;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < Runs; ++run) {
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
                 return -1.0;
@@ -118,8 +168,8 @@ int main(int argc, char *argv[])
     view.resize(209, 500);
     view.show();
 
-    std::printf("%10s %9s %9s %12s %9s %10s\n", "sections", "file MB", "read ms", "catalogue ms", "show ms",
-                "total ms");
+    std::printf("%10s %9s %9s %12s %9s %10s %10s %8s\n", "sections", "file MB", "read ms", "catalogue ms", "show ms",
+                "total ms", "libinih ms", "ratio");
     double ms10k = 0;
     // Sizes may be given on the command line, e.g. to count one size's instructions with perf stat.
     QList<int> sizes;
@@ -136,14 +186,19 @@ int main(int argc, char *argv[])
         file.close();
         const Times t = loadAndShow(path, view, model);
         const double ms = t.total();
-        std::printf("%10d %9.1f %9.1f %12.1f %9.1f %10.1f\n", sections, bytes.size() / 1e6, t.read, t.catalogue, t.show,
-                    ms);
+        const double inih = inihParse(path, sections);
+        if (inih > 0)
+            std::printf("%10d %9.1f %9.1f %12.1f %9.1f %10.1f %10.1f %8.2f\n", sections, bytes.size() / 1e6, t.read,
+                        t.catalogue, t.show, ms, inih, ms / inih);
+        else
+            std::printf("%10d %9.1f %9.1f %12.1f %9.1f %10.1f %10s\n", sections, bytes.size() / 1e6, t.read,
+                        t.catalogue, t.show, ms, "-");
         if (sections == 10000) {
             ms10k = ms;
             editTimes(path, bytes, sections);
         }
         if (sections == 100000)
-            std::printf("100,000 / 10,000 ratio: %.1f (linear growth: about 10, at most 12)\n", ms / ms10k);
+            std::printf("100,000 / 10,000 ratio: %.1f (linear growth: about 10, at most 11)\n", ms / ms10k);
     }
     return 0;
 }

@@ -3,42 +3,67 @@
 #include "AgregatorSection.h"
 #include "IniFile.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <array>
 
 namespace {
 
-// Fills each field from the first "key=value" line whose key is the field's name, without regard to case.
-TRSSAgregator entryFrom(QStringList lines)
+constexpr std::array<QLatin1StringView, 8> FieldNames = {
+    QLatin1StringView("url"),           QLatin1StringView("field_url"),
+    QLatin1StringView("field_rss_url"), QLatin1StringView("field_rss_name"),
+    QLatin1StringView("field_dsc"),     QLatin1StringView("field_keys"),
+    QLatin1StringView("field_email"),   QLatin1StringView("key_delimiter"),
+};
+
+QString *field(TRSSAgregator &entry, size_t i)
 {
-    TRSSAgregator entry;
-    const std::pair<QStringView, QString *> fields[] = {
-        {u"url", &entry.url},
-        {u"field_url", &entry.field_url},
-        {u"field_rss_url", &entry.field_rss_url},
-        {u"field_rss_name", &entry.field_rss_name},
-        {u"field_dsc", &entry.field_dsc},
-        {u"field_keys", &entry.field_keys},
-        {u"field_email", &entry.field_email},
-        {u"key_delimiter", &entry.key_delimiter},
-    };
-    bool taken[std::size(fields)] = {};
-    for (QString &line : lines) {
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0)
-            continue;
-        const QStringView key = QStringView(line).left(eq);
-        for (size_t i = 0; i < std::size(fields); ++i) {
-            // The length check first keeps the catalogue load fast on large files.
-            if (!taken[i] && key.size() == fields[i].first.size()
-                && key.compare(fields[i].first, Qt::CaseInsensitive) == 0) {
-                // The line is ours alone: cutting the key off in place spares an allocation per field.
-                *fields[i].second = std::move(line.remove(0, eq + 1));
-                taken[i] = true;
-                break;
-            }
+    QString *const fields[] = {&entry.url,       &entry.field_url,  &entry.field_rss_url, &entry.field_rss_name,
+                               &entry.field_dsc, &entry.field_keys, &entry.field_email,   &entry.key_delimiter};
+    return fields[i];
+}
+
+bool isAscii(QByteArrayView v)
+{
+    return std::none_of(v.begin(), v.end(), [](char c) { return uchar(c) >= 0x80; });
+}
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+// Which of the eight fields a key names, without regard to case; -1 for none. Keys are compared as bytes;
+// only a key with non-ASCII bytes, which might still fold to one of the names, is decoded first.
+int fieldIndex(QByteArrayView key, const IniFile &ini)
+{
+    if (!isAscii(key)) {
+        const QString text = ini.decode(key);
+        for (size_t i = 0; i < FieldNames.size(); ++i) {
+            if (QString::compare(text, FieldNames[i], Qt::CaseInsensitive) == 0)
+                return int(i);
         }
+        return -1;
     }
-    return entry;
+    for (size_t i = 0; i < FieldNames.size(); ++i) {
+        const QLatin1StringView name = FieldNames[i];
+        if (key.size() == name.size()
+            && std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) { return asciiLower(a) == b; }))
+            return int(i);
+    }
+    return -1;
+}
+
+bool isAgregatorName(QByteArrayView name, const IniFile &ini)
+{
+    if (!name.startsWith("SITE"))
+        return false;
+    if (!isAscii(name))
+        return AgregatorSection::isAgregatorSection(ini.decode(name));
+    QVarLengthArray<char16_t, 64> text(name.size());
+    std::copy(name.begin(), name.end(), text.begin());
+    return AgregatorSection::isAgregatorSection(QStringView(text.data(), text.size()));
 }
 
 } // namespace
@@ -46,15 +71,28 @@ TRSSAgregator entryFrom(QStringList lines)
 void AgregatorList::load(const IniFile &ini)
 {
     m_entries.clear();
-    const QStringList sections = ini.sectionNames();
-    m_entries.reserve(sections.size());
-    for (const QString &section : sections) {
-        if (!AgregatorSection::isAgregatorSection(section))
-            continue;
-        QStringList lines = ini.sectionLines(section);
-        if (!lines.isEmpty())
-            m_entries.append(entryFrom(std::move(lines)));
-    }
+    m_entries.reserve(ini.sectionCount());
+    // Field names and delimiters repeat from entry to entry: an equal value shares the text decoded before.
+    std::array<QByteArrayView, FieldNames.size()> lastBytes;
+    std::array<QString, FieldNames.size()> lastText;
+    ini.forEachSection([&](QByteArrayView name, const std::vector<IniFile::KeyBytes> &keys) {
+        if (keys.empty() || !isAgregatorName(name, ini))
+            return;
+        TRSSAgregator entry;
+        std::array<bool, FieldNames.size()> taken = {};
+        for (const IniFile::KeyBytes &kv : keys) {
+            const int i = fieldIndex(kv.key, ini);
+            if (i < 0 || taken[size_t(i)])
+                continue;
+            taken[size_t(i)] = true;
+            if (kv.value != lastBytes[size_t(i)] || lastText[size_t(i)].isNull()) {
+                lastBytes[size_t(i)] = kv.value;
+                lastText[size_t(i)] = ini.decode(kv.value);
+            }
+            *field(entry, size_t(i)) = lastText[size_t(i)];
+        }
+        m_entries.append(std::move(entry));
+    });
 }
 
 QStringList AgregatorList::urls() const

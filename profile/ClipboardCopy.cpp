@@ -1,6 +1,7 @@
 #include "ClipboardCopy.h"
 
 #include "RtfWriter.h"
+#include "SystemClipboard.h"
 #include "TarveloError.h"
 
 #include <QClipboard>
@@ -48,9 +49,15 @@ void copy(QClipboard *clipboard, const QString &text)
 {
     if (!clipboard)
         throw TarveloError(u"Cannot open clipboard"_s);
-    clipboard->setMimeData(mimeDataFor(text).release());
+    SystemClipboard system(clipboard);
+    copy(system, text);
+}
+
+void copy(Clipboard &clipboard, const QString &text)
+{
+    clipboard.setMimeData(mimeDataFor(text));
     // setMimeData reports nothing when the system refuses the clipboard; read it back to find out.
-    const QMimeData *now = clipboard->mimeData();
+    const QMimeData *now = clipboard.mimeData();
     if (!now || !now->hasFormat(RtfMime) || now->text() != text)
         throw TarveloError(u"Cannot open clipboard"_s);
 }

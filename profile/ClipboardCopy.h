@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Clipboard;
 class QClipboard;
 class QMimeData;
 
@@ -15,8 +16,9 @@ QString editNameForTag(int tag);
 
 std::unique_ptr<QMimeData> mimeDataFor(const QString &text);
 
-// Replaces everything on the clipboard with `text`. Throws TarveloError when the clipboard does not
-// take it (another program holding it open).
+// Replaces everything on the clipboard with `text`. Throws TarveloError "Cannot open clipboard" when the
+// clipboard does not take it (another program holding it open) or there is none.
 void copy(QClipboard *clipboard, const QString &text);
+void copy(Clipboard &clipboard, const QString &text);
 
 } // namespace ClipboardCopy

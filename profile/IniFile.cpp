@@ -3,13 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -240,28 +241,33 @@ QString valueForWriting(const QString &value)
 
 struct IniFile::Data
 {
+    // 16 bytes: a large catalogue has a million lines, and their memory is most of the cost of reading it.
     struct Line
     {
         qsizetype begin = 0;
-        qsizetype length = 0;
+        quint32 length = 0;
         Eol eol = Eol::None;
         Kind kind = Kind::Blank;
-        bool added = false; // bytes live in `added` rather than `source`
-        bool pristine = true; // bytes and line break stand in `source` exactly so, at `begin`
-        bool notUtf8 = false; // in a Windows-1251 file: the line's bytes are no valid UTF-8
+        bool added : 1 = false; // bytes live in `added` rather than `source`
+        bool pristine : 1 = true; // bytes and line break stand in `source` exactly so, at `begin`
+        bool notUtf8 : 1 = false; // in a Windows-1251 file: the line's bytes are no valid UTF-8
     };
+    static_assert(sizeof(Line) == 16);
     struct Section
     {
         qsizetype header = 0; // index of the header line
         qsizetype end = 0; // index one past the section's last line
         bool first = true; // first section of its name
+        quint32 hash = 0; // of the case-folded name
     };
 
     QByteArray source;
     QByteArray added;
     std::vector<Line> lines;
     std::vector<Section> sections;
-    QHash<QString, qsizetype> sectionByName; // case-folded name -> index into sections
+    // Open addressing over the first section of each name, by case-folded name: index into sections + 1,
+    // 0 for a free slot. Names are compared in place, so indexing decodes and allocates nothing for ASCII.
+    std::vector<quint64> nameIndex; // the name's hash in the high half, so most probes stay in the table
     Encoding encoding = Encoding::Utf8;
     bool bomPresent = false;
     Eol newLineEol = Eol::Lf;
@@ -286,6 +292,12 @@ struct IniFile::Data
     }
 
     void parse(QByteArray bytes);
+    QString foldedName(QByteArrayView raw) const;
+    QByteArrayView sectionName(const Section &s) const { return headerName(bytes(s.header)); }
+    quint32 nameHash(QByteArrayView raw) const;
+    bool sameName(QByteArrayView a, QByteArrayView b) const;
+    bool addToIndex(qsizetype section);
+    void addSection(qsizetype header);
     void index();
     std::optional<qsizetype> findSection(const QString &name) const;
     std::optional<qsizetype> findKey(const Section &section, const QString &key) const;
@@ -317,9 +329,12 @@ void IniFile::Data::parse(QByteArray bytes)
     qsizetype counts[4] = {};
     const char *const data = source.constData();
     const qsizetype size = source.size();
-    // An upper bound: a CRLF counts twice, but reserved pages that are never touched cost nothing.
-    lines.reserve(size_t(std::count(source.cbegin(), source.cend(), '\n')
-                         + std::count(source.cbegin(), source.cend(), '\r') + 1));
+    // Settings lines are rarely shorter than this on average; counting the line ends first would cost a
+    // pass over the file, and reserved pages that are never touched cost nothing.
+    lines.reserve(size_t(source.size() / 12 + 16));
+    // Sections are indexed as their headers come by, while the header's bytes are still in the cache.
+    sections.clear();
+    nameIndex.assign(16, 0);
     qsizetype pos = start;
     qsizetype lf = -1; // next LF at or after pos, searched again only once passed, so CR-only files stay linear
     while (pos < size) {
@@ -332,25 +347,33 @@ void IniFile::Data::parse(QByteArray bytes)
         const qsizetype cr = crHit ? static_cast<const char *>(crHit) - data : -1;
         Line line;
         line.begin = pos;
+        qsizetype length;
         if (cr >= 0 && !(cr == lf - 1 && lf < size)) {
-            line.length = cr - pos;
+            length = cr - pos;
             line.eol = Eol::Cr;
-            pos = cr + 1;
         } else if (lf < size) {
-            const bool crlf = cr >= 0;
-            line.length = lf - pos - (crlf ? 1 : 0);
-            line.eol = crlf ? Eol::CrLf : Eol::Lf;
-            pos = lf + 1;
+            length = lf - pos - (cr >= 0 ? 1 : 0);
+            line.eol = cr >= 0 ? Eol::CrLf : Eol::Lf;
         } else {
-            line.length = size - pos;
-            pos = size;
+            length = size - pos;
         }
+        // Only a file beyond 4 GiB holds a longer line; cut into pieces it still writes back the same bytes.
+        if (length > qsizetype(std::numeric_limits<quint32>::max())) {
+            length = std::numeric_limits<quint32>::max();
+            line.eol = Eol::None;
+        }
+        line.length = quint32(length);
+        pos += length + eolBytes(line.eol).size();
         ++counts[int(line.eol)];
         line.kind = classify(this->bytes(line));
         if (encoding == Encoding::Windows1251)
             noteEvidence(line, +1);
         lines.push_back(line);
+        if (line.kind == Kind::Header)
+            addSection(qsizetype(lines.size()) - 1);
     }
+    if (!sections.empty())
+        sections.back().end = qsizetype(lines.size());
 
     const qsizetype crlfCount = counts[int(Eol::CrLf)];
     const qsizetype lfCount = counts[int(Eol::Lf)];
@@ -367,39 +390,136 @@ void IniFile::Data::parse(QByteArray bytes)
 #else
         newLineEol = Eol::Lf;
 #endif
+}
 
-    index();
+// The case-folded text of a name; for plain ASCII, the common case, without a decoding step.
+QString IniFile::Data::foldedName(QByteArrayView raw) const
+{
+    if (!isAscii(raw))
+        return decode(raw).toCaseFolded();
+    QString folded(raw.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(folded.data());
+    for (const char c : raw)
+        *out++ = char16_t(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    return folded;
+}
+
+namespace {
+
+constexpr quint32 FnvBasis = 2166136261u;
+constexpr quint32 FnvPrime = 16777619u;
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+// FNV-1a's low bits, which pick the slot, vary too little between names like "SITE1" and "SITE2".
+quint32 finish(quint32 h)
+{
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    return h ^ (h >> 16);
+}
+
+quint32 textHash(QStringView folded)
+{
+    quint32 h = FnvBasis;
+    for (const QChar c : folded)
+        h = (h ^ c.unicode()) * FnvPrime;
+    return finish(h);
+}
+
+} // namespace
+
+// Equal to textHash() of the folded name, which it computes in place for ASCII.
+quint32 IniFile::Data::nameHash(QByteArrayView raw) const
+{
+    if (!isAscii(raw))
+        return textHash(foldedName(raw));
+    quint32 h = FnvBasis;
+    for (const char c : raw)
+        h = (h ^ quint32(uchar(asciiLower(c)))) * FnvPrime;
+    return finish(h);
+}
+
+bool IniFile::Data::sameName(QByteArrayView a, QByteArrayView b) const
+{
+    if (isAscii(a) && isAscii(b))
+        return a.size() == b.size()
+            && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+    return foldedName(a) == foldedName(b);
+}
+
+// Adds the section to the name index unless an earlier section has its name; answers whether it was added.
+bool IniFile::Data::addToIndex(qsizetype section)
+{
+    Section &s = sections[size_t(section)];
+    const QByteArrayView name = sectionName(s);
+    s.hash = nameHash(name);
+    const size_t mask = nameIndex.size() - 1;
+    for (size_t i = s.hash & mask;; i = (i + 1) & mask) {
+        const quint64 slot = nameIndex[i];
+        if (slot == 0) {
+            nameIndex[i] = quint64(s.hash) << 32 | quint64(section + 1);
+            return true;
+        }
+        if (quint32(slot >> 32) == s.hash && sameName(sectionName(sections[size_t(slot & 0xFFFFFFFF) - 1]), name))
+            return false;
+    }
+}
+
+// Appends the section whose header is line `header`, running to the end of the file for now, and indexes
+// its name. The index stays at most half full, so probe runs stay short.
+void IniFile::Data::addSection(qsizetype header)
+{
+    if (!sections.empty())
+        sections.back().end = header;
+    Section s;
+    s.header = header;
+    s.end = qsizetype(lines.size());
+    sections.push_back(s);
+    if (sections.size() * 2 > nameIndex.size()) {
+        std::vector<quint64> old(std::max<size_t>(nameIndex.size() * 2, 16), 0);
+        old.swap(nameIndex);
+        const size_t mask = nameIndex.size() - 1;
+        for (const quint64 slot : old) {
+            if (slot == 0)
+                continue;
+            size_t i = size_t(slot >> 32) & mask;
+            while (nameIndex[i] != 0)
+                i = (i + 1) & mask;
+            nameIndex[i] = slot;
+        }
+    }
+    sections.back().first = addToIndex(qsizetype(sections.size()) - 1);
 }
 
 void IniFile::Data::index()
 {
     sections.clear();
-    sectionByName.clear();
-    sections.reserve(
-        size_t(std::count_if(lines.cbegin(), lines.cend(), [](const Line &l) { return l.kind == Kind::Header; })));
+    nameIndex.assign(16, 0);
     for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
-        if (lines[size_t(i)].kind != Kind::Header)
-            continue;
-        if (!sections.empty())
-            sections.back().end = i;
-        Section s;
-        s.header = i;
-        s.end = qsizetype(lines.size());
-        const QString folded = decode(headerName(bytes(i))).toCaseFolded();
-        const auto it = sectionByName.constFind(folded);
-        s.first = it == sectionByName.cend();
-        if (s.first)
-            sectionByName.insert(folded, qsizetype(sections.size()));
-        sections.push_back(s);
+        if (lines[size_t(i)].kind == Kind::Header)
+            addSection(i);
     }
 }
 
 std::optional<qsizetype> IniFile::Data::findSection(const QString &name) const
 {
-    const auto it = sectionByName.constFind(trimmedName(name).toString().toCaseFolded());
-    if (it == sectionByName.cend())
-        return std::nullopt;
-    return *it;
+    const QString folded = trimmedName(name).toString().toCaseFolded();
+    const quint32 hash = textHash(folded);
+    const size_t mask = nameIndex.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const quint64 slot = nameIndex[i];
+        if (slot == 0)
+            return std::nullopt;
+        const qsizetype section = qsizetype(slot & 0xFFFFFFFF) - 1;
+        if (quint32(slot >> 32) == hash && foldedName(sectionName(sections[size_t(section)])) == folded)
+            return section;
+    }
 }
 
 std::optional<qsizetype> IniFile::Data::findKey(const Section &section, const QString &key) const
@@ -551,7 +671,7 @@ Result<IniFile> IniFile::load(const QString &path)
 QStringList IniFile::sectionNames() const
 {
     QStringList names;
-    names.reserve(qsizetype(d->sectionByName.size()));
+    names.reserve(qsizetype(d->sections.size()));
     for (const Data::Section &s : d->sections) {
         if (s.first)
             names.append(d->decode(headerName(d->bytes(s.header))));
@@ -609,11 +729,7 @@ void IniFile::Data::writeKey(const QString &sectionName, const QString &keyName,
     const auto found = findSection(sectionName);
     if (!found) {
         insertLine(qsizetype(lines.size()), *encode(QString(u'[' + sectionName + u']')), false);
-        Data::Section s;
-        s.header = qsizetype(lines.size()) - 1;
-        s.end = qsizetype(lines.size());
-        sectionByName.insert(sectionName.toCaseFolded(), qsizetype(sections.size()));
-        sections.push_back(s);
+        addSection(qsizetype(lines.size()) - 1);
         insertLine(qsizetype(lines.size()), *encode(QString(keyName % u'=' % written)), true);
         return;
     }
@@ -639,6 +755,34 @@ void IniFile::Data::writeKey(const QString &sectionName, const QString &keyName,
     insertLine(after + 1, *encode(QString(keyName % u'=' % written)), true);
 }
 
+void IniFile::forEachSection(
+    const std::function<void(QByteArrayView name, const std::vector<KeyBytes> &keys)> &visit) const
+{
+    std::vector<KeyBytes> keys;
+    for (const Data::Section &s : d->sections) {
+        if (!s.first)
+            continue;
+        keys.clear();
+        for (qsizetype i = s.header + 1; i < s.end; ++i) {
+            if (d->lines[size_t(i)].kind == Kind::Key) {
+                const KeyLine kv = splitKeyLine(d->bytes(i));
+                keys.push_back({kv.key, kv.value});
+            }
+        }
+        visit(headerName(d->bytes(s.header)), keys);
+    }
+}
+
+QString IniFile::decode(QByteArrayView bytes) const
+{
+    return d->decode(bytes);
+}
+
+qsizetype IniFile::sectionCount() const
+{
+    return qsizetype(d->sections.size());
+}
+
 bool IniFile::contains(const QString &section) const
 {
     return d->findSection(section).has_value();
@@ -649,8 +793,9 @@ void IniFile::appendSection(const QString &section, const QList<std::pair<QStrin
     if (!contains(section) && !d->sections.empty() && !d->lines.empty()) {
         const Data::Section &last = d->sections.back();
         const bool setOff = last.header > 0 && d->lines[size_t(last.header - 1)].kind == Kind::Blank;
+        // The blank line belongs to the last section, as it does when the file is read again.
         if (setOff && d->lines.back().kind != Kind::Blank)
-            d->insertLine(qsizetype(d->lines.size()), {}, false);
+            d->insertLine(qsizetype(d->lines.size()), {}, true);
     }
     // The header comes with the first key; a section without keys would not be a catalogue entry.
     for (const auto &[key, value] : values)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // A settings file in the classic initialisation-file format that keeps every byte it does not change.
 //
@@ -57,6 +58,18 @@ public:
     // The keys of one section as "key=value" lines in file order, each value read as above.
     QStringList sectionLines(const QString &section) const;
     QString value(const QString &section, const QString &key) const;
+
+    // For reading many sections at once without a lookup for each: calls `visit` for every section that is
+    // read (the first of each name), in file order, with its name and its key lines as the file's bytes
+    // (key trimmed, value read as above but not decoded). decode() turns such bytes into text.
+    struct KeyBytes
+    {
+        QByteArrayView key;
+        QByteArrayView value;
+    };
+    void forEachSection(const std::function<void(QByteArrayView name, const std::vector<KeyBytes> &keys)> &visit) const;
+    QString decode(QByteArrayView bytes) const;
+    qsizetype sectionCount() const;
 
     // Updates the key's line in place, or adds the key at the end of its section, or adds the section
     // at the end of the file. An empty value is written as "KEY=".

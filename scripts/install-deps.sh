@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools qt6-qpa-plugins
     libgl-dev libglx-dev libqt6opengl6-dev
     libboost-stacktrace-dev
+    libinih-dev
     xvfb xauth fonts-dejavu-core
 )
 

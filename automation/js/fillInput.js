@@ -6,7 +6,7 @@
     //   "poll"   answers the state of the watch args.id: { watching, version, observerMs } and, when the
     //            version differs from args.version, the rows.
     //   "stop"   ends the watch.
-    // A fill answers { filled: [element, ...], rows: [...], watching }. One failing row ends the fill;
+    // A fill answers { filled: [element, ...], rows: [...], watching, reportMs }. One failing row ends the fill;
     // the rows before it keep their values and the rest are left out of the answer.
     'use strict';
 
@@ -252,9 +252,21 @@
         return tag === 'INPUT' || tag === 'TEXTAREA';
     }
 
-    // Only records that add, remove or retype an input or a text area can change a row; the rest of a
-    // busy page's mutations cost one tag test each.
-    function relevant(records) {
+    function anyLost(rows) {
+        for (var i = 0; i < rows.length; ++i) {
+            for (var j = 0; j < rows[i].elements.length; ++j) {
+                if (!rows[i].elements[j].element.isConnected)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // Only records that add or retype an input or a text area, or take away one the rows hold, can
+    // change a row. Touching a node from this world costs far more than the page's own work on it, so a
+    // large batch is judged by the number of fields on the page alone, and only a small one node by node.
+    function relevant(records, watch) {
+        var added = 0, removed = 0;
         for (var i = 0; i < records.length; ++i) {
             var record = records[i];
             if (record.type === 'attributes') {
@@ -262,20 +274,30 @@
                     return true;
                 continue;
             }
-            var lists = [record.addedNodes, record.removedNodes];
-            for (var l = 0; l < 2; ++l) {
-                var nodes = lists[l];
-                for (var n = 0; n < nodes.length; ++n) {
-                    var node = nodes[n];
-                    if (node.nodeType !== 1)
-                        continue;
-                    if (isField(node))
-                        return true;
-                    if (node.firstElementChild
-                        && (node.getElementsByTagName('input').length > 0
-                            || node.getElementsByTagName('textarea').length > 0))
-                        return true;
-                }
+            added += record.addedNodes.length;
+            removed += record.removedNodes.length;
+        }
+        if (added === 0)
+            return removed > 0 && anyLost(watch.rows);
+        var count = watch.inputs.length + watch.areas.length;
+        if (count !== watch.count) {
+            watch.count = count;
+            return true;
+        }
+        if (added > 32)
+            return anyLost(watch.rows);
+        for (var r = 0; r < records.length; ++r) {
+            var nodes = records[r].addedNodes;
+            for (var n = 0; n < nodes.length; ++n) {
+                var node = nodes[n];
+                if (node.nodeType !== 1)
+                    continue;
+                if (isField(node))
+                    return true;
+                if (node.firstElementChild
+                    && (node.getElementsByTagName('input').length > 0
+                        || node.getElementsByTagName('textarea').length > 0))
+                    return true;
             }
         }
         return false;
@@ -283,11 +305,14 @@
 
     function startWatch(rows, options) {
         var watch = { id: options.id, rows: rows, version: 1, observerMs: 0, watching: true, observer: null,
-                      timer: 0, last: JSON.stringify(reportAll(rows, false)) };
+                      timer: 0, last: JSON.stringify(reportAll(rows, false)),
+                      inputs: document.getElementsByTagName('input'),
+                      areas: document.getElementsByTagName('textarea'), count: 0 };
+        watch.count = watch.inputs.length + watch.areas.length;
         watch.observer = new MutationObserver(function (records) {
             var started = performance.now();
             try {
-                if (relevant(records)) {
+                if (relevant(records, watch)) {
                     for (var i = 0; i < rows.length; ++i)
                         refillRow(rows[i]);
                     var now = JSON.stringify(reportAll(rows, false));
@@ -357,9 +382,11 @@
         // A page that breaks the fill gets no message; what was typed stays.
     }
     var reached = rows.slice(0, done);
-    var result = { filled: filled, rows: [], watching: false };
+    var result = { filled: filled, rows: [], watching: false, reportMs: 0 };
     try {
+        var reportStart = performance.now();
         result.rows = reportAll(reached, false);
+        result.reportMs = performance.now() - reportStart;
         if (args.watch && done === rows.length
             && !rows.every(function (row) { return row.wanted === '' || holds(row); })) {
             startWatch(rows, args.watch);

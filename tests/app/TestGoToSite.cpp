@@ -3,18 +3,26 @@
 #include "CrashReportDialog.h"
 #include "CrashReporter.h"
 #include "FillCommands.h"
+#include "FillReportPanel.h"
 #include "ModalAnswerer.h"
 #include "TarveloError.h"
 #include "TestUtil.h"
 #include "uMain.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QWebEngineView>
 
 #include <memory>
@@ -28,6 +36,11 @@ const QByteArray FormPage = "<!doctype html><html><body><form>"
                             "<input name=one_url><input name=one_title>"
                             "<input name=two_url><input name=two_title><textarea name=two_keys></textarea>"
                             "</form></body></html>";
+
+// Its script never returns once the page has loaded.
+const QByteArray LoopingPage = "<!doctype html><html><body><form><input name=one_url></form><script>"
+                               "addEventListener('load', function () { setTimeout(function () { for (;;) {} }); });"
+                               "</script></body></html>";
 
 const QString EmptyForm = u"one_url= one_title= two_url= two_title= two_keys="_s;
 
@@ -46,8 +59,14 @@ private slots:
     void secondDoubleClickDuringLoadFillsWithSecondEntry();
     void fillButtonFillsPageShownNow();
     void refusedAddressReachesErrorHandler();
+    void reportLineAfterDoubleClick();
+    void statusTexts_data();
+    void statusTexts();
+    void hungPageGivesWayToTheNextGoToSite_data();
+    void hungPageGivesWayToTheNextGoToSite();
 
 private:
+    QString statusLine() const { return m_window->findChild<QAbstractButton *>(u"btnFillStatus"_s)->text(); }
     void createWindow(const QString &firstUrl, const QString &secondUrl);
     void doubleClickRow(int row);
     QString pageValues();
@@ -64,6 +83,8 @@ void TestGoToSite::initTestCase()
     QVERIFY(m_server.listen());
     m_server.setPage(u"/one"_s, FormPage);
     m_server.setPage(u"/two"_s, FormPage);
+    m_server.setPage(u"/gone"_s, FormPage, 404);
+    m_server.setPage(u"/loop"_s, LoopingPage);
 }
 
 void TestGoToSite::init()
@@ -192,6 +213,122 @@ void TestGoToSite::refusedAddressReachesErrorHandler()
     QTest::qWait(FillCommands::SettleMs + 1000);
     QCOMPARE(browser()->url(), m_server.url(u"/one"_s));
     QCOMPARE(pageValues(), EmptyForm);
+}
+
+void TestGoToSite::reportLineAfterDoubleClick()
+{
+    createWindow(m_server.url(u"/one"_s).toString(), m_server.url(u"/missing-fields"_s).toString());
+    m_server.setPage(u"/missing-fields"_s,
+                     "<!doctype html><html><body><input name=two_url>"
+                     "<input type=password name=two_title></body></html>");
+    QSignalSpy reported(m_window->findChild<FillCommands *>(), &FillCommands::reportReady);
+
+    doubleClickRow(1);
+    QTRY_VERIFY_WITH_TIMEOUT(statusLine().startsWith(u"Загрузка: "_s), 20000);
+    QVERIFY(reported.wait(20000));
+    QCOMPARE(statusLine(),
+             u"Заполнено полей: 1 из 3; нет на странице: two_keys; не текстовое поле: two_title (password)"_s);
+    QVERIFY(!m_window->findChild<QProgressBar *>(u"pbPageLoad"_s)->isVisible());
+
+    // A click on the line opens the report, one line per row; the window stays usable meanwhile.
+    auto *line = m_window->findChild<QAbstractButton *>(u"btnFillStatus"_s);
+    QTest::mouseClick(line, Qt::LeftButton);
+    auto *panel = m_window->findChild<FillReportPanel *>(u"FillReportPanel"_s);
+    QVERIFY(panel);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 20000);
+    QVERIFY(!panel->isModal());
+    QCOMPARE(panel->lines(),
+             (QStringList{
+                 u"field_url «two_url»: заполнено: поле ввода"_s,
+                 u"field_rss_url: пропущено: имя поля в каталоге не задано"_s,
+                 u"field_rss_name «two_title»: найдено, но не текстовое поле (password)"_s,
+                 u"field_dsc: пропущено: имя поля в каталоге не задано"_s,
+                 u"field_email: пропущено: имя поля в каталоге не задано"_s,
+                 u"field_keys «two_keys»: нет на странице"_s,
+             }));
+    panel->close();
+    QVERIFY(!panel->isVisible());
+
+    // The keyboard opens it too.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 20000);
+}
+
+void TestGoToSite::statusTexts_data()
+{
+    QTest::addColumn<QString>("path"); // empty: a closed port
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("failed load") << QString() << u"Страница не открылась: "_s;
+    QTest::newRow("HTTP 404") << u"/gone"_s << u"HTTP 404: Заполнено полей: 3 из 3"_s;
+}
+
+void TestGoToSite::statusTexts()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+
+    QString address = m_server.url(path).toString();
+    if (path.isEmpty()) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        address = u"http://127.0.0.1:%1/form"_s.arg(closed.serverPort());
+        closed.close();
+    }
+    createWindow(m_server.url(u"/one"_s).toString(), address);
+    QSignalSpy loaded(browser()->page(), &QWebEnginePage::loadFinished);
+    doubleClickRow(1);
+    QVERIFY(loaded.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(statusLine().startsWith(expected), 20000);
+    if (path.isEmpty()) {
+        // The engine's own words follow.
+        QVERIFY(statusLine().size() > expected.size());
+        QTest::qWait(FillCommands::SettleMs + 1000);
+        QVERIFY(statusLine().startsWith(expected));
+    } else {
+        QCOMPARE(statusLine(), expected);
+        QCOMPARE(pageValues(),
+                 u"one_url= one_title= two_url=http://blog.example/ two_title=Notes two_keys=news|travel"_s);
+    }
+}
+
+void TestGoToSite::hungPageGivesWayToTheNextGoToSite_data()
+{
+    QTest::addColumn<bool>("sameSite");
+
+    // The same site goes to the hung page's own renderer; another site gets a renderer of its own.
+    QTest::newRow("same site") << true;
+    QTest::newRow("another site") << false;
+}
+
+void TestGoToSite::hungPageGivesWayToTheNextGoToSite()
+{
+    QFETCH(bool, sameSite);
+    QUrl next = m_server.url(u"/two"_s);
+    if (!sameSite)
+        next.setHost(u"localhost"_s);
+    createWindow(m_server.url(u"/loop"_s).toString(), next.toString());
+    QSignalSpy loaded(browser()->page(), &QWebEnginePage::loadFinished);
+    QSignalSpy messages(m_window->findChild<QStatusBar *>(u"StatusBar"_s), &QStatusBar::messageChanged);
+    doubleClickRow(0);
+    QVERIFY(loaded.wait(20000));
+    QCOMPARE(browser()->url(), m_server.url(u"/loop"_s));
+
+    QSignalSpy filled(m_window->findChild<FillCommands *>(), &FillCommands::filled);
+    QElapsedTimer clock;
+    clock.start();
+    doubleClickRow(1);
+    QTRY_VERIFY_WITH_TIMEOUT(browser()->url() == next && !filled.isEmpty(), 20000);
+    qInfo("the next page was filled %lld ms after the double click", qlonglong(clock.elapsed()));
+    QCOMPARE(pageValues(), u"one_url= one_title= two_url=http://blog.example/ two_title=Notes two_keys=news|travel"_s);
+    if (sameSite)
+        QVERIFY(messages.contains({u"Страница не отвечает"_s}));
+
+    // The window still answers the user.
+    edit(u"edtTitle"_s)->clear();
+    QTest::keyClicks(edit(u"edtTitle"_s), u"ok"_s);
+    QCOMPARE(edit(u"edtTitle"_s)->text(), u"ok"_s);
 }
 
 TARVELO_TEST_MAIN(TestGoToSite)

@@ -85,6 +85,7 @@ private slots:
     void lateFormIsFilled();
     void replacedFieldRefilledTypedValueKept();
     void newerFillEndsOlderWatch();
+    void placeholderSwappedForField();
 
 private:
     QString pageValues() { return TestUtil::evaluateJavaScriptSync(m_page.get(), ValuesScript).toString(); }
@@ -122,6 +123,13 @@ void TestFillCommands::initTestCase()
                      "</script></body></html>");
     m_server.setPage(u"/fragment"_s,
                      "<input name=b_url><input name=b_title><input type=email name=b_mail><input name=b_keys>");
+    // A second after the fill the page swaps a placeholder for the keywords field: as many inputs as before.
+    m_server.setPage(u"/swap"_s,
+                     "<!doctype html><html><body><input name=b_url><span id=k><input name=wait></span>"
+                     "<script>document.querySelector('[name=b_url]').addEventListener('change',"
+                     " function () { setTimeout(function () {"
+                     "  document.getElementById('k').innerHTML = '<input name=b_keys>'; }, 1000); });"
+                     "</script></body></html>");
     // A second after the fill the page draws two of its fields anew, the title empty and the e-mail with
     // what the author had typed meanwhile, and adds the keywords field.
     m_server.setPage(u"/redraw"_s,
@@ -333,9 +341,10 @@ void TestFillCommands::formBuiltAfterLoadIsFilledBySettle()
     QSignalSpy filled(m_commands.get(), &FillCommands::filled);
     QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/settle"_s)), [this] { return m_profile; }));
     QVERIFY(loaded.wait(20000));
-    QTest::qWait(FillCommands::SettleMs / 2);
+    // Well within the settle pause, and well after a pause cut to a tenth of it would have ended.
+    QTest::qWait(150);
     m_server.releaseHeld();
-    QVERIFY(filled.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!filled.isEmpty(), 20000);
     // The settle fill itself finds the form; the late-field watch is not what typed it.
     QCOMPARE(filled.first().first().toStringList().size(), 4);
 }
@@ -448,6 +457,15 @@ void TestFillCommands::newerFillEndsOlderWatch()
         20000);
     QTest::qWait(1000);
     QCOMPARE(pageValues(), u"b_url= b_title= b_mail= b_keys="_s);
+}
+
+void TestFillCommands::placeholderSwappedForField()
+{
+    QSignalSpy reported(m_commands.get(), &FillCommands::reportReady);
+    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/swap"_s)), [this] { return m_profile; }));
+    QVERIFY(reported.wait(20000));
+    QVERIFY(m_commands->isWatching());
+    QTRY_COMPARE_WITH_TIMEOUT(pageValues(), u"b_url=http://blog.example/ b_keys=news, travel"_s, 20000);
 }
 
 TARVELO_TEST_MAIN(TestFillCommands)

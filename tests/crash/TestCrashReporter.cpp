@@ -1,3 +1,4 @@
+#include "CrashDiagnostics.h"
 #include "CrashLog.h"
 #include "CrashReport.h"
 #include "CrashReportDialog.h"
@@ -8,6 +9,7 @@
 #include "TestUtil.h"
 #include "uMain.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <csignal>
 #include <stdexcept>
@@ -67,6 +70,8 @@ private slots:
     void logKeepsTheNewest32();
     void logFallsBackWhenItCannotBeWritten();
     void messageCannotForgeARecord();
+    void logThatStartsMidRecordKeepsOnlyWholeRecords_data();
+    void logThatStartsMidRecordKeepsOnlyWholeRecords();
 
     void dialogShowsCompactViewThenDetails();
     void copyCheckBoxPutsTheReportOnTheClipboard_data();
@@ -74,6 +79,8 @@ private slots:
     void restartIsOfferedFromTheFourthError();
 
     void exceptionFromAHandlerIsReportedAndTheWindowLives();
+    void windowHandlerReportsBeforeQtUnwinds_data();
+    void windowHandlerReportsBeforeQtUnwinds();
     void foreignExceptionGetsItsClassAndTheStackAtTheCatch();
 
     void fatalCrashLeavesAReport_data();
@@ -159,6 +166,34 @@ void TestCrashReporter::messageCannotForgeARecord()
     QCOMPARE(records.size(), 2);
     QVERIFY(records[0].contains("forged"));
     QVERIFY(records[1].contains("Message: next\n"));
+}
+
+void TestCrashReporter::logThatStartsMidRecordKeepsOnlyWholeRecords_data()
+{
+    QTest::addColumn<QByteArray>("torn");
+
+    QTest::newRow("end of a record") << QByteArray("Message: torn\n\n[Call stack]\n#0 0x1\n");
+    QTest::newRow("end of a marker") << QByteArray("= Tarvelo error report ====\nMessage: torn\n");
+    QTest::newRow("middle of a line") << QByteArray("orn\n");
+}
+
+void TestCrashReporter::logThatStartsMidRecordKeepsOnlyWholeRecords()
+{
+    // What is left when the start of the file was lost, e.g. cut by hand or by a full disk.
+    QFETCH(QByteArray, torn);
+    QVERIFY(TestUtil::writeFile(m_logPath, torn + CrashLog::record(sampleReport(u"whole"_s).toText())));
+
+    QCOMPARE(messagesIn(m_logPath), QStringList{u"whole"_s});
+
+    QVERIFY(CrashLog(m_logPath, m_fallbackPath).append(sampleReport(u"next"_s).toText()).ok());
+    QCOMPARE(messagesIn(m_logPath), (QStringList{u"whole"_s, u"next"_s}));
+    const QByteArray rewritten = TestUtil::readFile(m_logPath);
+    QVERIFY(rewritten.startsWith(CrashLog::markerLine()));
+    QVERIFY(!rewritten.contains("torn"));
+
+    // A log holding nothing but a torn record holds no report.
+    QVERIFY(TestUtil::writeFile(m_logPath, torn));
+    QVERIFY(CrashLog::readRecords(m_logPath).isEmpty());
 }
 
 void TestCrashReporter::dialogShowsCompactViewThenDetails()
@@ -265,6 +300,54 @@ void TestCrashReporter::exceptionFromAHandlerIsReportedAndTheWindowLives()
     title->clear();
     QTest::keyClicks(title, u"still here"_s);
     QCOMPARE(title->text(), u"still here"_s);
+}
+
+void TestCrashReporter::windowHandlerReportsBeforeQtUnwinds_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+
+    // Replacing /proc/version fails even for root.
+    QTest::newRow("save") << QByteArray() << u"actINISave"_s << u"/proc/version"_s;
+    QTest::newRow("go to a refused address")
+        << QByteArray("[BLOG]\nURL=http://blog.example/\n[SITE1]\nurl=javascript:alert(1)\n") << u"actGoToSite"_s
+        << u"адрес неверен"_s;
+}
+
+void TestCrashReporter::windowHandlerReportsBeforeQtUnwinds()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+
+    QString settingsPath = u"/proc/version"_s;
+    if (!settings.isEmpty()) {
+        settingsPath = m_dir->filePath(u"Tarvelo.ini"_s);
+        QVERIFY(TestUtil::writeFile(settingsPath, settings));
+    }
+    TfrmMain window(settingsPath);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *list = window.findChild<QTreeView *>(u"gRSS"_s);
+    if (list->model()->rowCount() > 0)
+        list->setCurrentIndex(list->model()->index(0, 0));
+
+    // The stack while the report is shown: a handler's own guard reports with the handler's callers
+    // still in place; the application's last net would report after Qt's frames were unwound.
+    QString stackAtReport;
+    CrashReportDialog::setAutoAnswer([&](CrashReportDialog &) {
+        stackAtReport = CrashDiagnostics::describeStack(CrashDiagnostics::currentStack()).join(u'\n');
+        return CrashReportDialog::Answer::Ok;
+    });
+    window.findChild<QAction *>(command)->trigger();
+
+    QCOMPARE(CrashReporter::instance().errorCount(), 1);
+    QVERIFY2(stackAtReport.contains(u"ErrorReporter::guard"_s), qPrintable(stackAtReport));
+    QVERIFY2(stackAtReport.contains(u"QAction::activate"_s), qPrintable(stackAtReport));
+    const QList<QByteArray> records = CrashLog::readRecords(m_logPath);
+    QCOMPARE(records.size(), 1);
+    QVERIFY2(QString::fromUtf8(records[0]).contains(message), records[0].constData());
 }
 
 void TestCrashReporter::foreignExceptionGetsItsClassAndTheStackAtTheCatch()

@@ -16,6 +16,8 @@ private slots:
     void loadsSectionsInFileOrder();
     void fieldsMatchKeysWithoutCaseFirstLineWins();
     void sectionWithoutKeysMakesNoEntry();
+    void valuesDecodedForEachEntry();
+    void keyOutsideAsciiFoldsToFieldName();
     void onlyBlogSectionGivesEmptyList();
     void missingUrlGivesEmptyRow();
     void lookupTakesLastEntryWithEqualUrl();
@@ -103,6 +105,31 @@ void TestAgregatorList::sectionWithoutKeysMakesNoEntry()
     list.load(IniFile::fromBytes("[SITE1]\n[SITE2]\n; only a comment\n[SITE3]\nfield_url=u\n"));
     QCOMPARE(list.size(), 1);
     QCOMPARE(list.entries().first().field_url, u"u"_s);
+}
+
+// Equal values in a row share one decoding; each entry still reads its own, in the file's encoding.
+void TestAgregatorList::valuesDecodedForEachEntry()
+{
+    AgregatorList list;
+    list.load(
+        IniFile::fromBytes("[SITE1]\nurl=a\nfield_dsc=\xee\xef\xe8\xf1\n[SITE2]\nurl=b\nfield_dsc=\xee\xef\xe8\xf1\n"
+                           "[SITE3]\nurl=c\nfield_dsc=x\xff\n[SITE4]\nurl=d\nfield_dsc=\xee\xef\xe8\xf1\n"
+                           "[SITE1]\nurl=repeated\n"_ba));
+    QCOMPARE(list.urls(), (QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s}));
+    QStringList dsc;
+    for (const TRSSAgregator &entry : list.entries())
+        dsc.append(entry.field_dsc);
+    QCOMPARE(dsc, (QStringList{u"опис"_s, u"опис"_s, u"xя"_s, u"опис"_s}));
+}
+
+// Key names are compared as bytes, but one with other than ASCII letters may still fold to a field's name
+// (the Kelvin sign folds to "k").
+void TestAgregatorList::keyOutsideAsciiFoldsToFieldName()
+{
+    AgregatorList list;
+    list.load(IniFile::fromBytes("[SITE1]\nurl=a\nFIELD_\xe2\x84\xaa"
+                                 "EYS=tags\nfield_keys=second\n"_ba));
+    QCOMPARE(list.entries().first().field_keys, u"tags"_s);
 }
 
 void TestAgregatorList::onlyBlogSectionGivesEmptyList()

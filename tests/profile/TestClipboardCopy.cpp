@@ -1,5 +1,7 @@
+#include "Clipboard.h"
 #include "ClipboardCopy.h"
 #include "RtfWriter.h"
+#include "TarveloError.h"
 #include "TestUtil.h"
 
 #include <QClipboard>
@@ -8,6 +10,39 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A clipboard that another program holds open: what is put there does not arrive, or only in part.
+class RefusingClipboard final : public Clipboard
+{
+public:
+    enum class Keeps { OldContent, Nothing, TextOnly };
+
+    RefusingClipboard(Keeps keeps, const QString &oldText)
+        : m_keeps(keeps)
+    {
+        if (keeps != Keeps::Nothing) {
+            m_now = std::make_unique<QMimeData>();
+            m_now->setText(oldText);
+        }
+    }
+
+    void setMimeData(std::unique_ptr<QMimeData> data) override
+    {
+        if (m_keeps == Keeps::TextOnly)
+            m_now->setText(data->text());
+    }
+    const QMimeData *mimeData() const override { return m_now.get(); }
+
+private:
+    Keeps m_keeps;
+    std::unique_ptr<QMimeData> m_now;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(RefusingClipboard::Keeps)
 
 class TestClipboardCopy final : public QObject
 {
@@ -18,6 +53,9 @@ private slots:
     void editForTag();
     void replacesEverythingOnTheClipboard_data();
     void replacesEverythingOnTheClipboard();
+    void refusedClipboardIsReported_data();
+    void refusedClipboardIsReported();
+    void missingClipboardIsReported();
 };
 
 void TestClipboardCopy::editForTag_data()
@@ -71,6 +109,43 @@ void TestClipboardCopy::replacesEverythingOnTheClipboard()
     QCOMPARE(now->data(u"text/rtf"_s), RtfWriter::paragraph(text));
     QCOMPARE(now->data(u"application/rtf"_s), RtfWriter::paragraph(text));
     QCOMPARE(now->html(), RtfWriter::htmlParagraph(text));
+}
+
+void TestClipboardCopy::refusedClipboardIsReported_data()
+{
+    QTest::addColumn<RefusingClipboard::Keeps>("keeps");
+    QTest::addColumn<QString>("oldText");
+
+    QTest::newRow("keeps what it held") << RefusingClipboard::Keeps::OldContent << u"stale"_s;
+    QTest::newRow("already held the same text") << RefusingClipboard::Keeps::OldContent << u"Записки"_s;
+    QTest::newRow("cannot be read back") << RefusingClipboard::Keeps::Nothing << QString();
+    QTest::newRow("takes the text but no RTF") << RefusingClipboard::Keeps::TextOnly << u"stale"_s;
+}
+
+void TestClipboardCopy::refusedClipboardIsReported()
+{
+    QFETCH(RefusingClipboard::Keeps, keeps);
+    QFETCH(QString, oldText);
+    RefusingClipboard clipboard(keeps, oldText);
+
+    QString message;
+    try {
+        ClipboardCopy::copy(clipboard, u"Записки"_s);
+    } catch (const TarveloError &error) {
+        message = error.message();
+    }
+    QCOMPARE(message, u"Cannot open clipboard"_s);
+}
+
+void TestClipboardCopy::missingClipboardIsReported()
+{
+    QString message;
+    try {
+        ClipboardCopy::copy(static_cast<QClipboard *>(nullptr), u"x"_s);
+    } catch (const TarveloError &error) {
+        message = error.message();
+    }
+    QCOMPARE(message, u"Cannot open clipboard"_s);
 }
 
 TARVELO_TEST_MAIN(TestClipboardCopy)

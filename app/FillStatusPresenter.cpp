@@ -1,0 +1,117 @@
+#include "FillStatusPresenter.h"
+
+#include "ErrorReporter.h"
+#include "FillCommands.h"
+#include "FillReportPanel.h"
+#include "Named.h"
+#include "StatusLineButton.h"
+
+#include <QAction>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+
+using namespace Qt::StringLiterals;
+
+FillStatusPresenter::FillStatusPresenter(QStatusBar *bar, QWebEnginePage *page, FillCommands *commands, QWidget *window)
+    : QObject(window)
+    , m_window(window)
+    , m_page(page)
+    , m_line(named(new StatusLineButton, u"btnFillStatus"_s))
+    , m_progress(named(new QProgressBar, u"pbPageLoad"_s))
+    , m_showReport(named(new QAction(u"Отчёт о заполнении"_s, window), u"actFillReport"_s))
+{
+    m_showReport->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    m_showReport->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(m_showReport);
+    connect(m_showReport, &QAction::triggered, this, ErrorReporter::guarded(this, &FillStatusPresenter::showReport));
+
+    m_line->setAccessibleName(u"Состояние страницы и заполнения"_s);
+    m_line->setEnabled(false);
+    connect(m_line, &StatusLineButton::clicked, m_showReport, &QAction::trigger);
+
+    m_progress->setRange(0, 100);
+    m_progress->setMaximumWidth(120);
+    m_progress->setMaximumHeight(m_line->sizeHint().height());
+    m_progress->setTextVisible(false);
+    m_progress->setAccessibleName(u"Загрузка страницы"_s);
+    m_progress->hide();
+
+    bar->addWidget(m_line, 1);
+    bar->addWidget(m_progress);
+
+    if (page) {
+        connect(page, &QWebEnginePage::loadingChanged, this,
+                [this](const QWebEngineLoadingInfo &info) { ErrorReporter::guard([&] { onLoadingChanged(info); }); });
+        connect(page, &QWebEnginePage::loadProgress, m_progress, &QProgressBar::setValue);
+    }
+    connect(commands, &FillCommands::reportReady, this,
+            [this](const FillReport &report) { ErrorReporter::guard([&] { onReport(report); }); });
+}
+
+QString FillStatusPresenter::text() const
+{
+    return m_line->text();
+}
+
+void FillStatusPresenter::setText(const QString &text)
+{
+    m_line->setText(text);
+    m_line->setToolTip(
+        m_hasReport ? text + u"\nПодробнее: "_s + m_showReport->shortcut().toString(QKeySequence::NativeText) : text);
+    m_line->setAccessibleDescription(text);
+    m_line->setEnabled(m_hasReport);
+    m_line->update();
+}
+
+void FillStatusPresenter::onLoadingChanged(const QWebEngineLoadingInfo &info)
+{
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        m_hasReport = false;
+        m_progress->setValue(0);
+        m_progress->show();
+        setText(u"Загрузка: "_s + info.url().toDisplayString());
+        break;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        m_progress->hide();
+        if (!m_hasReport)
+            setText(QString());
+        break;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        // A load given up for a newer one is not a failure the author needs to read about.
+        if (m_page && m_page->isLoading())
+            break;
+        m_progress->hide();
+        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain) {
+            if (!m_hasReport)
+                setText(QString());
+            break;
+        }
+        setText(u"Страница не открылась: "_s + info.errorString());
+        break;
+    }
+}
+
+void FillStatusPresenter::onReport(const FillReport &report)
+{
+    m_report = report;
+    m_hasReport = true;
+    setText(report.statusLine());
+    if (m_panel)
+        m_panel->setReport(report);
+}
+
+void FillStatusPresenter::showReport()
+{
+    if (!m_hasReport)
+        return;
+    if (!m_panel)
+        m_panel = new FillReportPanel(m_window);
+    m_panel->setReport(m_report);
+    m_panel->show();
+    m_panel->raise();
+    m_panel->activateWindow();
+}

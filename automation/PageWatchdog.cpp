@@ -1,0 +1,93 @@
+#include "PageWatchdog.h"
+
+#include "PageModel.h"
+
+#include <QJsonObject>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+
+using namespace Qt::StringLiterals;
+
+PageWatchdog::PageWatchdog(QWebEnginePage *page, QObject *parent)
+    : QObject(parent)
+    , m_page(page)
+    , m_pageModel(new PageModel(page, this))
+{
+    m_timer.setInterval(CheckIntervalMs);
+    connect(&m_timer, &QTimer::timeout, this, &PageWatchdog::check);
+    if (!page)
+        return;
+    connect(page, &QWebEnginePage::loadingChanged, this, &PageWatchdog::onLoadingChanged);
+    // A committed page is a new document: a question put to the one before may never be answered.
+    connect(page, &QWebEnginePage::urlChanged, this, [this] {
+        m_loadCommitted = true;
+        forgetAnswer();
+    });
+    connect(page, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        m_rendererLive = false;
+        forgetAnswer();
+    });
+    m_timer.start();
+}
+
+PageWatchdog::~PageWatchdog() = default;
+
+bool PageWatchdog::isUnresponsive() const
+{
+    return m_waitingForAnswer && m_asked.hasExpired(AnswerTimeoutMs);
+}
+
+void PageWatchdog::forgetAnswer()
+{
+    m_waitingForAnswer = false;
+    ++m_question;
+}
+
+void PageWatchdog::onLoadingChanged(const QWebEngineLoadingInfo &info)
+{
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        m_loadTarget = info.url();
+        m_loadCommitted = false;
+        break;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        m_rendererLive = true;
+        m_loadCommitted = true;
+        break;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        m_loadCommitted = true;
+        break;
+    }
+}
+
+void PageWatchdog::check()
+{
+    if (!m_page || !m_rendererLive)
+        return;
+    if (m_waitingForAnswer) {
+        if (isUnresponsive() && m_page->isLoading() && !m_loadCommitted && m_loadTarget.isValid())
+            dropRenderer();
+        return;
+    }
+    m_waitingForAnswer = true;
+    m_asked.start();
+    m_pageModel->runScript(u"ping"_s, {}, [this, self = QPointer(this), question = m_question](const QVariant &) {
+        if (self && question == m_question)
+            m_waitingForAnswer = false;
+    });
+}
+
+void PageWatchdog::dropRenderer()
+{
+    const QUrl target = m_loadTarget;
+    m_rendererLive = false;
+    forgetAnswer();
+    // Only a hidden page can be discarded; the view shows it again once the new load has started.
+    const bool visible = m_page->isVisible();
+    m_page->setVisible(false);
+    m_page->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
+    m_page->load(target);
+    m_page->setVisible(visible);
+    Q_EMIT rendererDropped();
+}
