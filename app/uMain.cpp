@@ -53,7 +53,8 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::createTracking()
 {
-    m_listMenu = new AgregatorListMenu(gRSS, this);
+    if (!m_listMenu)
+        m_listMenu = new AgregatorListMenu(gRSS, [this] { return selectedAgregator(); }, this);
     m_submissionTracker = new SubmissionTracker(m_settingsPath, gRSS, statusBar(), this);
     m_submissionTracker->watchSubmissions(qobject_cast<WebPage *>(WebBrowser->page()), actGoToSite, actFillForm,
                                           [this] { return selectedAgregator(); });
