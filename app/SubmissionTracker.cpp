@@ -8,6 +8,7 @@
 #include "WebPage.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -103,7 +104,10 @@ void SubmissionTracker::addCommands(QMenu *listMenu, QMenu *catalogueMenu, QActi
     m_goToSite = goToSite;
     m_catalogue = std::move(catalogue);
 
+    if (!listMenu->isEmpty())
+        listMenu->addSeparator();
     auto *statusMenu = named(listMenu->addMenu(u"Статус"_s), u"mnuSubmissionStatus"_s);
+    auto *choices = new QActionGroup(statusMenu);
     struct Command
     {
         const char16_t *name;
@@ -121,12 +125,25 @@ void SubmissionTracker::addCommands(QMenu *listMenu, QMenu *catalogueMenu, QActi
         auto *action = named(new QAction(QString::fromUtf16(command.text), m_list), QString::fromUtf16(command.name));
         action->setShortcut(command.key);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setCheckable(true);
+        action->setData(int(command.state));
+        choices->addAction(action);
         const int state = int(command.state);
         connect(action, &QAction::triggered, this,
                 [this, state] { ErrorReporter::guard([this, state] { setFocusedStatus(state); }); });
         m_list->addAction(action);
         statusMenu->addAction(action);
     }
+
+    // The focused row's status shows as the checked choice.
+    connect(statusMenu, &QMenu::aboutToShow, this, [this, choices] {
+        const QModelIndex focused = m_list->currentIndex();
+        const int state = int(focused.isValid() ? m_model->status(focused.row()).state : State::None);
+        for (QAction *action : choices->actions()) {
+            action->setEnabled(focused.isValid());
+            action->setChecked(action->data().toInt() == state);
+        }
+    });
 
     auto *next = named(new QAction(u"Следующий неотправленный"_s, m_window), u"actNextUnsubmitted"_s);
     next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));

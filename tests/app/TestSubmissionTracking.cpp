@@ -244,6 +244,12 @@ void TestSubmissionTracking::contextMenuOnKeyboard()
     for (QAction *action : statusMenu->actions())
         texts.append(action->text());
     QCOMPARE(texts, (QStringList{u"Отправлено"_s, u"Отклонено"_s, u"Не работает"_s, u"Снять статус"_s}));
+    // The focused row's status is the checked one.
+    statusMenu->actions().at(1)->trigger();
+    QCOMPARE(stateOnDisk(url(u"/three"_s)), State::Refused);
+    Q_EMIT statusMenu->aboutToShow();
+    QVERIFY(statusMenu->actions().at(1)->isChecked());
+    QVERIFY(!statusMenu->actions().at(0)->isChecked());
     menu->close();
 }
 
