@@ -1,5 +1,5 @@
 // libFuzzer entry: any property of the settings-file code that fails is a finding.
-//   fuzz_inifile -max_len=4096 -timeout=10 <work dir> tests/data/ini tests/data/catalogue fuzz/regressions
+//   fuzz/run-fuzzer.sh [seconds]
 
 #include "IniFileProperties.h"
 
