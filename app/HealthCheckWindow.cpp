@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -101,6 +102,7 @@ HealthCheckWindow::HealthCheckWindow(QWidget *parent)
             ErrorReporter::guarded(this, &HealthCheckWindow::markSelectedDead));
     connect(m_export, &QPushButton::clicked, this, ErrorReporter::guarded(this, &HealthCheckWindow::exportClicked));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &HealthCheckWindow::updateButtons);
     updateButtons();
 }
