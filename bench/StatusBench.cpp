@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
     if (store.load() || store.statuses().size() != entries)
         return 1;
 
-    std::vector<double> saves, loads;
+    std::vector<double> saves, loads, texts, parses;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
@@ -63,6 +63,14 @@ int main(int argc, char *argv[])
             return 1;
         }
         saves.push_back(timer.nsecsElapsed() / 1e6);
+
+        timer.restart();
+        const QByteArray json = SubmissionStatusStore::serialize(store.statuses());
+        texts.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        if (!SubmissionStatusStore::parse(json))
+            return 1;
+        parses.push_back(timer.nsecsElapsed() / 1e6);
 
         SubmissionStatusStore reread(path);
         timer.restart();
@@ -76,9 +84,11 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    const Figures save = figures(saves), load = figures(loads);
+    const Figures save = figures(saves), load = figures(loads), text = figures(texts), parse = figures(parses);
     std::printf("status file of %d entries, %lld bytes\n", entries, static_cast<long long>(QFileInfo(path).size()));
     std::printf("save: median %.1f ms, slowest %.1f ms (goal < 50 ms)\n", save.median, save.worst);
     std::printf("load: median %.1f ms, slowest %.1f ms (goal < 50 ms)\n", load.median, load.worst);
+    std::printf("  of which building the text: median %.1f ms; parsing it: median %.1f ms\n", text.median,
+                parse.median);
     return 0;
 }

@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -75,6 +77,13 @@ QByteArray SubmissionStatusStore::serialize(const Statuses &statuses)
     out += u"{\n    \"format\": %1,\n    \"statuses\": {"_s.arg(FormatVersion);
     const auto appendString = [&out](const QString &text) {
         out += u'"';
+        const bool plain = std::all_of(text.begin(), text.end(),
+                                       [](QChar c) { return c.unicode() >= 0x20 && c != u'"' && c != u'\\'; });
+        if (plain) {
+            out += text;
+            out += u'"';
+            return;
+        }
         for (const QChar c : text) {
             switch (c.unicode()) {
             case u'"':
