@@ -8,11 +8,26 @@
 
 #include <QAction>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The engine's error texts come from its error page and may carry markup.
+QString plainErrorText(const QWebEngineLoadingInfo &info)
+{
+    static const QRegularExpression tags(u"<[^>]*>"_s);
+    QString text = info.errorString();
+    text.remove(tags);
+    text = text.simplified();
+    return text.isEmpty() ? u"ошибка %1"_s.arg(info.errorCode()) : text;
+}
+
+} // namespace
 
 FillStatusPresenter::FillStatusPresenter(QStatusBar *bar, QWebEnginePage *page, FillCommands *commands, QWidget *window)
     : QObject(window)
@@ -90,7 +105,7 @@ void FillStatusPresenter::onLoadingChanged(const QWebEngineLoadingInfo &info)
                 setText(QString());
             break;
         }
-        setText(u"Страница не открылась: "_s + info.errorString());
+        setText(u"Страница не открылась: "_s + plainErrorText(info));
         break;
     }
 }

@@ -29,7 +29,8 @@ void StatusLineButton::paintEvent(QPaintEvent *)
     QFont font = painter.font();
     font.setUnderline(underMouse() || isDown());
     painter.setFont(font);
-    painter.setPen(palette().color(QPalette::WindowText));
+    // Disabled only means there is no report to open; the text stays as legible as the rest of the bar.
+    painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(font).elidedText(text(), Qt::ElideRight, area.width()));
     if (hasFocus()) {

@@ -193,7 +193,7 @@
 
     function newRow(source) {
         return { wanted: upperAscii(source.fieldName), value: String(source.value == null ? '' : source.value),
-                 elements: [], kind: '' };
+                 elements: [], kind: '', lateFills: 0 };
     }
 
     // The fill of one row as FillInput does it: the first matching text input and text area get the value
@@ -218,8 +218,12 @@
     }
 
     // A late fill: a field that appeared for a row not filled yet gets the value only while it is empty.
+    // A page that answers every typed value by drawing the field anew would otherwise trade fills with
+    // the watch until it ends.
+    var maxLateFills = 3;
+
     function refillRow(row) {
-        if (row.wanted === '' || holds(row))
+        if (row.wanted === '' || row.lateFills >= maxLateFills || holds(row))
             return false;
         var found = search(row.wanted);
         row.kind = found.kind;
@@ -228,7 +232,8 @@
             var element = pair[0];
             if (!element)
                 return;
-            if (currentValue(element) === '') {
+            if (currentValue(element) === '' && row.lateFills < maxLateFills) {
+                ++row.lateFills;
                 setValue(element, row.value);
                 tint(element);
                 changed = true;

@@ -284,6 +284,7 @@ void TestGoToSite::statusTexts()
     if (path.isEmpty()) {
         // The engine's own words follow.
         QVERIFY(statusLine().size() > expected.size());
+        QVERIFY2(!statusLine().contains(u'<'), qPrintable(statusLine()));
         QTest::qWait(FillCommands::SettleMs + 1000);
         QVERIFY(statusLine().startsWith(expected));
     } else {

@@ -86,6 +86,7 @@ private slots:
     void replacedFieldRefilledTypedValueKept();
     void newerFillEndsOlderWatch();
     void placeholderSwappedForField();
+    void pageRedrawingOnEveryInputIsNotFedForever();
 
 private:
     QString pageValues() { return TestUtil::evaluateJavaScriptSync(m_page.get(), ValuesScript).toString(); }
@@ -123,6 +124,15 @@ void TestFillCommands::initTestCase()
                      "</script></body></html>");
     m_server.setPage(u"/fragment"_s,
                      "<input name=b_url><input name=b_title><input type=email name=b_mail><input name=b_keys>");
+    // Every value typed into the keywords field makes the page draw the field anew, empty, as soon as the
+    // script that typed it is done.
+    m_server.setPage(u"/redraw-always"_s,
+                     "<!doctype html><html><body><input name=b_url><span id=k><input name=b_keys></span><script>"
+                     "window.redraws = 0;"
+                     "document.addEventListener('input', function (e) { if (e.target.name !== 'b_keys') return;"
+                     "  ++window.redraws; Promise.resolve().then(function () {"
+                     "    document.getElementById('k').innerHTML = '<input name=b_keys>'; }); });"
+                     "</script></body></html>");
     // A second after the fill the page swaps a placeholder for the keywords field: as many inputs as before.
     m_server.setPage(u"/swap"_s,
                      "<!doctype html><html><body><input name=b_url><span id=k><input name=wait></span>"
@@ -466,6 +476,22 @@ void TestFillCommands::placeholderSwappedForField()
     QVERIFY(reported.wait(20000));
     QVERIFY(m_commands->isWatching());
     QTRY_COMPARE_WITH_TIMEOUT(pageValues(), u"b_url=http://blog.example/ b_keys=news, travel"_s, 20000);
+}
+
+void TestFillCommands::pageRedrawingOnEveryInputIsNotFedForever()
+{
+    QSignalSpy reported(m_commands.get(), &FillCommands::reportReady);
+    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/redraw-always"_s)), [this] { return m_profile; }));
+    QVERIFY(reported.wait(20000));
+    QVERIFY(m_commands->isWatching());
+    QTest::qWait(2000);
+    const int redraws = TestUtil::evaluateJavaScriptSync(m_page.get(), u"window.redraws"_s).toInt();
+    QCOMPARE(redraws, 4); // the fill and three late fills
+    QTest::qWait(1000);
+    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page.get(), u"window.redraws"_s).toInt(), redraws);
+    // The report does not claim the field that the page emptied.
+    QTRY_COMPARE_WITH_TIMEOUT(reported.last().first().value<FillReport>().statusLine(),
+                              u"Заполнено полей: 1 из 4; нет на странице: b_title, b_mail, b_keys"_s, 20000);
 }
 
 TARVELO_TEST_MAIN(TestFillCommands)
