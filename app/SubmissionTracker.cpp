@@ -18,13 +18,13 @@
 using namespace Qt::StringLiterals;
 using State = SubmissionStatus::State;
 
-SubmissionTracker::SubmissionTracker(const QString &settingsPath, QTreeView *list, QStatusBar *statusBar,
-                                     QWidget *window)
+SubmissionTracker::SubmissionTracker(PathProvider settingsPath, QTreeView *list, QStatusBar *statusBar, QWidget *window)
     : QObject(window)
+    , m_settingsPath(std::move(settingsPath))
     , m_window(window)
     , m_list(list)
     , m_statusBar(statusBar)
-    , m_store(new SubmissionStatusStore(SubmissionStatusStore::pathForSettings(settingsPath), this))
+    , m_store(new SubmissionStatusStore(SubmissionStatusStore::pathForSettings(m_settingsPath()), this))
     , m_model(new SubmissionStatusModel(m_store, this))
     , m_count(named(new QLabel, u"lblSubmitted"_s))
 {
@@ -49,6 +49,7 @@ SubmissionTracker::~SubmissionTracker() = default;
 
 void SubmissionTracker::reload()
 {
+    m_store->setPath(SubmissionStatusStore::pathForSettings(m_settingsPath()));
     if (const std::optional<QString> message = m_store->load())
         showMessage(*message);
 }

@@ -31,8 +31,11 @@ public:
     using EntryProvider = std::function<std::optional<TRSSAgregator>()>;
     using CatalogueProvider = std::function<QList<TRSSAgregator>()>;
 
-    // Puts the status model between `list` and its model. The status file is the one beside `settingsPath`.
-    SubmissionTracker(const QString &settingsPath, QTreeView *list, QStatusBar *statusBar, QWidget *window);
+    using PathProvider = std::function<QString()>;
+
+    // Puts the status model between `list` and its model. The status file is the one beside the settings
+    // file that `settingsPath` names at each reload.
+    SubmissionTracker(PathProvider settingsPath, QTreeView *list, QStatusBar *statusBar, QWidget *window);
     ~SubmissionTracker() override;
 
     SubmissionStatusStore *store() const { return m_store; }
@@ -63,6 +66,7 @@ private:
     void showCount();
     void showMessage(const QString &text);
 
+    PathProvider m_settingsPath;
     QWidget *m_window;
     QTreeView *m_list;
     QStatusBar *m_statusBar;

@@ -1,5 +1,6 @@
 #include "TarveloApplication.h"
 
+#include "AppIcon.h"
 #include "ErrorReporter.h"
 
 #include <exception>
@@ -7,6 +8,15 @@
 TarveloApplication::TarveloApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    setIdentity();
+    setWindowIcon(AppIcon::icon());
+    setDesktopFileName(QStringLiteral("org.example.Tarvelo"));
+}
+
+void TarveloApplication::setIdentity()
+{
+    setApplicationName(QStringLiteral("Tarvelo"));
+    setApplicationVersion(QStringLiteral(TARVELO_VERSION));
 }
 
 bool TarveloApplication::notify(QObject *receiver, QEvent *event)

@@ -12,5 +12,8 @@ class TarveloApplication final : public QApplication
 public:
     TarveloApplication(int &argc, char **argv);
 
+    // The name (which also names the configuration folder) and the version; needs no application object.
+    static void setIdentity();
+
     bool notify(QObject *receiver, QEvent *event) override;
 };

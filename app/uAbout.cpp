@@ -1,5 +1,6 @@
 #include "uAbout.h"
 
+#include "AppIcon.h"
 #include "Named.h"
 
 #include <QDesktopServices>
@@ -28,6 +29,7 @@ TAboutBox::TAboutBox(QWidget *parent)
 {
     setObjectName(u"AboutBox"_s);
     setWindowTitle(u"About"_s);
+    setWindowIcon(AppIcon::icon());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     QFont boxFont = font();
     boxFont.setFamilies({u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, boxFont.family()});

@@ -2,22 +2,28 @@
 
 #include "AgregatorListMenu.h"
 #include "AgregatorListModel.h"
+#include "BrowserBar.h"
 #include "ClipboardCopy.h"
 #include "FieldAnnotator.h"
 #include "FillCommands.h"
 #include "FillStatusPresenter.h"
+#include "FocusFrameStyle.h"
 #include "IniFile.h"
 #include "MessageBox.h"
 #include "PageWatchdog.h"
 #include "SectionGenerator.h"
+#include "SettingsFileCommand.h"
 #include "SettingsPath.h"
 #include "SubmissionTracker.h"
 #include "TarveloError.h"
+#include "UnsavedEditsGuard.h"
 #include "WebPage.h"
+#include "WindowLayoutMemory.h"
 #include "uAbout.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,10 +36,11 @@
 
 using namespace Qt::StringLiterals;
 
-TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
+TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
     : QMainWindow(parent)
-    , m_settingsPath(settingsPath)
+    , m_settings(settings)
 {
+    FocusFrameStyle::install();
     setupUi();
     m_fillCommands = new FillCommands(WebBrowser->page(), this);
     m_fillStatus = new FillStatusPresenter(statusBar(), WebBrowser->page(), m_fillCommands, this);
@@ -45,8 +52,15 @@ TfrmMain::TfrmMain(const QString &settingsPath, QWidget *parent)
         Edit1->setText(address);
     });
     createActions();
+    m_unsavedEdits = new UnsavedEditsGuard(this, {edtURL, edtTitle, edtRSSURL, edtEmail, edtKeys, edtDSC},
+                                           [this] { actINISave->trigger(); });
+    m_layoutMemory = new WindowLayoutMemory(this);
+    m_layoutMemory->restore();
+    m_settingsFileCommand = new SettingsFileCommand(m_settings, catalogueMenu(), statusBar(), this);
+    connect(m_settingsFileCommand, &SettingsFileCommand::created, this, &TfrmMain::btnRefreshClick);
     createTracking();
     FormCreate();
+    focusListAtStart();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -54,8 +68,9 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::createTracking()
 {
     if (!m_listMenu)
-        m_listMenu = new AgregatorListMenu(gRSS, [this] { return selectedAgregator(); }, this);
-    m_submissionTracker = new SubmissionTracker(m_settingsPath, gRSS, statusBar(), this);
+        m_listMenu = new AgregatorListMenu(
+            gRSS, [this] { return selectedAgregator(); }, this);
+    m_submissionTracker = new SubmissionTracker([this] { return m_settings.filePath(); }, gRSS, statusBar(), this);
     m_submissionTracker->watchSubmissions(qobject_cast<WebPage *>(WebBrowser->page()), actGoToSite, actFillForm,
                                           [this] { return selectedAgregator(); });
     m_submissionTracker->addCommands(m_listMenu->menu(), catalogueMenu(), actGoToSite, [this] {
@@ -74,8 +89,20 @@ void TfrmMain::FormCreate()
     edtURLHTML->clear();
 }
 
+void TfrmMain::focusListAtStart()
+{
+    gRSS->setFocus();
+    if (vRSS->rowCount() > 0)
+        gRSS->setCurrentIndex(vRSS->index(0));
+}
+
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    if (!m_unsavedEdits->confirmClose()) {
+        event->ignore();
+        return;
+    }
+    m_layoutMemory->save();
     FormClose();
     QMainWindow::closeEvent(event);
 }
@@ -118,14 +145,18 @@ std::optional<TRSSAgregator> TfrmMain::selectedAgregator() const
 
 void TfrmMain::actINILoadExecute()
 {
-    if (!SettingsPath::isPresent(m_settingsPath)) {
+    const QString path = m_settings.filePath();
+    if (!SettingsPath::isPresent(path)) {
         MessageBox::showMissingSettingsFile();
+        m_settingsFileCommand->reportMissing();
         return;
     }
-    const Result<IniFile> ini = IniFile::load(m_settingsPath);
+    m_fillCommands->setBaseFolder(QFileInfo(path).absolutePath());
+    const Result<IniFile> ini = IniFile::load(path);
     if (!ini)
         throw TarveloError(ini.error());
     setProfile(BlogProfile::read(*ini));
+    m_unsavedEdits->markClean();
     if (m_agregatorList)
         m_agregatorList->load(*ini);
 }
@@ -137,12 +168,15 @@ void TfrmMain::actShowURLsExecute()
 
 void TfrmMain::actINISaveExecute()
 {
-    if (!SettingsPath::isPresent(m_settingsPath)) {
+    const QString path = m_settings.filePath();
+    if (!SettingsPath::isPresent(path)) {
         MessageBox::showMissingSettingsFile();
+        m_settingsFileCommand->reportMissing();
         return;
     }
-    if (const std::optional<QString> error = currentProfile().save(m_settingsPath))
+    if (const std::optional<QString> error = currentProfile().save(path))
         throw TarveloError(*error);
+    m_unsavedEdits->markClean();
 }
 
 void TfrmMain::btnRefreshClick()
@@ -163,6 +197,11 @@ void TfrmMain::actGoToSiteExecute()
     const std::optional<TRSSAgregator> entry = selectedAgregator();
     if (!entry)
         return;
+    // Before the load starts: the bar follows it from its first signal.
+    if (const QUrl address = FillCommands::siteUrl(entry->url); address.isValid()) {
+        vRSS->setOpenedRow(gRSS->currentIndex().row());
+        m_browserBar->entryOpened(address);
+    }
     if (const std::optional<QString> error = m_fillCommands->goToSite(*entry, [this] { return currentProfile(); }))
         throw TarveloError(*error);
 }

@@ -2,6 +2,7 @@
 
 #include "AgregatorList.h"
 #include "BlogProfile.h"
+#include "SettingsLocation.h"
 #include "TRSSAgregator.h"
 
 #include <QMainWindow>
@@ -11,9 +12,12 @@
 
 class AgregatorListMenu;
 class AgregatorListModel;
+class BrowserBar;
 class FieldAnnotator;
 class FillCommands;
+class ListSearch;
 class FillStatusPresenter;
+class SettingsFileCommand;
 class QAction;
 class QGroupBox;
 class QLineEdit;
@@ -27,6 +31,8 @@ class QTreeView;
 class QWebEngineView;
 class QWidget;
 class SubmissionTracker;
+class UnsavedEditsGuard;
+class WindowLayoutMemory;
 
 // The main window: wires controls and actions to the modules that do the work.
 class TfrmMain final : public QMainWindow
@@ -35,8 +41,8 @@ class TfrmMain final : public QMainWindow
     Q_DISABLE_COPY_MOVE(TfrmMain)
 
 public:
-    // `settingsPath` is the settings file the window reads and writes (normally beside the executable).
-    explicit TfrmMain(const QString &settingsPath, QWidget *parent = nullptr);
+    // `settings` tells where the settings file the window reads and writes is looked for (a path: just there).
+    explicit TfrmMain(const SettingsLocation &settings, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // The profile as the six edits hold it now.
@@ -59,6 +65,7 @@ private:
     // The top-level menu for commands on the whole catalogue.
     QMenu *catalogueMenu();
     void setProfile(const BlogProfile &profile);
+    void focusListAtStart();
 
     void FormCreate();
     void FormClose();
@@ -76,7 +83,8 @@ private:
     void btnLoadHTMLClick();
     void btnGenerateClick();
 
-    const QString m_settingsPath;
+    const SettingsLocation m_settings;
+    SettingsFileCommand *m_settingsFileCommand = nullptr;
     std::unique_ptr<AgregatorList> m_agregatorList;
     FillCommands *m_fillCommands = nullptr;
     FillStatusPresenter *m_fillStatus = nullptr;
@@ -88,6 +96,7 @@ private:
     QAction *actGoToSite = nullptr;
     QAction *actFillForm = nullptr;
     QAction *actINISave = nullptr;
+    QAction *actRefresh = nullptr;
 
     QTabWidget *PageControl = nullptr;
     QWidget *tsMain = nullptr;
@@ -108,10 +117,15 @@ private:
     QPushButton *btnSave = nullptr;
     QPushButton *btnFill = nullptr;
     QPushButton *btnRefresh = nullptr;
+    QLineEdit *edtSearch = nullptr;
+    ListSearch *m_listSearch = nullptr;
     QTreeView *gRSS = nullptr;
     AgregatorListModel *vRSS = nullptr;
     QSplitter *cxSplitter1 = nullptr;
     QWebEngineView *WebBrowser = nullptr;
+    BrowserBar *m_browserBar = nullptr;
+    UnsavedEditsGuard *m_unsavedEdits = nullptr;
+    WindowLayoutMemory *m_layoutMemory = nullptr;
 
     QLineEdit *edtURLHTML = nullptr;
     QPushButton *btnLoadHTML = nullptr;

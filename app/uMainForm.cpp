@@ -3,9 +3,12 @@
 #include "uMain.h"
 
 #include "AgregatorListModel.h"
+#include "AppIcon.h"
+#include "BrowserBar.h"
 #include "BrowserProfile.h"
 #include "ErrorReporter.h"
 #include "Glyphs.h"
+#include "ListSearch.h"
 #include "Named.h"
 #include "WebPage.h"
 
@@ -59,7 +62,9 @@ QWebEngineView *browser(const QString &name, QWidget *parent)
 void TfrmMain::setupUi()
 {
     setObjectName(u"frmMain"_s);
-    setWindowTitle(u"Добавление RSS-фида блога в RSS-агрегаторы"_s);
+    // "[*]" is where the title shows unsaved profile edits.
+    setWindowTitle(u"Добавление RSS-фида блога в RSS-агрегаторы[*]"_s);
+    setWindowIcon(AppIcon::icon());
     QFont windowFont = font();
     windowFont.setFamilies({u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, windowFont.family()});
     windowFont.setPixelSize(11);
@@ -167,11 +172,16 @@ QWidget *TfrmMain::createMainTab()
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         listPalette.setColor(QPalette::Inactive, role, listPalette.color(QPalette::Active, role));
     gRSS->setPalette(listPalette);
-    connect(gRSS, &QTreeView::doubleClicked, this,
+    // A double click, or Enter, or whatever opens an item on this platform.
+    connect(gRSS, &QTreeView::activated, this,
             [this](const QModelIndex &index) { ErrorReporter::guard([this, &index] { vRSSCellDblClick(index); }); });
+    edtSearch = named(new QLineEdit, u"edtSearch"_s);
+    m_listSearch = new ListSearch(edtSearch, gRSS, this);
+    connect(m_listSearch, &ListSearch::openRequested, this, [this] { actGoToSite->trigger(); });
     connect(btnRefresh, &QPushButton::clicked, this, ErrorReporter::guarded(this, &TfrmMain::btnRefreshClick));
     auto *listLayout = new QVBoxLayout(listGroup);
     listLayout->addWidget(btnRefresh);
+    listLayout->addWidget(edtSearch);
     listLayout->addWidget(gRSS);
 
     WebBrowser = browser(u"WebBrowser"_s, tab);
@@ -179,8 +189,15 @@ QWidget *TfrmMain::createMainTab()
     cxSplitter1 = named(new QSplitter(Qt::Horizontal), u"cxSplitter1"_s);
     cxSplitter1->setHandleWidth(8);
     cxSplitter1->setChildrenCollapsible(false);
+    auto *browserPanel = named(new QWidget, u"pnlBrowser"_s);
+    m_browserBar = new BrowserBar(WebBrowser, browserPanel);
+    auto *browserLayout = new QVBoxLayout(browserPanel);
+    browserLayout->setContentsMargins(0, 0, 0, 0);
+    browserLayout->setSpacing(2);
+    browserLayout->addWidget(m_browserBar);
+    browserLayout->addWidget(WebBrowser, 1);
     cxSplitter1->addWidget(listGroup);
-    cxSplitter1->addWidget(WebBrowser);
+    cxSplitter1->addWidget(browserPanel);
     cxSplitter1->setStretchFactor(1, 1);
     cxSplitter1->setSizes({209, 670});
 
@@ -237,6 +254,7 @@ QWidget *TfrmMain::createHtmlViewerTab()
     Memo1 = named(new QPlainTextEdit, u"Memo1"_s);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setAccessibleName(u"Код раздела для INI"_s);
+    Memo1->setTabChangesFocus(true);
 
     auto *fieldsLayout = new QHBoxLayout(fieldsPanel);
     fieldsLayout->setContentsMargins(4, 0, 4, 4);
@@ -275,6 +293,22 @@ void TfrmMain::createActions()
     actGoToSite = action(u"actGoToSite"_s, &TfrmMain::actGoToSiteExecute);
     actFillForm = action(u"actFillForm"_s, &TfrmMain::actFillFormExecute);
     actINISave = action(u"actINISave"_s, &TfrmMain::actINISaveExecute);
+    actRefresh = action(u"actRefresh"_s, &TfrmMain::btnRefreshClick);
     connect(btnSave, &QPushButton::clicked, actINISave, &QAction::trigger);
     connect(btnFill, &QPushButton::clicked, actFillForm, &QAction::trigger);
+
+    // Saving works from either tab; refreshing and filling belong to the catalogue's tab.
+    const auto shortcut = [](QAction *a, QWidget *scope, const QList<QKeySequence> &keys, QPushButton *button) {
+        a->setShortcuts(keys);
+        scope->addAction(a);
+        if (scope->isWindow())
+            a->setShortcutContext(Qt::WindowShortcut);
+        else
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        button->setToolTip(u"%1 (%2)"_s.arg(button->text(), keys.first().toString(QKeySequence::NativeText)));
+    };
+    shortcut(actINISave, this, {QKeySequence(Qt::CTRL | Qt::Key_S)}, btnSave);
+    shortcut(actRefresh, tsMain, {QKeySequence(Qt::Key_F5)}, btnRefresh);
+    shortcut(actFillForm, tsMain, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+             btnFill);
 }

@@ -21,6 +21,8 @@ QWebEngineProfile *sharedBrowserProfile()
         }
         profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
         profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
+        // The program speaks Russian; sites that can should too.
+        profile->setHttpAcceptLanguage(u"ru, en"_s);
     }
     return profile;
 }

@@ -51,8 +51,11 @@ public:
     int httpStatus() const { return m_httpStatus; }
     LateFieldWatcher *watcher() const { return m_watcher; }
 
-    // The address that go to site opens for a catalogue address, or an invalid URL when it is refused.
-    static QUrl siteUrl(const QString &address);
+    // The address that go to site opens for a catalogue address, or an invalid URL when it is refused. An
+    // address naming an existing file relative to `baseFolder` opens that file.
+    static QUrl siteUrl(const QString &address, const QString &baseFolder = {});
+    // The folder that relative catalogue addresses start from: the settings file's.
+    void setBaseFolder(const QString &folder) { m_baseFolder = folder; }
 
 Q_SIGNALS:
     void filled(const QStringList &elements);
@@ -77,4 +80,5 @@ private:
     int m_httpStatus = 0;
     QTimer m_settle;
     std::optional<Request> m_pending;
+    QString m_baseFolder;
 };

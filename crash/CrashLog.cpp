@@ -51,7 +51,12 @@ CrashLog::CrashLog(const QString &path, const QString &fallbackPath)
 
 QString CrashLog::defaultPath()
 {
-    return QCoreApplication::applicationDirPath() + u'/' + executableBaseName() + u".elf"_s;
+    return pathIn(QCoreApplication::applicationDirPath());
+}
+
+QString CrashLog::pathIn(const QString &folder)
+{
+    return folder + u'/' + executableBaseName() + u".elf"_s;
 }
 
 QString CrashLog::defaultFallbackPath()

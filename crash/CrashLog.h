@@ -18,6 +18,8 @@ public:
 
     // Beside the executable, named like it with the extension ".elf".
     static QString defaultPath();
+    // In `folder`, named like the executable with the extension ".elf".
+    static QString pathIn(const QString &folder);
     // The same file name in a folder named after the executable under the user's local data folder.
     static QString defaultFallbackPath();
 

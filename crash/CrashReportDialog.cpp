@@ -74,7 +74,8 @@ CrashReportDialog::CrashReportDialog(const CrashReport &report, bool offerRestar
     m_restartButton->setVisible(offerRestart);
 
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_detailsButton, &QPushButton::clicked, this, &CrashReportDialog::toggleDetails);
+    // toggled, not clicked: the accessibility toggle action and setChecked() emit only toggled.
+    connect(m_detailsButton, &QPushButton::toggled, this, &CrashReportDialog::toggleDetails);
     connect(m_restartButton, &QPushButton::clicked, this, [this] { done(RestartResult); });
 
     auto *top = new QHBoxLayout;

@@ -53,11 +53,19 @@ void CrashReporter::report(const CrashReport &report)
 void CrashReporter::installFatalHandlers()
 {
     FatalSignalHandler::install(m_log.path(), m_log.fallbackPath());
+    m_fatalHandlersInstalled = true;
 }
 
 void CrashReporter::setLog(const CrashLog &log)
 {
     m_log = log;
+}
+
+void CrashReporter::setLogFolder(const QString &folder)
+{
+    m_log = CrashLog(CrashLog::pathIn(folder), m_log.fallbackPath());
+    if (m_fatalHandlersInstalled)
+        installFatalHandlers();
 }
 
 void CrashReporter::setRestartAction(std::function<void()> restart)

@@ -30,6 +30,8 @@ public:
     // Tests point the log elsewhere and replace the restart, which otherwise starts the program again
     // with the same arguments and ends this process with exit code 1.
     void setLog(const CrashLog &log);
+    // Keeps the log in `folder` (the settings file's), with the same fallback.
+    void setLogFolder(const QString &folder);
     const CrashLog &log() const { return m_log; }
     void setRestartAction(std::function<void()> restart);
     int errorCount() const { return m_errorCount; }
@@ -42,4 +44,5 @@ private:
     CrashLog m_log;
     std::function<void()> m_restart;
     int m_errorCount = 0;
+    bool m_fatalHandlersInstalled = false;
 };

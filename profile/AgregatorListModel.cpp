@@ -1,5 +1,7 @@
 #include "AgregatorListModel.h"
 
+#include <QFont>
+
 AgregatorListModel::AgregatorListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -9,7 +11,18 @@ void AgregatorListModel::setUrls(const QStringList &urls)
 {
     beginResetModel();
     m_urls = urls;
+    m_openedRow = -1;
     endResetModel();
+}
+
+void AgregatorListModel::setOpenedRow(int row)
+{
+    const int previous = m_openedRow;
+    m_openedRow = row >= 0 && row < m_urls.size() ? row : -1;
+    for (int changed : {previous, m_openedRow}) {
+        if (changed >= 0)
+            emit dataChanged(index(changed), index(changed), {Qt::FontRole, Qt::AccessibleDescriptionRole});
+    }
 }
 
 int AgregatorListModel::rowCount(const QModelIndex &parent) const
@@ -19,9 +32,24 @@ int AgregatorListModel::rowCount(const QModelIndex &parent) const
 
 QVariant AgregatorListModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return m_urls.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return m_urls.at(index.row());
+    case Qt::FontRole:
+        if (index.row() == m_openedRow) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::AccessibleDescriptionRole:
+        return index.row() == m_openedRow ? QVariant(QStringLiteral("открыт последним")) : QVariant();
+    default:
+        return {};
+    }
 }
 
 Qt::ItemFlags AgregatorListModel::flags(const QModelIndex &index) const

@@ -16,6 +16,9 @@ public:
     void setUrls(const QStringList &urls);
     void clear() { setUrls({}); }
     QString url(int row) const { return m_urls.value(row); }
+    // The row opened last shows in bold; -1 for none. A new list of urls drops the mark.
+    void setOpenedRow(int row);
+    int openedRow() const { return m_openedRow; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -23,4 +26,5 @@ public:
 
 private:
     QStringList m_urls;
+    int m_openedRow = -1;
 };

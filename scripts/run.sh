@@ -9,10 +9,13 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_
 cmake --build "$build" -j "$(nproc)" --target Tarvelo
 
 exe="$build/app/Tarvelo"
-# The program reads the settings file beside itself and never creates it: start from the sample.
-if [ ! -e "$(dirname "$exe")/Tarvelo.ini" ]; then
+# On a fresh machine, start from the sample and its demo directory page, beside the executable. A settings
+# file already in the configuration folder is left to be found, since one beside the executable would win.
+config_ini="${XDG_CONFIG_HOME:-$HOME/.config}/Tarvelo/Tarvelo.ini"
+if [ ! -e "$(dirname "$exe")/Tarvelo.ini" ] && [ ! -e "$config_ini" ]; then
     cp "$root/examples/Tarvelo.ini" "$(dirname "$exe")/Tarvelo.ini"
-    echo "Copied the sample settings file to $(dirname "$exe")/Tarvelo.ini"
+    cp -r "$root/examples/demo" "$(dirname "$exe")/"
+    echo "Copied the sample settings file and its demo page to $(dirname "$exe")"
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -30,6 +30,8 @@ public:
     explicit SubmissionStatusStore(const QString &path, QObject *parent = nullptr);
 
     QString path() const { return m_path; }
+    // Takes effect at the next load.
+    void setPath(const QString &path) { m_path = path; }
 
     // Replaces the statuses with the file's. A missing file means no statuses. A damaged file is renamed
     // to "<name>.bad" (or the first free "<name>.bad.<n>") and the statuses start empty. Returns the

@@ -223,8 +223,11 @@ void TestGoToSite::reportLineAfterDoubleClick()
                      "<input type=password name=two_title></body></html>");
     QSignalSpy reported(m_window->findChild<FillCommands *>(), &FillCommands::reportReady);
 
+    // The answer is held back so the loading state lasts until the test has seen it.
+    m_server.holdPage(u"/missing-fields"_s);
     doubleClickRow(1);
     QTRY_VERIFY_WITH_TIMEOUT(statusLine().startsWith(u"Загрузка: "_s), 20000);
+    m_server.releaseHeld();
     QVERIFY(reported.wait(20000));
     QCOMPARE(statusLine(),
              u"Заполнено полей: 1 из 3; нет на странице: two_keys; не текстовое поле: two_title (password)"_s);

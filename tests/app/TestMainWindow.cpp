@@ -116,7 +116,9 @@ void TestMainWindow::startupReadsProfileAndCatalogue()
         QCOMPARE(text(u"Edit"_s + QString::number(i)), QString());
     QCOMPARE(text(u"Edit8"_s), u","_s);
     QCOMPARE(m_window->findChild<QPlainTextEdit *>(u"Memo1"_s)->toPlainText(), QString());
-    QCOMPARE(m_window->windowTitle(), u"Добавление RSS-фида блога в RSS-агрегаторы"_s);
+    // "[*]" marks where unsaved edits show; Qt leaves it out of the caption on screen.
+    QCOMPARE(m_window->windowTitle(), u"Добавление RSS-фида блога в RSS-агрегаторы[*]"_s);
+    QVERIFY(!m_window->isWindowModified());
 }
 
 void TestMainWindow::startupWithoutFile_data()
@@ -253,9 +255,12 @@ void TestMainWindow::focusedRowSelectsLastEntryWithItsUrl()
 {
     QVERIFY(TestUtil::writeFile(m_path, SampleIni));
     m_window = createWindow();
+    auto *list = m_window->findChild<QTreeView *>(u"gRSS"_s);
+    // The list starts with its first row current, so Enter works at once.
+    QCOMPARE(m_window->selectedAgregator()->field_url, u"u2"_s);
+    list->setCurrentIndex({});
     QVERIFY(!m_window->selectedAgregator());
 
-    auto *list = m_window->findChild<QTreeView *>(u"gRSS"_s);
     list->setCurrentIndex(list->model()->index(1, 0));
     QCOMPARE(m_window->selectedAgregator()->field_url, u"second"_s);
     list->setCurrentIndex(list->model()->index(0, 0));

@@ -9,6 +9,8 @@
 #include "TestUtil.h"
 #include "uMain.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -74,6 +76,8 @@ private slots:
     void logThatStartsMidRecordKeepsOnlyWholeRecords();
 
     void dialogShowsCompactViewThenDetails();
+    void detailsOpenForEveryWayOfPressing_data();
+    void detailsOpenForEveryWayOfPressing();
     void copyCheckBoxPutsTheReportOnTheClipboard_data();
     void copyCheckBoxPutsTheReportOnTheClipboard();
     void restartIsOfferedFromTheFourthError();
@@ -231,6 +235,41 @@ void TestCrashReporter::dialogShowsCompactViewThenDetails()
 
     QTest::mouseClick(dialog.findChild<QPushButton *>(u"okButton"_s), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestCrashReporter::detailsOpenForEveryWayOfPressing_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("mouse") << u"mouse"_s;
+    QTest::newRow("space key") << u"space"_s;
+    QTest::newRow("accessibility toggle") << QAccessibleActionInterface::toggleAction();
+}
+
+void TestCrashReporter::detailsOpenForEveryWayOfPressing()
+{
+    QFETCH(QString, way);
+    CrashReportDialog dialog(sampleReport(u"Cannot open clipboard"_s), false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *details = dialog.findChild<QPushButton *>(u"detailsButton"_s);
+    auto *pages = dialog.findChild<QTabWidget *>(u"detailsPages"_s);
+    const auto press = [&] {
+        if (way == u"mouse"_s) {
+            QTest::mouseClick(details, Qt::LeftButton);
+        } else if (way == u"space"_s) {
+            details->setFocus();
+            QTest::keyClick(details, Qt::Key_Space);
+        } else {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(details);
+            QVERIFY(button && button->actionInterface());
+            QVERIFY(button->actionInterface()->actionNames().contains(way));
+            button->actionInterface()->doAction(way);
+        }
+    };
+    press();
+    QVERIFY(pages->isVisible());
+    press();
+    QVERIFY(pages->isHidden());
 }
 
 void TestCrashReporter::copyCheckBoxPutsTheReportOnTheClipboard_data()

@@ -1,0 +1,85 @@
+#include "ListSearch.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+ListSearch::ListSearch(QLineEdit *edit, QAbstractItemView *view, QObject *parent)
+    : QObject(parent)
+    , m_edit(edit)
+    , m_view(view)
+{
+    m_edit->setPlaceholderText(u"Поиск"_s);
+    m_edit->setClearButtonEnabled(true);
+    m_edit->setAccessibleName(u"Поиск в списке агрегаторов"_s);
+    m_edit->setToolTip(u"Переход к агрегатору, адрес которого содержит текст.\n"
+                       u"Стрелки вниз и вверх: следующий и предыдущий, Enter: открыть, Esc: к списку."_s);
+    m_edit->installEventFilter(this);
+    connect(m_edit, &QLineEdit::textEdited, this, [this] { showFound(moveToMatch(0)); });
+    connect(m_edit, &QLineEdit::returnPressed, this, [this] {
+        const QModelIndex current = m_view->currentIndex();
+        if (current.isValid() && current.data().toString().contains(m_edit->text(), Qt::CaseInsensitive))
+            emit openRequested();
+    });
+}
+
+int ListSearch::findRow(const QAbstractItemModel &model, const QString &text, int from, bool forward)
+{
+    const int count = model.rowCount();
+    if (count == 0 || text.isEmpty())
+        return -1;
+    from = ((from % count) + count) % count;
+    for (int i = 0; i < count; ++i) {
+        const int row = forward ? (from + i) % count : (from - i + count) % count;
+        if (model.index(row, 0).data().toString().contains(text, Qt::CaseInsensitive))
+            return row;
+    }
+    return -1;
+}
+
+bool ListSearch::moveToMatch(int step)
+{
+    const QAbstractItemModel *model = m_view->model();
+    if (!model || m_edit->text().isEmpty())
+        return true;
+    const QModelIndex current = m_view->currentIndex();
+    const int start = current.isValid() ? current.row() + step : 0;
+    const int row = findRow(*model, m_edit->text(), start, step >= 0);
+    if (row < 0)
+        return false;
+    m_view->setCurrentIndex(model->index(row, 0));
+    m_view->scrollTo(model->index(row, 0));
+    return true;
+}
+
+void ListSearch::showFound(bool found)
+{
+    QPalette palette;
+    if (!found)
+        palette.setColor(QPalette::Base, QColor(255, 215, 215));
+    m_edit->setPalette(palette);
+    m_edit->setAccessibleDescription(found ? QString() : u"Не найдено"_s);
+}
+
+bool ListSearch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() != Qt::NoModifier)
+            return false;
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
+            showFound(moveToMatch(key->key() == Qt::Key_Down ? 1 : -1));
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            // Back to the list, on the row the search found.
+            m_edit->clear();
+            showFound(true);
+            m_view->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

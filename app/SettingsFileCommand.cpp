@@ -1,0 +1,84 @@
+#include "SettingsFileCommand.h"
+
+#include "CrashReporter.h"
+#include "ErrorReporter.h"
+#include "Named.h"
+#include "SampleSettings.h"
+#include "TarveloError.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStatusBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString nativeList(const QStringList &paths)
+{
+    QStringList native;
+    for (const QString &path : paths)
+        native.append(QDir::toNativeSeparators(path));
+    return native.join(u"; "_s);
+}
+
+} // namespace
+
+SettingsFileCommand::SettingsFileCommand(const SettingsLocation &location, QMenu *menu, QStatusBar *statusBar,
+                                         QObject *parent)
+    : QObject(parent)
+    , m_location(location)
+    , m_action(named(new QAction(u"Создать Tarvelo.ini из примера"_s, this), u"actCreateINIFromSample"_s))
+    , m_statusBar(statusBar)
+{
+    m_action->setStatusTip(u"Записать пример файла настроек в %1 и загрузить его"_s.arg(
+        QDir::toNativeSeparators(m_location.createPath())));
+    menu->addAction(m_action);
+    connect(menu, &QMenu::aboutToShow, this, &SettingsFileCommand::updateAction);
+    connect(m_action, &QAction::triggered, this, ErrorReporter::guarded(this, &SettingsFileCommand::create));
+    // Menu hovers and other passing messages clear the status line; the searched places come back after
+    // them for as long as there is no settings file.
+    connect(m_statusBar, &QStatusBar::messageChanged, this, [this](const QString &message) {
+        if (message.isEmpty() && m_missingReported && !m_location.isFound())
+            showSearchedPlaces();
+    });
+    updateAction();
+}
+
+void SettingsFileCommand::reportMissing()
+{
+    m_missingReported = true;
+    updateAction();
+    showSearchedPlaces();
+}
+
+void SettingsFileCommand::showSearchedPlaces()
+{
+    m_statusBar->showMessage(u"Нет Tarvelo.ini: искали %1. Пример: «Каталог → Создать Tarvelo.ini из примера»"_s.arg(
+        nativeList(m_location.searchPaths())));
+}
+
+void SettingsFileCommand::updateAction()
+{
+    m_action->setEnabled(!m_location.isFound());
+}
+
+void SettingsFileCommand::create()
+{
+    if (m_location.isFound()) {
+        // A file that turned up since the menu was opened is never replaced.
+        m_statusBar->showMessage(u"Файл настроек уже есть: %1"_s.arg(QDir::toNativeSeparators(m_location.filePath())));
+        updateAction();
+        return;
+    }
+    const QString path = m_location.createPath();
+    if (const std::optional<QString> error = SampleSettings::create(m_location.samplePath(), path))
+        throw TarveloError(*error);
+    CrashReporter::instance().setLogFolder(QFileInfo(path).absolutePath());
+    m_missingReported = false;
+    updateAction();
+    Q_EMIT created(path);
+    m_statusBar->showMessage(u"Создан файл настроек из примера: %1"_s.arg(QDir::toNativeSeparators(path)));
+}

@@ -1,0 +1,71 @@
+#include "SampleSettings.h"
+
+#include "SettingsPath.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString DataSubfolder = u"tarvelo"_s;
+
+std::optional<QString> copyFile(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return u"Не удалось прочитать %1: %2"_s.arg(QDir::toNativeSeparators(from), source.errorString());
+    const QByteArray bytes = source.readAll();
+    if (!QDir().mkpath(QFileInfo(to).absolutePath()))
+        return u"Не удалось создать папку %1"_s.arg(QDir::toNativeSeparators(QFileInfo(to).absolutePath()));
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.flush()
+        || !target.commit()) {
+        return u"Не удалось записать %1: %2"_s.arg(QDir::toNativeSeparators(to), target.errorString());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+namespace SampleSettings {
+
+QString installedSamplePath(const QString &executableDir)
+{
+    const QString fileName = QString::fromUtf16(SettingsPath::FileName);
+    const QString nextToBin = QDir(executableDir).filePath(u"../share/"_s + DataSubfolder + u'/' + fileName);
+    if (SettingsPath::isPresent(nextToBin))
+        return QDir::cleanPath(nextToBin);
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, DataSubfolder + u'/' + fileName);
+}
+
+std::optional<QString> create(const QString &samplePath, const QString &targetPath)
+{
+    if (samplePath.isEmpty() || !SettingsPath::isPresent(samplePath))
+        return u"Пример файла Tarvelo.ini не найден: программа установлена не полностью."_s;
+    if (QFileInfo::exists(targetPath))
+        return u"Файл %1 уже есть: он не заменяется примером."_s.arg(QDir::toNativeSeparators(targetPath));
+
+    const QDir demoSource(QFileInfo(samplePath).dir().filePath(QString::fromUtf16(DemoFolder)));
+    const QDir demoTarget(QFileInfo(targetPath).dir().filePath(QString::fromUtf16(DemoFolder)));
+    if (demoSource.exists()) {
+        QDirIterator it(demoSource.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString from = it.next();
+            const QString to = demoTarget.filePath(demoSource.relativeFilePath(from));
+            if (QFileInfo::exists(to))
+                continue;
+            if (const std::optional<QString> error = copyFile(from, to))
+                return error;
+        }
+    }
+    // Last, so that a settings file is there only when its demo pages are too.
+    return copyFile(samplePath, targetPath);
+}
+
+} // namespace SampleSettings

@@ -1,0 +1,202 @@
+#include "CrashReporter.h"
+#include "FillCommands.h"
+#include "ModalAnswerer.h"
+#include "SampleSettings.h"
+#include "SettingsLocation.h"
+#include "TestUtil.h"
+#include "uAbout.h"
+#include "uMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QWebEngineView>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString SamplePath = QStringLiteral(TARVELO_EXAMPLES_DIR "/Tarvelo.ini");
+
+} // namespace
+
+// A new user's first start: no settings file anywhere, the sample made on command, the demo page filled.
+class TestFirstRun final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void missingFileNamesPlacesAndCreatesSample_data();
+    void missingFileNamesPlacesAndCreatesSample();
+    void existingFileDisablesCreate();
+    void demoPageFilledEndToEnd();
+    void windowAndAboutBoxCarryIcon();
+
+private:
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+    SettingsLocation location(bool runsFromBuild) const
+    {
+        return SettingsLocation::forFolders(path(u"bin"_s), path(u"config"_s), SamplePath, runsFromBuild);
+    }
+    QAction *createAction() const { return m_window->findChild<QAction *>(u"actCreateINIFromSample"_s); }
+    QStringList rows() const;
+    QString statusText() const { return m_window->findChild<QStatusBar *>(u"StatusBar"_s)->currentMessage(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void TestFirstRun::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir().mkpath(path(u"bin"_s)));
+    QVERIFY(QDir().mkpath(path(u"config"_s)));
+}
+
+void TestFirstRun::cleanup()
+{
+    m_window.reset();
+    m_dir.reset();
+}
+
+QStringList TestFirstRun::rows() const
+{
+    const QAbstractItemModel *model = m_window->findChild<QTreeView *>(u"gRSS"_s)->model();
+    QStringList result;
+    for (int row = 0; row < model->rowCount(); ++row)
+        result.append(model->index(row, 0).data().toString());
+    return result;
+}
+
+void TestFirstRun::missingFileNamesPlacesAndCreatesSample_data()
+{
+    QTest::addColumn<bool>("runsFromBuild");
+    QTest::addColumn<QString>("createdIn");
+    QTest::newRow("installed: configuration folder") << false << u"config"_s;
+    QTest::newRow("build folder: beside the executable") << true << u"bin"_s;
+}
+
+void TestFirstRun::missingFileNamesPlacesAndCreatesSample()
+{
+    QFETCH(bool, runsFromBuild);
+    QFETCH(QString, createdIn);
+    ModalAnswerer answerer;
+    m_window = std::make_unique<TfrmMain>(location(runsFromBuild));
+
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.first().text, u"Без файла Tarvelo.ini ничего не будет работать"_s);
+    QVERIFY2(statusText().contains(QDir::toNativeSeparators(path(u"bin/Tarvelo.ini"_s))), qPrintable(statusText()));
+    QVERIFY2(statusText().contains(QDir::toNativeSeparators(path(u"config/Tarvelo.ini"_s))), qPrintable(statusText()));
+    // A passing message (a menu hover) does not lose the places for good.
+    m_window->statusBar()->showMessage(u"подсказка"_s);
+    m_window->statusBar()->clearMessage();
+    QVERIFY2(statusText().contains(QDir::toNativeSeparators(path(u"config/Tarvelo.ini"_s))), qPrintable(statusText()));
+    QVERIFY(rows().isEmpty());
+    QVERIFY(createAction());
+    QCOMPARE(createAction()->text(), u"Создать Tarvelo.ini из примера"_s);
+    QVERIFY(m_window->findChild<QMenu *>(u"mnuCatalogue"_s)->actions().contains(createAction()));
+    QVERIFY(createAction()->isEnabled());
+    // Only the command creates the file, not the start nor a save.
+    QVERIFY(QDir(path(u"bin"_s)).isEmpty());
+    QVERIFY(QDir(path(u"config"_s)).isEmpty());
+
+    createAction()->trigger();
+    const QString created = path(createdIn + u"/Tarvelo.ini"_s);
+    QCOMPARE(TestUtil::readFile(created), TestUtil::readFile(SamplePath));
+    QVERIFY(QFileInfo::exists(path(createdIn + u"/demo/index.html"_s)));
+    QCOMPARE(rows().value(0), u"demo/index.html"_s);
+    QCOMPARE(m_window->findChild<QLineEdit *>(u"edtURL"_s)->text(), u"https://blog.example.org/"_s);
+    QVERIFY2(statusText().contains(QDir::toNativeSeparators(created)), qPrintable(statusText()));
+    QVERIFY(!createAction()->isEnabled());
+    QCOMPARE(answerer.shown.size(), 1);
+    // The crash log moves next to the new settings file.
+    QCOMPARE(QFileInfo(CrashReporter::instance().log().path()).absolutePath(), path(createdIn));
+    m_window->statusBar()->clearMessage();
+    QCOMPARE(statusText(), QString());
+
+    // Once there, the file is never replaced by the sample.
+    QVERIFY(TestUtil::writeFile(created, "[BLOG]\r\nURL=mine\r\n"));
+    createAction()->trigger();
+    QCOMPARE(TestUtil::readFile(created), QByteArray("[BLOG]\r\nURL=mine\r\n"));
+}
+
+void TestFirstRun::existingFileDisablesCreate()
+{
+    QVERIFY(TestUtil::writeFile(path(u"config/Tarvelo.ini"_s), "[BLOG]\r\nURL=from config\r\n"));
+    ModalAnswerer answerer;
+    m_window = std::make_unique<TfrmMain>(location(true));
+    QVERIFY(answerer.shown.isEmpty());
+    QCOMPARE(m_window->findChild<QLineEdit *>(u"edtURL"_s)->text(), u"from config"_s);
+    QVERIFY(!createAction()->isEnabled());
+    createAction()->trigger();
+    QVERIFY(!QFileInfo::exists(path(u"bin/Tarvelo.ini"_s)));
+}
+
+void TestFirstRun::demoPageFilledEndToEnd()
+{
+    // A copied folder: the sample's relative address follows the settings file wherever it goes.
+    const QString settings = path(u"copied folder/Tarvelo.ini"_s);
+    QCOMPARE(SampleSettings::create(SamplePath, settings), std::nullopt);
+    ModalAnswerer answerer;
+    m_window = std::make_unique<TfrmMain>(settings);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(answerer.shown.isEmpty());
+    QSignalSpy filled(m_window->findChild<FillCommands *>(), &FillCommands::filled);
+
+    auto *list = m_window->findChild<QTreeView *>(u"gRSS"_s);
+    const QPoint centre = list->visualRect(list->model()->index(0, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QVERIFY(filled.wait(20000));
+
+    auto *browser = m_window->findChild<QWebEngineView *>(u"WebBrowser"_s);
+    QCOMPARE(browser->url(), QUrl::fromLocalFile(path(u"copied folder/demo/index.html"_s)));
+    QCOMPARE(filled.first().first().toStringList(),
+             QStringList({u"INPUT#siteurl"_s, u"INPUT#rss"_s, u"INPUT#title"_s, u"TEXTAREA#description"_s,
+                          u"INPUT#email"_s, u"INPUT#tags"_s}));
+    const auto value = [browser](const QString &id) {
+        return TestUtil::evaluateJavaScriptSync(browser->page(), u"document.getElementById('%1').value"_s.arg(id))
+            .toString();
+    };
+    QCOMPARE(value(u"siteurl"_s), u"https://blog.example.org/"_s);
+    QCOMPARE(value(u"rss"_s), u"https://blog.example.org/feed/"_s);
+    QCOMPARE(value(u"title"_s), u"Заметки путешественника"_s);
+    QCOMPARE(value(u"description"_s), u"Путевые заметки и фотографии из поездок по России и миру"_s);
+    QCOMPARE(value(u"email"_s), u"author@example.org"_s);
+    // The field the page's script adds after load.
+    QCOMPARE(value(u"tags"_s), u"путешествия;фото;заметки"_s);
+
+    TestUtil::evaluateJavaScriptSync(browser->page(), u"document.getElementById('send').click(); true"_s);
+    const QString received = u"document.getElementById('received').style.display + ' ' "
+                             u"+ document.getElementById('received-fields').innerText"_s;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        TestUtil::evaluateJavaScriptSync(browser->page(), received).toString().startsWith(u"block"_s), 20000);
+    const QString shown = TestUtil::evaluateJavaScriptSync(browser->page(), received).toString();
+    QVERIFY2(shown.contains(u"Заметки путешественника"_s), qPrintable(shown));
+    QVERIFY2(shown.contains(u"путешествия;фото;заметки"_s), qPrintable(shown));
+}
+
+void TestFirstRun::windowAndAboutBoxCarryIcon()
+{
+    QVERIFY(TestUtil::writeFile(path(u"bin/Tarvelo.ini"_s), "[BLOG]\r\n"));
+    m_window = std::make_unique<TfrmMain>(location(false));
+    QVERIFY(!m_window->windowIcon().isNull());
+    QVERIFY(m_window->windowIcon().availableSizes().contains(QSize(48, 48)));
+    TAboutBox about(m_window.get());
+    QVERIFY(!about.windowIcon().isNull());
+}
+
+TARVELO_TEST_MAIN(TestFirstRun)
+#include "TestFirstRun.moc"

@@ -1,0 +1,152 @@
+#include "../automation/TestHttpServer.h"
+#include "FillCommands.h"
+#include "ListSearch.h"
+#include "TestUtil.h"
+#include "uMain.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QWebEngineView>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class TestListSearch final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findRow_data();
+    void findRow();
+    void typingMovesCurrentRowWithoutReordering();
+    void enterOpensFoundEntry();
+
+private:
+    std::unique_ptr<TfrmMain> createWindow(QTemporaryDir &dir, const QStringList &urls);
+};
+
+void TestListSearch::findRow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("row");
+    // Rows: 0 alpha.example/add, 1 beta.example, 2 ALPHA.org/submit, 3 gamma.example
+    QTest::newRow("first match from the top") << u"alpha"_s << 0 << true << 0;
+    QTest::newRow("the current row counts") << u"beta"_s << 1 << true << 1;
+    QTest::newRow("next after the current") << u"alpha"_s << 1 << true << 2;
+    QTest::newRow("case does not matter") << u"Alpha.ORG"_s << 0 << true << 2;
+    QTest::newRow("wraps round at the end") << u"beta"_s << 2 << true << 1;
+    QTest::newRow("backwards") << u"example"_s << 2 << false << 1;
+    QTest::newRow("backwards wraps round") << u"gamma"_s << 0 << false << 3;
+    QTest::newRow("inside the address") << u"/sub"_s << 0 << true << 2;
+    QTest::newRow("no match") << u"delta"_s << 0 << true << -1;
+    QTest::newRow("empty text matches nothing") << QString() << 0 << true << -1;
+}
+
+void TestListSearch::findRow()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(bool, forward);
+    QFETCH(int, row);
+    const QStringListModel model(
+        {u"http://alpha.example/add"_s, u"http://beta.example/"_s, u"http://ALPHA.org/submit"_s, u"gamma.example"_s});
+    QCOMPARE(ListSearch::findRow(model, text, from, forward), row);
+}
+
+std::unique_ptr<TfrmMain> TestListSearch::createWindow(QTemporaryDir &dir, const QStringList &urls)
+{
+    QByteArray ini = "[BLOG]\r\nURL=http://blog.example/\r\n";
+    for (int i = 0; i < urls.size(); ++i)
+        ini += "[SITE" + QByteArray::number(i + 1) + "]\r\nurl=" + urls[i].toUtf8() + "\r\nfield_url=u\r\n";
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    if (!TestUtil::writeFile(path, ini))
+        return nullptr;
+    auto window = std::make_unique<TfrmMain>(path);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    return window;
+}
+
+void TestListSearch::typingMovesCurrentRowWithoutReordering()
+{
+    QTemporaryDir dir;
+    const QStringList urls{u"http://zeta.example/add"_s, u"http://news.example/rss"_s, u"http://alpha.example/"_s,
+                           u"http://more-news.example/"_s};
+    const std::unique_ptr<TfrmMain> window = createWindow(dir, urls);
+    QVERIFY(window);
+    auto *list = window->findChild<QTreeView *>(u"gRSS"_s);
+    auto *search = window->findChild<QLineEdit *>(u"edtSearch"_s);
+    QCOMPARE(search->placeholderText(), u"Поиск"_s);
+    const auto rows = [list] {
+        QStringList shown;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            shown.append(list->model()->index(row, 0).data().toString());
+        return shown;
+    };
+
+    search->setFocus();
+    QTest::keyClicks(search, u"ne"_s);
+    QCOMPARE(list->currentIndex().row(), 1);
+    QTest::keyClicks(search, u"ws"_s); // still matches: the row stays
+    QCOMPARE(list->currentIndex().row(), 1);
+    QTest::keyClick(search, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 3);
+    QTest::keyClick(search, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 1);
+    QTest::keyClick(search, Qt::Key_Up);
+    QCOMPARE(list->currentIndex().row(), 3);
+    QCOMPARE(window->selectedAgregator()->url, urls[3]);
+
+    QTest::keyClicks(search, u"xyz"_s);
+    QCOMPARE(list->currentIndex().row(), 3);
+    QCOMPARE(search->accessibleDescription(), u"Не найдено"_s);
+
+    search->clear();
+    QTest::keyClicks(search, u"ALPHA"_s);
+    QCOMPARE(list->currentIndex().row(), 2);
+    QCOMPARE(search->accessibleDescription(), QString());
+    QCOMPARE(rows(), urls);
+
+    QTest::keyClick(search, Qt::Key_Escape);
+    QCOMPARE(search->text(), QString());
+    QVERIFY(list->hasFocus());
+    QCOMPARE(list->currentIndex().row(), 2);
+    for (int row = 0; row < urls.size(); ++row)
+        QCOMPARE(list->model()->index(row, 0).data(Qt::ToolTipRole).toString(), urls[row]);
+}
+
+void TestListSearch::enterOpensFoundEntry()
+{
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    server.setPage(u"/one"_s, "<form><input name=u></form>");
+    server.setPage(u"/two"_s, "<form><input name=u></form>");
+    QTemporaryDir dir;
+    const std::unique_ptr<TfrmMain> window
+        = createWindow(dir, {server.url(u"/one"_s).toString(), server.url(u"/two"_s).toString()});
+    QVERIFY(window);
+    auto *search = window->findChild<QLineEdit *>(u"edtSearch"_s);
+    QSignalSpy filled(window->findChild<FillCommands *>(), &FillCommands::filled);
+
+    search->setFocus();
+    QTest::keyClicks(search, u"two"_s);
+    QTest::keyClick(search, Qt::Key_Return);
+    QVERIFY(filled.wait(20000));
+    QCOMPARE(window->findChild<QWebEngineView *>(u"WebBrowser"_s)->url(), server.url(u"/two"_s));
+
+    // With no match Enter opens nothing, not even the row that stays current.
+    QTest::keyClicks(search, u"nowhere"_s);
+    QTest::keyClick(search, Qt::Key_Return);
+    QVERIFY(!filled.wait(FillCommands::SettleMs + 1500));
+}
+
+TARVELO_TEST_MAIN(TestListSearch)
+#include "TestListSearch.moc"
