@@ -107,8 +107,16 @@ QVariant SubmissionStatusModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DecorationRole:
         return cachedIcon(status(index.row()).state);
-    case Qt::ToolTipRole:
-        return QString(index.data(Qt::DisplayRole).toString() + u"\n"_s + toolTip(status(index.row())));
+    case Qt::ToolTipRole: {
+        // The row's own tooltip (its url), with the status below it when there is one.
+        QString tip = QIdentityProxyModel::data(index, role).toString();
+        if (tip.isEmpty())
+            tip = index.data(Qt::DisplayRole).toString();
+        const SubmissionStatus rowStatus = status(index.row());
+        if (!rowStatus.isNone())
+            tip += u"\n"_s + toolTip(rowStatus);
+        return tip;
+    }
     case Qt::AccessibleDescriptionRole:
         return toolTip(status(index.row()));
     case StateRole:
