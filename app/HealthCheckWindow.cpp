@@ -5,6 +5,7 @@
 #include "ErrorReporter.h"
 #include "FillReportLookup.h"
 #include "HealthCheck.h"
+#include "MappingGuessReplacement.h"
 #include "Named.h"
 
 #include <QCloseEvent>
@@ -53,7 +54,7 @@ HealthCheckWindow::HealthCheckWindow(QWidget *parent)
     , m_export(named(new QPushButton(u"Экспорт в CSV…"_s), u"btnExportCsv"_s))
 {
     setObjectName(u"frmHealthCheck"_s);
-    m_check->setFieldLookup(std::make_shared<FillReportLookup>());
+    m_check->setFieldLookup(std::make_shared<FillReportLookup>(mappingGuessReplacement()));
     setWindowTitle(u"Проверка каталога"_s);
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(820, 480);
