@@ -2,6 +2,7 @@
 #include "BrowserProfile.h"
 #include "FillReportLookup.h"
 #include "HealthCheck.h"
+#include "MappingGuessReplacement.h"
 #include "TestUtil.h"
 
 #include <QSignalSpy>
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void cancelMidRunLeavesNoPage();
     void emptyCatalogueFinishesAtOnce();
     void fieldsLookedUpWithReplacement();
+    void renamedFieldGetsGuessedReplacement();
 
 private:
     QList<HealthCheckResult> run(HealthCheck &check, const QList<TRSSAgregator> &entries);
@@ -230,6 +232,25 @@ void TestHealthCheck::fieldsLookedUpWithReplacement()
     QCOMPARE(knownAsked, (QStringList{u"site_url"_s, u""_s, u"feed_title"_s, u""_s, u""_s, u""_s}));
     QCOMPARE(results[0].fieldProblems(),
              (QStringList{u"description → возможно, about"_s, u"pass (не текстовое поле: password)"_s, u"tags"_s}));
+}
+
+void TestHealthCheck::renamedFieldGetsGuessedReplacement()
+{
+    // The directory renamed "description" to "about"; its label still says what the field is for.
+    m_server.setPage(u"/renamed"_s,
+                     "<!doctype html><html><body><form method=post>"
+                     "<label>Адрес сайта <input name=site_url></label>"
+                     "<label>Название <input name=feed_title></label>"
+                     "<label>Описание <textarea name=about></textarea></label></form></body></html>");
+    TRSSAgregator e = entry(m_server.url(u"/renamed"_s).toString());
+    e.field_dsc = u"description"_s;
+    HealthCheck check(sharedBrowserProfile());
+    check.setFieldLookup(std::make_shared<FillReportLookup>(mappingGuessReplacement()));
+    const QList<HealthCheckResult> results = run(check, {e});
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results[0].outcome, Outcome::Opens);
+    QCOMPARE(results[0].fieldProblems(), QStringList{u"description → возможно, about"_s});
+    QTRY_COMPARE_WITH_TIMEOUT(check.livePages(), 0, 10000);
 }
 
 TARVELO_TEST_MAIN(TestHealthCheck)
