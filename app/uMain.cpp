@@ -19,8 +19,10 @@
 #include "SectionGenerator.h"
 #include "SettingsFileCommand.h"
 #include "SettingsPath.h"
+#include "SubmissionTracker.h"
 #include "TarveloError.h"
 #include "UnsavedEditsGuard.h"
+#include "WebPage.h"
 #include "WindowLayoutMemory.h"
 #include "uAbout.h"
 
@@ -94,11 +96,26 @@ TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
     m_layoutMemory->restore();
     m_settingsFileCommand = new SettingsFileCommand(m_settings, catalogueMenu(), statusBar(), this);
     connect(m_settingsFileCommand, &SettingsFileCommand::created, this, &TfrmMain::btnRefreshClick);
+    createTracking();
     FormCreate();
     focusListAtStart();
 }
 
 TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::createTracking()
+{
+    if (!m_listMenu)
+        m_listMenu = new AgregatorListMenu(
+            gRSS, [this] { return selectedAgregator(); }, this);
+    m_submissionTracker = new SubmissionTracker([this] { return m_settings.filePath(); }, gRSS, statusBar(), this);
+    m_submissionTracker->watchSubmissions(qobject_cast<WebPage *>(WebBrowser->page()), actGoToSite, actFillForm,
+                                          [this] { return selectedAgregator(); });
+    m_submissionTracker->addCommands(m_listMenu->menu(), catalogueMenu(), actGoToSite, [this] {
+        return m_agregatorList ? m_agregatorList->entries() : QList<TRSSAgregator>();
+    });
+    connect(actINILoad, &QAction::triggered, m_submissionTracker, &SubmissionTracker::reload);
+}
 
 void TfrmMain::FormCreate()
 {

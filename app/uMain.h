@@ -34,6 +34,7 @@ class QToolButton;
 class QTreeView;
 class QWebEngineView;
 class QWidget;
+class SubmissionTracker;
 class UnsavedEditsGuard;
 class WindowLayoutMemory;
 
@@ -64,6 +65,7 @@ private:
     QWidget *createMainTab();
     QWidget *createHtmlViewerTab();
     void createActions();
+    void createTracking();
     // The top-level menu for commands on the whole catalogue.
     QMenu *catalogueMenu();
     void setProfile(const BlogProfile &profile);
@@ -157,6 +159,7 @@ private:
     MappingGuess *m_mappingGuess = nullptr;
     CatalogueCommands *m_catalogueCommands = nullptr;
     AgregatorListMenu *m_listMenu = nullptr;
+    SubmissionTracker *m_submissionTracker = nullptr;
     // The entry being opened in the inspector, whose fields the edits get back once the page has loaded.
     std::optional<TRSSAgregator> m_openedEntry;
 };

@@ -11,6 +11,12 @@ class WebPage final : public QWebEnginePage
 public:
     WebPage(QWebEngineProfile *profile, QObject *parent = nullptr);
 
+Q_SIGNALS:
+    // Every navigation of the main frame that the page is about to make, whoever started it; each one
+    // is let through.
+    void mainFrameNavigationRequested(const QUrl &url, QWebEnginePage::NavigationType type);
+
 protected:
     QWebEnginePage *createWindow(WebWindowType type) override;
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
 };

@@ -1,0 +1,204 @@
+#include "SubmissionTracker.h"
+
+#include "ErrorReporter.h"
+#include "HealthCheckWindow.h"
+#include "Named.h"
+#include "SubmissionStatusModel.h"
+#include "SubmissionStatusStore.h"
+#include "WebPage.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+using State = SubmissionStatus::State;
+
+SubmissionTracker::SubmissionTracker(PathProvider settingsPath, QTreeView *list, QStatusBar *statusBar, QWidget *window)
+    : QObject(window)
+    , m_settingsPath(std::move(settingsPath))
+    , m_window(window)
+    , m_list(list)
+    , m_statusBar(statusBar)
+    , m_store(new SubmissionStatusStore(SubmissionStatusStore::pathForSettings(m_settingsPath()), this))
+    , m_model(new SubmissionStatusModel(m_store, this))
+    , m_count(named(new QLabel, u"lblSubmitted"_s))
+{
+    m_model->setSourceModel(list->model());
+    list->setModel(m_model);
+    m_count->setAccessibleName(u"Отправлено"_s);
+    statusBar->addPermanentWidget(m_count);
+    connect(m_model, &SubmissionStatusModel::countsChanged, this, &SubmissionTracker::showCount);
+    showCount();
+    window->installEventFilter(this);
+}
+
+bool SubmissionTracker::eventFilter(QObject *watched, QEvent *event)
+{
+    // The check's window is a top-level window of its own: it would keep the program running.
+    if (watched == m_window && event->type() == QEvent::Close && m_healthCheck)
+        m_healthCheck->close();
+    return QObject::eventFilter(watched, event);
+}
+
+SubmissionTracker::~SubmissionTracker() = default;
+
+void SubmissionTracker::reload()
+{
+    m_store->setPath(SubmissionStatusStore::pathForSettings(m_settingsPath()));
+    if (const std::optional<QString> message = m_store->load())
+        showMessage(*message);
+}
+
+void SubmissionTracker::showCount()
+{
+    m_count->setText(u"Отправлено: %1 из %2"_s.arg(m_model->submittedCount()).arg(m_model->rowCount()));
+}
+
+void SubmissionTracker::showMessage(const QString &text)
+{
+    m_statusBar->showMessage(text);
+}
+
+void SubmissionTracker::setStatus(const QString &url, int state)
+{
+    const SubmissionStatus status{static_cast<State>(state), QDate::currentDate()};
+    if (const std::optional<QString> error = m_store->setStatus(url, status))
+        showMessage(*error);
+}
+
+void SubmissionTracker::watchSubmissions(WebPage *page, QAction *goToSite, QAction *fillForm, EntryProvider selected)
+{
+    const auto arm = [this, selected] {
+        if (const std::optional<TRSSAgregator> entry = selected())
+            m_filledFor = entry->url;
+    };
+    connect(goToSite, &QAction::triggered, this, arm);
+    connect(fillForm, &QAction::triggered, this, arm);
+    if (!page)
+        return;
+    connect(page, &WebPage::mainFrameNavigationRequested, this,
+            [this](const QUrl &, QWebEnginePage::NavigationType type) {
+                switch (type) {
+                case QWebEnginePage::NavigationTypeFormSubmitted:
+                    if (m_filledFor)
+                        setStatus(*std::exchange(m_filledFor, std::nullopt), int(State::Submitted));
+                    break;
+                case QWebEnginePage::NavigationTypeLinkClicked:
+                case QWebEnginePage::NavigationTypeBackForward:
+                    // The author has left the filled page; what is submitted next is not that entry's form.
+                    m_filledFor.reset();
+                    break;
+                default:
+                    break;
+                }
+            });
+}
+
+void SubmissionTracker::addCommands(QMenu *listMenu, QMenu *catalogueMenu, QAction *goToSite,
+                                    CatalogueProvider catalogue)
+{
+    m_goToSite = goToSite;
+    m_catalogue = std::move(catalogue);
+
+    if (!listMenu->isEmpty())
+        listMenu->addSeparator();
+    auto *statusMenu = named(listMenu->addMenu(u"Статус"_s), u"mnuSubmissionStatus"_s);
+    auto *choices = new QActionGroup(statusMenu);
+    struct Command
+    {
+        const char16_t *name;
+        const char16_t *text;
+        State state;
+        QKeySequence key;
+    };
+    const Command commands[] = {
+        {u"actStatusSubmitted", u"Отправлено", State::Submitted, QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {u"actStatusRefused", u"Отклонено", State::Refused, QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {u"actStatusDead", u"Не работает", State::Dead, QKeySequence(Qt::CTRL | Qt::Key_3)},
+        {u"actStatusNone", u"Снять статус", State::None, QKeySequence(Qt::CTRL | Qt::Key_0)},
+    };
+    for (const Command &command : commands) {
+        auto *action = named(new QAction(QString::fromUtf16(command.text), m_list), QString::fromUtf16(command.name));
+        action->setShortcut(command.key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setCheckable(true);
+        action->setData(int(command.state));
+        choices->addAction(action);
+        const int state = int(command.state);
+        connect(action, &QAction::triggered, this,
+                [this, state] { ErrorReporter::guard([this, state] { setFocusedStatus(state); }); });
+        m_list->addAction(action);
+        statusMenu->addAction(action);
+    }
+
+    // The focused row's status shows as the checked choice.
+    connect(statusMenu, &QMenu::aboutToShow, this, [this, choices] {
+        const QModelIndex focused = m_list->currentIndex();
+        const int state = int(focused.isValid() ? m_model->status(focused.row()).state : State::None);
+        for (QAction *action : choices->actions()) {
+            action->setEnabled(focused.isValid());
+            action->setChecked(action->data().toInt() == state);
+        }
+    });
+
+    auto *next = named(new QAction(u"Следующий неотправленный"_s, m_window), u"actNextUnsubmitted"_s);
+    next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(next, &QAction::triggered, this, ErrorReporter::guarded(this, &SubmissionTracker::nextUnsubmitted));
+    m_window->addAction(next);
+    catalogueMenu->addAction(next);
+    listMenu->addAction(next);
+
+    auto *check = named(new QAction(u"Проверить каталог"_s, m_window), u"actCheckCatalogue"_s);
+    connect(check, &QAction::triggered, this, ErrorReporter::guarded(this, &SubmissionTracker::checkCatalogue));
+    catalogueMenu->addAction(check);
+}
+
+void SubmissionTracker::setFocusedStatus(int state)
+{
+    const QModelIndex focused = m_list->currentIndex();
+    if (!focused.isValid())
+        return;
+    setStatus(m_model->url(focused.row()), state);
+}
+
+void SubmissionTracker::nextUnsubmitted()
+{
+    const int rows = m_model->rowCount();
+    const int from = m_list->currentIndex().isValid() ? m_list->currentIndex().row() + 1 : 0;
+    for (int step = 0; step < rows; ++step) {
+        const int row = (from + step) % rows;
+        if (m_model->status(row).isNone()) {
+            m_list->setCurrentIndex(m_model->index(row, 0));
+            m_list->scrollTo(m_model->index(row, 0));
+            if (m_goToSite)
+                m_goToSite->trigger();
+            return;
+        }
+    }
+    showMessage(u"Неотправленных агрегаторов в списке нет."_s);
+}
+
+void SubmissionTracker::checkCatalogue()
+{
+    if (!m_healthCheck) {
+        m_healthCheck = new HealthCheckWindow(m_window);
+        connect(m_healthCheck, &HealthCheckWindow::markDeadRequested, this, &SubmissionTracker::markDead);
+    }
+    m_healthCheck->start(m_catalogue ? m_catalogue() : QList<TRSSAgregator>());
+}
+
+void SubmissionTracker::markDead(const QStringList &urls)
+{
+    for (const QString &url : urls)
+        setStatus(url, int(State::Dead));
+}
+
+HealthCheckWindow *SubmissionTracker::healthCheckWindow() const
+{
+    return m_healthCheck;
+}

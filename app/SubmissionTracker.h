@@ -1,0 +1,81 @@
+#pragma once
+
+#include "TRSSAgregator.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class HealthCheckWindow;
+class QAction;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTreeView;
+class SubmissionStatusModel;
+class SubmissionStatusStore;
+class WebPage;
+
+// The window's side of submission tracking: the status column of the aggregator list, the count in the
+// status bar, the status commands, the automatic "отправлено" when the author submits a filled form,
+// and the catalogue health check.
+class SubmissionTracker final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SubmissionTracker)
+
+public:
+    using EntryProvider = std::function<std::optional<TRSSAgregator>()>;
+    using CatalogueProvider = std::function<QList<TRSSAgregator>()>;
+
+    using PathProvider = std::function<QString()>;
+
+    // Puts the status model between `list` and its model. The status file is the one beside the settings
+    // file that `settingsPath` names at each reload.
+    SubmissionTracker(PathProvider settingsPath, QTreeView *list, QStatusBar *statusBar, QWidget *window);
+    ~SubmissionTracker() override;
+
+    SubmissionStatusStore *store() const { return m_store; }
+    SubmissionStatusModel *model() const { return m_model; }
+
+    // Rereads the status file; a damaged one is reported in the status bar.
+    void reload();
+
+    // A form submitted in `page` after `goToSite` or `fillForm` filled it for an entry (the one `selected`
+    // gives when the command runs) marks that entry "отправлено".
+    void watchSubmissions(WebPage *page, QAction *goToSite, QAction *fillForm, EntryProvider selected);
+
+    // The status commands go to `listMenu` and, with their shortcuts, to the list; "Следующий
+    // неотправленный" and "Проверить каталог" to `catalogueMenu`.
+    void addCommands(QMenu *listMenu, QMenu *catalogueMenu, QAction *goToSite, CatalogueProvider catalogue);
+
+    HealthCheckWindow *healthCheckWindow() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setFocusedStatus(int state);
+    void nextUnsubmitted();
+    void checkCatalogue();
+    void markDead(const QStringList &urls);
+    void setStatus(const QString &url, int state);
+    void showCount();
+    void showMessage(const QString &text);
+
+    PathProvider m_settingsPath;
+    QWidget *m_window;
+    QTreeView *m_list;
+    QStatusBar *m_statusBar;
+    SubmissionStatusStore *m_store;
+    SubmissionStatusModel *m_model;
+    QLabel *m_count;
+    QPointer<QAction> m_goToSite;
+    CatalogueProvider m_catalogue;
+    QPointer<HealthCheckWindow> m_healthCheck;
+    // The entry whose fill the page shows, until a form is submitted or the author follows a link away.
+    std::optional<QString> m_filledFor;
+};

@@ -1,0 +1,257 @@
+#include "../automation/TestHttpServer.h"
+#include "BrowserProfile.h"
+#include "FillReportLookup.h"
+#include "HealthCheck.h"
+#include "MappingGuessReplacement.h"
+#include "TestUtil.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Outcome = HealthCheckResult::Outcome;
+
+namespace {
+
+const QByteArray FormPage = "<!doctype html><html><body><form action=/done method=post>"
+                            "<input name=site_url><input name=feed_title><input type=password name=pass>"
+                            "<textarea name=about></textarea></form></body></html>";
+
+// Tries to reach the user from the offscreen page; none of it may stall the check.
+const QByteArray NoisyPage = "<!doctype html><html><body><form><input name=site_url></form><script>"
+                             "window.open('/popup'); alert('hi'); confirm('sure?'); prompt('name');"
+                             "</script></body></html>";
+
+TRSSAgregator entry(const QString &url)
+{
+    TRSSAgregator e;
+    e.url = url;
+    e.field_url = u"site_url"_s;
+    e.field_rss_name = u"feed_title"_s;
+    return e;
+}
+
+// A port on 127.0.0.1 that nothing listens on.
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    const quint16 port = server.serverPort();
+    server.close();
+    return port;
+}
+
+} // namespace
+
+class TestHealthCheck final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void eachKindOfOutcome();
+    void atMostThreePagesAtOnce();
+    void cancelMidRunLeavesNoPage();
+    void emptyCatalogueFinishesAtOnce();
+    void fieldsLookedUpWithReplacement();
+    void renamedFieldGetsGuessedReplacement();
+
+private:
+    QList<HealthCheckResult> run(HealthCheck &check, const QList<TRSSAgregator> &entries);
+
+    TestHttpServer m_server;
+};
+
+void TestHealthCheck::initTestCase()
+{
+    QVERIFY(m_server.listen());
+    m_server.setPage(u"/form"_s, FormPage);
+    m_server.setPage(u"/noisy"_s, NoisyPage);
+    m_server.setPage(u"/popup"_s, "<p>popup</p>");
+}
+
+void TestHealthCheck::cleanup()
+{
+    m_server.releaseHeld();
+}
+
+QList<HealthCheckResult> TestHealthCheck::run(HealthCheck &check, const QList<TRSSAgregator> &entries)
+{
+    QList<HealthCheckResult> results;
+    connect(&check, &HealthCheck::resultReady, this, [&results](const HealthCheckResult &r) { results.append(r); });
+    QSignalSpy finished(&check, &HealthCheck::finished);
+    check.start(entries);
+    if (!finished.wait(60000))
+        return {};
+    std::sort(results.begin(), results.end(), [](const auto &a, const auto &b) { return a.index < b.index; });
+    return results;
+}
+
+void TestHealthCheck::eachKindOfOutcome()
+{
+    m_server.holdPage(u"/slow"_s);
+    HealthCheck check(sharedBrowserProfile());
+    check.setTimeLimit(3000);
+    const QList<TRSSAgregator> entries{
+        entry(m_server.url(u"/form"_s).toString()),
+        entry(m_server.url(u"/missing"_s).toString()),
+        entry(u"http://127.0.0.1:%1/"_s.arg(closedPort())),
+        entry(m_server.url(u"/slow"_s).toString()),
+        entry(u"javascript:alert(1)"_s),
+        entry(m_server.url(u"/noisy"_s).toString()),
+    };
+    QSignalSpy progress(&check, &HealthCheck::progress);
+    const QList<HealthCheckResult> results = run(check, entries);
+    QCOMPARE(results.size(), entries.size());
+    for (int i = 0; i < results.size(); ++i) {
+        QCOMPARE(results[i].index, i);
+        QCOMPARE(results[i].url, entries[i].url);
+    }
+    QCOMPARE(results[0].outcome, Outcome::Opens);
+    QCOMPARE(results[0].outcomeText(check.timeLimit()), u"открывается"_s);
+    QCOMPARE(results[1].outcome, Outcome::HttpError);
+    QCOMPARE(results[1].httpCode, 404);
+    QCOMPARE(results[1].outcomeText(check.timeLimit()), u"HTTP 404"_s);
+    QCOMPARE(results[2].outcome, Outcome::NetworkError);
+    QVERIFY2(results[2].errorText.contains(u"CONNECTION_REFUSED"_s, Qt::CaseInsensitive)
+                 || results[2].errorText.contains(u"refused"_s, Qt::CaseInsensitive),
+             qPrintable(results[2].errorText));
+    QCOMPARE(results[3].outcome, Outcome::TimedOut);
+    QCOMPARE(results[3].outcomeText(check.timeLimit()), u"нет ответа за 3 с"_s);
+    QCOMPARE(results[4].outcome, Outcome::NetworkError);
+    QCOMPARE(results[5].outcome, Outcome::Opens);
+    QCOMPARE(progress.last().at(0).toInt(), entries.size());
+    QTRY_COMPARE_WITH_TIMEOUT(check.livePages(), 0, 10000);
+    QCOMPARE(m_server.requestCount(u"/popup"_s), 0);
+}
+
+void TestHealthCheck::atMostThreePagesAtOnce()
+{
+    HealthCheck check(sharedBrowserProfile());
+    QList<TRSSAgregator> entries;
+    for (int i = 0; i < 5; ++i) {
+        const QString path = u"/held%1"_s.arg(i);
+        m_server.holdPage(path);
+        entries.append(entry(m_server.url(path).toString()));
+    }
+    QStringList requested;
+    connect(&m_server, &TestHttpServer::requested, &check,
+            [&requested](const QString &path) { requested.append(path); });
+    QSignalSpy results(&check, &HealthCheck::resultReady);
+    QSignalSpy finished(&check, &HealthCheck::finished);
+    check.start(entries);
+    QTRY_COMPARE_WITH_TIMEOUT(requested.size(), 3, 20000);
+    QTest::qWait(1000);
+    QCOMPARE(requested, (QStringList{u"/held0"_s, u"/held1"_s, u"/held2"_s}));
+    QCOMPARE(results.count(), 0);
+    QVERIFY(check.isRunning());
+
+    // Released pages free their places; the rest are served at once.
+    for (int i = 0; i < 5; ++i)
+        m_server.setPage(u"/held%1"_s.arg(i), FormPage);
+    m_server.releaseHeld();
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    QCOMPARE(check.completed(), 5);
+    QCOMPARE(results.count(), 5);
+    QCOMPARE(requested.size(), 5);
+}
+
+void TestHealthCheck::cancelMidRunLeavesNoPage()
+{
+    HealthCheck check(sharedBrowserProfile());
+    QList<TRSSAgregator> entries;
+    // Each page its own address: the engine's cache makes loads of one address wait for each other.
+    for (int i = 0; i < 6; ++i) {
+        const QString path = u"/hang%1"_s.arg(i);
+        m_server.holdPage(path);
+        entries.append(entry(m_server.url(path).toString()));
+    }
+    int requested = 0;
+    connect(&m_server, &TestHttpServer::requested, &check, [&requested] { ++requested; });
+    QSignalSpy results(&check, &HealthCheck::resultReady);
+    QSignalSpy finished(&check, &HealthCheck::finished);
+    check.start(entries);
+    QTRY_COMPARE_WITH_TIMEOUT(requested, 3, 20000);
+    QCOMPARE(check.livePages(), 3);
+
+    check.cancel();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(0).toBool(), true);
+    QVERIFY(!check.isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(check.livePages(), 0, 10000);
+    m_server.releaseHeld();
+    QTest::qWait(500);
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(requested, 3);
+}
+
+void TestHealthCheck::emptyCatalogueFinishesAtOnce()
+{
+    HealthCheck check(sharedBrowserProfile());
+    QSignalSpy finished(&check, &HealthCheck::finished);
+    check.start({});
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(check.livePages(), 0);
+}
+
+void TestHealthCheck::fieldsLookedUpWithReplacement()
+{
+    // The directory renamed its description field to "about" and asks for a password where the
+    // catalogue expects an e-mail field.
+    TRSSAgregator e = entry(m_server.url(u"/form"_s).toString());
+    e.field_dsc = u"description"_s;
+    e.field_email = u"pass"_s;
+    e.field_keys = u"tags"_s;
+    e.key_delimiter = u","_s;
+
+    QStringList knownAsked;
+    auto guess
+        = [&knownAsked](QWebEnginePage *page, const QStringList &known, std::function<void(const QStringList &)> done) {
+              QVERIFY(page);
+              knownAsked = known;
+              // A guess names a field for every role; "site_url" is taken by the entry already.
+              done({u"site_url"_s, u""_s, u"feed_title"_s, u"about"_s, u"site_url"_s, u""_s});
+          };
+    HealthCheck check(sharedBrowserProfile());
+    check.setFieldLookup(std::make_shared<FillReportLookup>(guess));
+    const QList<HealthCheckResult> results = run(check, {e});
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results[0].outcome, Outcome::Opens);
+
+    QStringList seen;
+    for (const FieldFinding &f : results[0].fields)
+        seen.append(f.catalogueField + u'=' + f.name + u':' + QString::number(int(f.kind)) + u':' + f.otherKind + u':'
+                    + f.replacement);
+    QCOMPARE(seen,
+             (QStringList{u"field_url=site_url:0::"_s, u"field_rss_name=feed_title:0::"_s,
+                          u"field_dsc=description:2::about"_s, u"field_email=pass:1:password:"_s,
+                          u"field_keys=tags:2::"_s}));
+    QCOMPARE(knownAsked, (QStringList{u"site_url"_s, u""_s, u"feed_title"_s, u""_s, u""_s, u""_s}));
+    QCOMPARE(results[0].fieldProblems(),
+             (QStringList{u"description → возможно, about"_s, u"pass (не текстовое поле: password)"_s, u"tags"_s}));
+}
+
+void TestHealthCheck::renamedFieldGetsGuessedReplacement()
+{
+    // The directory renamed "description" to "about"; its label still says what the field is for.
+    m_server.setPage(u"/renamed"_s,
+                     "<!doctype html><html><body><form method=post>"
+                     "<label>Адрес сайта <input name=site_url></label>"
+                     "<label>Название <input name=feed_title></label>"
+                     "<label>Описание <textarea name=about></textarea></label></form></body></html>");
+    TRSSAgregator e = entry(m_server.url(u"/renamed"_s).toString());
+    e.field_dsc = u"description"_s;
+    HealthCheck check(sharedBrowserProfile());
+    check.setFieldLookup(std::make_shared<FillReportLookup>(mappingGuessReplacement()));
+    const QList<HealthCheckResult> results = run(check, {e});
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results[0].outcome, Outcome::Opens);
+    QCOMPARE(results[0].fieldProblems(), QStringList{u"description → возможно, about"_s});
+    QTRY_COMPARE_WITH_TIMEOUT(check.livePages(), 0, 10000);
+}
+
+TARVELO_TEST_MAIN(TestHealthCheck)
+#include "TestHealthCheck.moc"

@@ -1,0 +1,178 @@
+#include "SubmissionStatusModel.h"
+#include "SubmissionStatusStore.h"
+#include "TestUtil.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using State = SubmissionStatus::State;
+
+class TestSubmissionStatusStore final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void pathBesideSettings();
+    void missingFileMeansNoStatuses();
+    void roundTripKeepsEveryUrl();
+    void noneRemovesTheEntry();
+    void damagedFileIsKeptAside_data();
+    void damagedFileIsKeptAside();
+    void secondDamageKeepsFirstCopy();
+    void modelShowsStatusPerRow();
+
+private:
+    QString statusPath() const { return m_dir->filePath(u"Tarvelo.status.json"_s); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestSubmissionStatusStore::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestSubmissionStatusStore::pathBesideSettings()
+{
+    QCOMPARE(SubmissionStatusStore::pathForSettings(u"/a/b/Tarvelo.ini"_s), u"/a/b/Tarvelo.status.json"_s);
+    QCOMPARE(SubmissionStatusStore::pathForSettings(u"/a/b/other.ini"_s), u"/a/b/Tarvelo.status.json"_s);
+}
+
+void TestSubmissionStatusStore::missingFileMeansNoStatuses()
+{
+    SubmissionStatusStore store(statusPath());
+    QSignalSpy reset(&store, &SubmissionStatusStore::statusesReset);
+    QCOMPARE(store.load(), std::nullopt);
+    QVERIFY(store.statuses().isEmpty());
+    QCOMPARE(reset.count(), 1);
+    QVERIFY(!QFileInfo::exists(statusPath()));
+}
+
+void TestSubmissionStatusStore::roundTripKeepsEveryUrl()
+{
+    const QDate day(2026, 3, 14);
+    const QString hugeUrl = u"http://x.example/"_s + QString(200000, u'q');
+    {
+        SubmissionStatusStore store(statusPath());
+        QCOMPARE(store.load(), std::nullopt);
+        QSignalSpy changed(&store, &SubmissionStatusStore::statusChanged);
+        QCOMPARE(store.setStatus(u"http://a.example/add"_s, {State::Submitted, day}), std::nullopt);
+        QCOMPARE(store.setStatus(u"http://b.example/?q=\"й\"&x=1"_s, {State::Refused, day.addDays(1)}), std::nullopt);
+        QCOMPARE(store.setStatus(u""_s, {State::Dead, day.addDays(2)}), std::nullopt);
+        QCOMPARE(store.setStatus(u"a\\b\t\x01\n/\u2028"_s, {State::Refused, day}), std::nullopt);
+        QCOMPARE(store.setStatus(hugeUrl, {State::Submitted, day}), std::nullopt);
+        QCOMPARE(changed.count(), 5);
+        // Same status again: nothing to tell or write.
+        QCOMPARE(store.setStatus(u"http://a.example/add"_s, {State::Submitted, day}), std::nullopt);
+        QCOMPARE(changed.count(), 5);
+    }
+    QVERIFY(!QFileInfo::exists(statusPath() + u".bad"_s));
+    SubmissionStatusStore reread(statusPath());
+    QCOMPARE(reread.load(), std::nullopt);
+    QCOMPARE(reread.statuses().size(), 5);
+    QCOMPARE(reread.status(u"a\\b\t\x01\n/\u2028"_s).state, State::Refused);
+    QCOMPARE(reread.status(u"http://a.example/add"_s), (SubmissionStatus{State::Submitted, day}));
+    QCOMPARE(reread.status(u"http://b.example/?q=\"й\"&x=1"_s), (SubmissionStatus{State::Refused, day.addDays(1)}));
+    QCOMPARE(reread.status(u""_s), (SubmissionStatus{State::Dead, day.addDays(2)}));
+    QCOMPARE(reread.status(hugeUrl).state, State::Submitted);
+    QCOMPARE(reread.status(u"http://unknown.example/"_s), SubmissionStatus{});
+}
+
+void TestSubmissionStatusStore::noneRemovesTheEntry()
+{
+    SubmissionStatusStore store(statusPath());
+    store.load();
+    QCOMPARE(store.setStatus(u"u"_s, {State::Submitted, QDate(2026, 1, 1)}), std::nullopt);
+    QCOMPARE(store.setStatus(u"u"_s, {}), std::nullopt);
+    SubmissionStatusStore reread(statusPath());
+    QCOMPARE(reread.load(), std::nullopt);
+    QVERIFY(reread.statuses().isEmpty());
+}
+
+void TestSubmissionStatusStore::damagedFileIsKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not json") << QByteArray("SITE1=http://a\n");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("truncated") << QByteArray(R"({"format":1,"statuses":{"u":{"status":"submitted")");
+    QTest::newRow("array") << QByteArray(R"([1,2,3])");
+    QTest::newRow("no version") << QByteArray(R"({"statuses":{}})");
+    QTest::newRow("newer version") << QByteArray(R"({"format":2,"statuses":{}})");
+    QTest::newRow("statuses a list") << QByteArray(R"({"format":1,"statuses":["u"]})");
+    QTest::newRow("unknown status") << QByteArray(
+        R"({"format":1,"statuses":{"u":{"status":"done","date":"2026-01-01"}}})");
+    QTest::newRow("bad date") << QByteArray(R"({"format":1,"statuses":{"u":{"status":"dead","date":"yesterday"}}})");
+    QTest::newRow("entry a string") << QByteArray(R"({"format":1,"statuses":{"u":"submitted"}})");
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe{", 4);
+}
+
+void TestSubmissionStatusStore::damagedFileIsKeptAside()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(TestUtil::writeFile(statusPath(), bytes));
+    SubmissionStatusStore store(statusPath());
+    const std::optional<QString> message = store.load();
+    QVERIFY(message);
+    QVERIFY2(message->contains(u"Tarvelo.status.json.bad"_s), qPrintable(*message));
+    QVERIFY(store.statuses().isEmpty());
+    QVERIFY(!QFileInfo::exists(statusPath()));
+    QCOMPARE(TestUtil::readFile(statusPath() + u".bad"_s), bytes);
+
+    // The next status starts a fresh file; the damaged copy stays as it was.
+    QCOMPARE(store.setStatus(u"u"_s, {State::Submitted, QDate(2026, 1, 1)}), std::nullopt);
+    SubmissionStatusStore reread(statusPath());
+    QCOMPARE(reread.load(), std::nullopt);
+    QCOMPARE(reread.status(u"u"_s).state, State::Submitted);
+    QCOMPARE(TestUtil::readFile(statusPath() + u".bad"_s), bytes);
+}
+
+void TestSubmissionStatusStore::secondDamageKeepsFirstCopy()
+{
+    QVERIFY(TestUtil::writeFile(statusPath(), "first"));
+    SubmissionStatusStore store(statusPath());
+    QVERIFY(store.load());
+    QVERIFY(TestUtil::writeFile(statusPath(), "second"));
+    const std::optional<QString> message = store.load();
+    QVERIFY(message && message->contains(u".bad.2"_s));
+    QCOMPARE(TestUtil::readFile(statusPath() + u".bad"_s), QByteArray("first"));
+    QCOMPARE(TestUtil::readFile(statusPath() + u".bad.2"_s), QByteArray("second"));
+}
+
+void TestSubmissionStatusStore::modelShowsStatusPerRow()
+{
+    SubmissionStatusStore store(statusPath());
+    store.load();
+    QStringListModel source({u"a"_s, u"b"_s, u"a"_s, u"c"_s});
+    SubmissionStatusModel model(&store);
+    model.setSourceModel(&source);
+    QSignalSpy counts(&model, &SubmissionStatusModel::countsChanged);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+    QCOMPARE(model.submittedCount(), 0);
+    store.setStatus(u"a"_s, {State::Submitted, QDate(2026, 5, 2)});
+    // Both rows that share the url change and count.
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(model.submittedCount(), 2);
+    QVERIFY(counts.count() > 0);
+    store.setStatus(u"c"_s, {State::Dead, QDate(2026, 5, 3)});
+    QCOMPARE(model.submittedCount(), 2);
+
+    QCOMPARE(model.index(2, 0).data(SubmissionStatusModel::StateRole).toInt(), int(State::Submitted));
+    QCOMPARE(model.index(3, 0).data(Qt::ToolTipRole).toString(), u"c\nне работает 03.05.2026"_s);
+    QCOMPARE(model.index(1, 0).data(Qt::ToolTipRole).toString(), u"b"_s);
+    QCOMPARE(model.index(1, 0).data(Qt::AccessibleDescriptionRole).toString(), u"Статус не задан"_s);
+    QCOMPARE(model.index(1, 0).data(Qt::DisplayRole).toString(), u"b"_s);
+    // Every row carries an icon of the same size, so the urls line up whatever their status.
+    const QIcon none = model.index(1, 0).data(Qt::DecorationRole).value<QIcon>();
+    const QIcon dead = model.index(3, 0).data(Qt::DecorationRole).value<QIcon>();
+    QVERIFY(!none.isNull() && !dead.isNull());
+    QVERIFY(none.pixmap(16).toImage() != dead.pixmap(16).toImage());
+}
+
+TARVELO_TEST_MAIN(TestSubmissionStatusStore)
+#include "TestSubmissionStatusStore.moc"

@@ -1,0 +1,37 @@
+#include "CsvWriter.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+QByteArray CsvWriter::text(const QList<QStringList> &rows)
+{
+    QString out;
+    for (const QStringList &row : rows) {
+        QStringList fields;
+        fields.reserve(row.size());
+        for (QString field : row)
+            fields.append(u'"' + field.replace(u'"', u"\"\""_s) + u'"');
+        out += fields.join(u',') + u"\r\n"_s;
+    }
+    return "\xEF\xBB\xBF" + out.toUtf8();
+}
+
+std::optional<QString> CsvWriter::write(const QString &path, const QList<QStringList> &rows)
+{
+    const auto failed = [&path](const QString &why) {
+        return u"Не удалось записать %1: %2"_s.arg(QDir::toNativeSeparators(path), why);
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    const QByteArray bytes = text(rows);
+    if (file.write(bytes) != bytes.size())
+        return failed(file.errorString());
+    if (!file.flush())
+        return failed(file.errorString());
+    if (!file.commit())
+        return failed(file.errorString());
+    return std::nullopt;
+}

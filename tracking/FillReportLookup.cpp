@@ -1,0 +1,84 @@
+#include "FillReportLookup.h"
+
+#include "PageModel.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+const QStringList FillReportLookup::GuessOrder{u"field_url"_s, u"field_rss_url"_s, u"field_rss_name"_s,
+                                               u"field_dsc"_s, u"field_keys"_s,    u"field_email"_s};
+
+FillReportLookup::FillReportLookup(ReplacementGuess guess)
+    : m_guess(std::move(guess))
+{
+}
+
+QList<FieldFinding> FillReportLookup::findings(const FillReport &report)
+{
+    QList<FieldFinding> out;
+    for (const FillReportRow &row : report.rows) {
+        if (row.fieldName.isEmpty() || row.outcome == FillReportRow::Outcome::Skipped)
+            continue;
+        FieldFinding finding;
+        finding.catalogueField = row.catalogueField;
+        finding.name = row.fieldName;
+        switch (row.outcome) {
+        case FillReportRow::Outcome::Filled:
+        case FillReportRow::Outcome::Differs:
+            finding.kind = FieldFinding::Kind::TextField;
+            break;
+        case FillReportRow::Outcome::NotTextField:
+            finding.kind = FieldFinding::Kind::OtherKind;
+            finding.otherKind = row.kind;
+            break;
+        case FillReportRow::Outcome::Failed:
+        case FillReportRow::Outcome::Missing:
+        case FillReportRow::Outcome::Skipped:
+            finding.kind = FieldFinding::Kind::Missing;
+            break;
+        }
+        out.append(finding);
+    }
+    return out;
+}
+
+void FillReportLookup::addReplacements(QList<FieldFinding> &findings, const QStringList &guessed)
+{
+    QStringList used;
+    for (const FieldFinding &finding : std::as_const(findings))
+        used.append(finding.name.toLower());
+    for (FieldFinding &finding : findings) {
+        if (finding.kind != FieldFinding::Kind::Missing)
+            continue;
+        const QString guess = guessed.value(GuessOrder.indexOf(finding.catalogueField));
+        if (!guess.isEmpty() && !used.contains(guess.toLower()))
+            finding.replacement = guess;
+    }
+}
+
+void FillReportLookup::lookUp(PageModel &page, const TRSSAgregator &entry, Done done)
+{
+    QPointer<QWebEnginePage> webPage = page.page();
+    lookUpFields(page, entry, [guess = m_guess, webPage, done = std::move(done)](const FillReport &report) {
+        QList<FieldFinding> found = findings(report);
+        const bool anyMissing = std::any_of(
+            found.begin(), found.end(), [](const FieldFinding &f) { return f.kind == FieldFinding::Kind::Missing; });
+        if (!guess || !anyMissing || !webPage) {
+            done(found);
+            return;
+        }
+        QStringList known(GuessOrder.size());
+        for (const FieldFinding &finding : std::as_const(found)) {
+            const qsizetype role = GuessOrder.indexOf(finding.catalogueField);
+            if (finding.kind == FieldFinding::Kind::TextField && role >= 0)
+                known[role] = finding.name;
+        }
+        guess(webPage, known, [found, done](const QStringList &guessed) mutable {
+            addReplacements(found, guessed);
+            done(found);
+        });
+    });
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "FieldLookup.h"
+#include "FillReport.h"
+
+#include <QStringList>
+
+class QWebEnginePage;
+
+// Looks an entry's field names up with the fill script's look-up mode, so a check finds exactly what a
+// fill would. When names are missing and a replacement guess is set, each missing name gets the field
+// the guess picks for that row on the same page.
+class FillReportLookup final : public FieldLookup
+{
+public:
+    // The catalogue fields in the order a replacement guess answers: blog address, feed address, title,
+    // description, keywords, e-mail.
+    static const QStringList GuessOrder;
+
+    // Calls `done` with one field name per entry of GuessOrder; `known` holds the names that were
+    // found (empty where a name is missing). It may never call `done` if the page goes away.
+    using ReplacementGuess = std::function<void(QWebEnginePage *page, const QStringList &known,
+                                                std::function<void(const QStringList &)> done)>;
+
+    explicit FillReportLookup(ReplacementGuess guess = {});
+
+    void lookUp(PageModel &page, const TRSSAgregator &entry, Done done) override;
+
+    // The findings of a look-up report: one per row that has a field name.
+    static QList<FieldFinding> findings(const FillReport &report);
+    // Puts the guessed names (in GuessOrder) into the findings whose name is missing; a guess equal to a
+    // name that the entry already uses elsewhere or to the missing name itself is no suggestion.
+    static void addReplacements(QList<FieldFinding> &findings, const QStringList &guessed);
+
+private:
+    ReplacementGuess m_guess;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "HealthCheckResult.h"
+#include "TRSSAgregator.h"
+
+#include <QList>
+#include <QObject>
+
+#include <map>
+#include <memory>
+
+class FieldLookup;
+class QWebEnginePage;
+class QWebEngineProfile;
+
+// Checks every page of a catalogue without showing it: each entry's page is loaded in an offscreen page
+// of the given browser profile, a few at a time, and its field names are looked up. A page that has not
+// answered within the time limit is abandoned and counted as timed out. Results arrive in the order the
+// pages finish.
+class HealthCheck final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HealthCheck)
+
+public:
+    static constexpr int DefaultTimeLimitMs = 20000;
+    static constexpr int DefaultParallel = 3;
+
+    explicit HealthCheck(QWebEngineProfile *profile, QObject *parent = nullptr);
+    ~HealthCheck() override;
+
+    // Both take effect for the pages started afterwards.
+    void setTimeLimit(int ms) { m_timeLimitMs = ms; }
+    int timeLimit() const { return m_timeLimitMs; }
+    void setParallel(int pages) { m_parallel = qMax(1, pages); }
+    // Without a look-up, results carry no field findings.
+    void setFieldLookup(std::shared_ptr<FieldLookup> lookup) { m_lookup = std::move(lookup); }
+
+    // Starts checking `entries`; a check still running is cancelled first.
+    void start(const QList<TRSSAgregator> &entries);
+    // Abandons every page still loading; no result arrives for them.
+    void cancel();
+
+    bool isRunning() const { return m_running; }
+    int total() const { return int(m_entries.size()); }
+    int completed() const { return m_completed; }
+    // Offscreen pages made by this check that still exist.
+    int livePages() const { return m_livePages; }
+
+Q_SIGNALS:
+    void resultReady(const HealthCheckResult &result);
+    void progress(int completed, int total);
+    void finished(bool cancelled);
+
+private:
+    struct Job;
+
+    void launchMore();
+    void launch(int index);
+    void onLoadingChanged(quint64 id, int status, int domain, int code, const QString &error);
+    void onTimeout(quint64 id);
+    void complete(quint64 id, HealthCheckResult result);
+    void dropPage(QWebEnginePage *page);
+
+    QWebEngineProfile *m_profile;
+    std::shared_ptr<FieldLookup> m_lookup;
+    int m_timeLimitMs = DefaultTimeLimitMs;
+    int m_parallel = DefaultParallel;
+
+    QList<TRSSAgregator> m_entries;
+    int m_nextIndex = 0;
+    int m_completed = 0;
+    bool m_running = false;
+    quint64 m_nextId = 1;
+    std::map<quint64, std::unique_ptr<Job>> m_jobs;
+    int m_livePages = 0;
+};

@@ -1,0 +1,42 @@
+#include "SubmissionStatus.h"
+
+using namespace Qt::StringLiterals;
+
+QString SubmissionStatus::text(State state)
+{
+    switch (state) {
+    case State::Submitted:
+        return u"отправлено"_s;
+    case State::Refused:
+        return u"отклонено"_s;
+    case State::Dead:
+        return u"не работает"_s;
+    case State::None:
+        break;
+    }
+    return {};
+}
+
+QString SubmissionStatus::key(State state)
+{
+    switch (state) {
+    case State::Submitted:
+        return u"submitted"_s;
+    case State::Refused:
+        return u"refused"_s;
+    case State::Dead:
+        return u"dead"_s;
+    case State::None:
+        break;
+    }
+    return {};
+}
+
+std::optional<SubmissionStatus::State> SubmissionStatus::fromKey(const QString &key)
+{
+    for (State state : {State::Submitted, State::Refused, State::Dead}) {
+        if (key == SubmissionStatus::key(state))
+            return state;
+    }
+    return std::nullopt;
+}

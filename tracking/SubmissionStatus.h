@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// Where the feed stands with one directory, and since when.
+struct SubmissionStatus
+{
+    enum class State {
+        None,
+        Submitted,
+        Refused,
+        Dead,
+    };
+
+    State state = State::None;
+    QDate date;
+
+    bool isNone() const { return state == State::None; }
+    bool operator==(const SubmissionStatus &) const = default;
+
+    // The word the list and its menus show: "отправлено", "отклонено", "не работает"; empty for none.
+    static QString text(State state);
+    // The word the status file stores; stable across versions and languages.
+    static QString key(State state);
+    static std::optional<State> fromKey(const QString &key);
+};

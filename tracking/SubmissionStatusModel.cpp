@@ -1,0 +1,135 @@
+#include "SubmissionStatusModel.h"
+
+#include "SubmissionStatusStore.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Drawn rather than loaded, so they follow the row height at any scale and need no image files.
+QIcon stateIcon(SubmissionStatus::State state)
+{
+    constexpr int size = 32;
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    if (state != SubmissionStatus::State::None) {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor fill = state == SubmissionStatus::State::Submitted ? QColor(0x2e, 0x9d, 0x3a)
+            : state == SubmissionStatus::State::Refused                 ? QColor(0xd0, 0x8a, 0x10)
+                                                                        : QColor(0xc6, 0x28, 0x28);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawEllipse(QRectF(2, 2, size - 4, size - 4));
+        QPen mark(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(mark);
+        painter.setBrush(Qt::NoBrush);
+        if (state == SubmissionStatus::State::Submitted) {
+            QPainterPath tick;
+            tick.moveTo(9, 16.5);
+            tick.lineTo(14, 21.5);
+            tick.lineTo(23, 11);
+            painter.drawPath(tick);
+        } else if (state == SubmissionStatus::State::Refused) {
+            painter.drawLine(QPointF(10, 16), QPointF(22, 16));
+        } else {
+            painter.drawLine(QPointF(11, 11), QPointF(21, 21));
+            painter.drawLine(QPointF(21, 11), QPointF(11, 21));
+        }
+    }
+    return QIcon(pixmap);
+}
+
+const QIcon &cachedIcon(SubmissionStatus::State state)
+{
+    static const QIcon icons[]
+        = {stateIcon(SubmissionStatus::State::None), stateIcon(SubmissionStatus::State::Submitted),
+           stateIcon(SubmissionStatus::State::Refused), stateIcon(SubmissionStatus::State::Dead)};
+    return icons[static_cast<int>(state)];
+}
+
+} // namespace
+
+SubmissionStatusModel::SubmissionStatusModel(SubmissionStatusStore *store, QObject *parent)
+    : QIdentityProxyModel(parent)
+    , m_store(store)
+{
+    if (store) {
+        connect(store, &SubmissionStatusStore::statusChanged, this, &SubmissionStatusModel::onStatusChanged);
+        connect(store, &SubmissionStatusStore::statusesReset, this, [this] {
+            if (rowCount() > 0)
+                Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole, Qt::ToolTipRole});
+            Q_EMIT countsChanged();
+        });
+    }
+    connect(this, &QAbstractItemModel::modelReset, this, &SubmissionStatusModel::countsChanged);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &SubmissionStatusModel::countsChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &SubmissionStatusModel::countsChanged);
+    connect(this, &QAbstractItemModel::dataChanged, this, &SubmissionStatusModel::countsChanged);
+}
+
+QString SubmissionStatusModel::url(int row) const
+{
+    return index(row, 0).data(Qt::DisplayRole).toString();
+}
+
+SubmissionStatus SubmissionStatusModel::status(int row) const
+{
+    if (!m_store || row < 0 || row >= rowCount())
+        return {};
+    return m_store->status(url(row));
+}
+
+int SubmissionStatusModel::submittedCount() const
+{
+    int count = 0;
+    for (int row = 0, rows = rowCount(); row < rows; ++row) {
+        if (status(row).state == SubmissionStatus::State::Submitted)
+            ++count;
+    }
+    return count;
+}
+
+QString SubmissionStatusModel::toolTip(const SubmissionStatus &status)
+{
+    if (status.isNone())
+        return u"Статус не задан"_s;
+    return u"%1 %2"_s.arg(SubmissionStatus::text(status.state), status.date.toString(u"dd.MM.yyyy"_s));
+}
+
+QVariant SubmissionStatusModel::data(const QModelIndex &index, int role) const
+{
+    switch (role) {
+    case Qt::DecorationRole:
+        return cachedIcon(status(index.row()).state);
+    case Qt::ToolTipRole: {
+        // The row's own tooltip (its url), with the status below it when there is one.
+        QString tip = QIdentityProxyModel::data(index, role).toString();
+        if (tip.isEmpty())
+            tip = index.data(Qt::DisplayRole).toString();
+        const SubmissionStatus rowStatus = status(index.row());
+        if (!rowStatus.isNone())
+            tip += u"\n"_s + toolTip(rowStatus);
+        return tip;
+    }
+    case Qt::AccessibleDescriptionRole:
+        return toolTip(status(index.row()));
+    case StateRole:
+        return static_cast<int>(status(index.row()).state);
+    default:
+        return QIdentityProxyModel::data(index, role);
+    }
+}
+
+void SubmissionStatusModel::onStatusChanged(const QString &changed)
+{
+    for (int row = 0, rows = rowCount(); row < rows; ++row) {
+        if (url(row) == changed)
+            Q_EMIT dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole, Qt::ToolTipRole});
+    }
+}

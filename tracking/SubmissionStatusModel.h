@@ -1,0 +1,40 @@
+#pragma once
+
+#include "SubmissionStatus.h"
+
+#include <QIdentityProxyModel>
+#include <QPointer>
+
+class SubmissionStatusStore;
+
+// Shows the aggregator list with each row's submission status: an icon, a tooltip and an accessible
+// description. Rows, their order and their text are the source model's; the row's text is its url.
+class SubmissionStatusModel final : public QIdentityProxyModel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SubmissionStatusModel)
+
+public:
+    // The row's SubmissionStatus::State, as an int.
+    static constexpr int StateRole = Qt::UserRole + 40;
+
+    explicit SubmissionStatusModel(SubmissionStatusStore *store, QObject *parent = nullptr);
+
+    QString url(int row) const;
+    SubmissionStatus status(int row) const;
+    // Rows whose url has the status "отправлено".
+    int submittedCount() const;
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    static QString toolTip(const SubmissionStatus &status);
+
+Q_SIGNALS:
+    // The submitted count or the row count may have changed.
+    void countsChanged();
+
+private:
+    void onStatusChanged(const QString &url);
+
+    QPointer<SubmissionStatusStore> m_store;
+};

@@ -1,0 +1,200 @@
+#include "SubmissionStatusStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QScopeGuard>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int FormatVersion = 1;
+
+} // namespace
+
+QString SubmissionStatusStore::pathForSettings(const QString &settingsPath)
+{
+    return QFileInfo(settingsPath).dir().filePath(QString::fromUtf16(FileName));
+}
+
+SubmissionStatusStore::SubmissionStatusStore(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_path(path)
+{
+}
+
+Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::parse(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        return Result<Statuses>::failure(u"не JSON: %1 (позиция %2)"_s.arg(error.errorString()).arg(error.offset));
+    if (!document.isObject())
+        return Result<Statuses>::failure(u"ожидался объект JSON"_s);
+    const QJsonObject root = document.object();
+    const QJsonValue version = root.value(u"format"_s);
+    if (!version.isDouble() || version.toInt() != FormatVersion)
+        return Result<Statuses>::failure(u"неизвестная версия формата"_s);
+    const QJsonValue list = root.value(u"statuses"_s);
+    if (!list.isObject())
+        return Result<Statuses>::failure(u"нет списка статусов"_s);
+
+    const QJsonObject entries = list.toObject();
+    Statuses statuses;
+    statuses.reserve(entries.size());
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        const QJsonObject entry = it.value().toObject();
+        const std::optional<SubmissionStatus::State> state
+            = SubmissionStatus::fromKey(entry.value(u"status"_s).toString());
+        const QDate date = QDate::fromString(entry.value(u"date"_s).toString(), Qt::ISODate);
+        if (!it.value().isObject() || !state || !date.isValid())
+            return Result<Statuses>::failure(u"неверная запись для адреса «%1»"_s.arg(it.key().left(200)));
+        statuses.insert(it.key(), SubmissionStatus{*state, date});
+    }
+    return statuses;
+}
+
+QByteArray SubmissionStatusStore::serialize(const Statuses &statuses)
+{
+    // Written by hand: building a QJsonObject inserts each key into a sorted array, which is quadratic
+    // in the number of entries and the slowest part of a save by far.
+    QStringList urls;
+    urls.reserve(statuses.size());
+    for (auto it = statuses.begin(); it != statuses.end(); ++it) {
+        if (!it->isNone())
+            urls.append(it.key());
+    }
+    urls.sort();
+
+    QString out;
+    out.reserve(64 + urls.size() * 96);
+    out += u"{\n    \"format\": %1,\n    \"statuses\": {"_s.arg(FormatVersion);
+    const auto appendString = [&out](const QString &text) {
+        out += u'"';
+        const bool plain = std::all_of(text.begin(), text.end(),
+                                       [](QChar c) { return c.unicode() >= 0x20 && c != u'"' && c != u'\\'; });
+        if (plain) {
+            out += text;
+            out += u'"';
+            return;
+        }
+        for (const QChar c : text) {
+            switch (c.unicode()) {
+            case u'"':
+                out += u"\\\""_s;
+                break;
+            case u'\\':
+                out += u"\\\\"_s;
+                break;
+            case u'\n':
+                out += u"\\n"_s;
+                break;
+            case u'\r':
+                out += u"\\r"_s;
+                break;
+            case u'\t':
+                out += u"\\t"_s;
+                break;
+            default:
+                if (c.unicode() < 0x20)
+                    out += u"\\u%1"_s.arg(int(c.unicode()), 4, 16, QChar(u'0'));
+                else
+                    out += c;
+            }
+        }
+        out += u'"';
+    };
+    bool first = true;
+    for (const QString &url : std::as_const(urls)) {
+        const SubmissionStatus status = statuses.value(url);
+        out += first ? u"\n        "_s : u",\n        "_s;
+        first = false;
+        appendString(url);
+        out += u": {\"status\": \""_s + SubmissionStatus::key(status.state) + u"\", \"date\": \""_s
+            + status.date.toString(Qt::ISODate) + u"\"}"_s;
+    }
+    out += first ? u"}\n}\n"_s : u"\n    }\n}\n"_s;
+    return out.toUtf8();
+}
+
+std::optional<QString> SubmissionStatusStore::load()
+{
+    m_statuses.clear();
+    m_blocked.clear();
+    const auto done = qScopeGuard([this] { Q_EMIT statusesReset(); });
+
+    QFile file(m_path);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_blocked = u"Не удалось прочитать файл статусов %1: %2. Статусы не будут сохраняться."_s.arg(
+            QDir::toNativeSeparators(m_path), file.errorString());
+        return m_blocked;
+    }
+    if (file.size() > MaxFileSize) {
+        file.close();
+        return moveAside(u"файл больше %1 МБ"_s.arg(MaxFileSize / (1024 * 1024)));
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    Result<Statuses> parsed = parse(bytes);
+    if (!parsed)
+        return moveAside(parsed.error());
+    m_statuses = std::move(parsed.value());
+    return std::nullopt;
+}
+
+std::optional<QString> SubmissionStatusStore::moveAside(const QString &reason)
+{
+    QString aside = m_path + u".bad"_s;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = m_path + u".bad."_s + QString::number(n);
+    QFile file(m_path);
+    if (!file.rename(aside)) {
+        m_blocked = u"Файл статусов %1 повреждён (%2) и не может быть отложен: %3. Статусы не будут сохраняться."_s.arg(
+            QDir::toNativeSeparators(m_path), reason, file.errorString());
+        return m_blocked;
+    }
+    return u"Файл статусов повреждён (%1); он сохранён как %2, статусы начаты заново."_s.arg(
+        reason, QDir::toNativeSeparators(aside));
+}
+
+std::optional<QString> SubmissionStatusStore::setStatus(const QString &url, const SubmissionStatus &status)
+{
+    if (status.isNone()) {
+        if (!m_statuses.remove(url))
+            return std::nullopt;
+    } else {
+        if (m_statuses.value(url) == status)
+            return std::nullopt;
+        m_statuses.insert(url, status);
+    }
+    Q_EMIT statusChanged(url);
+    return save();
+}
+
+std::optional<QString> SubmissionStatusStore::save() const
+{
+    if (!m_blocked.isEmpty())
+        return m_blocked;
+    const auto failed = [this](const QString &why) {
+        return u"Не удалось сохранить статусы в %1: %2"_s.arg(QDir::toNativeSeparators(m_path), why);
+    };
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    const QByteArray bytes = serialize(m_statuses);
+    if (file.write(bytes) != bytes.size())
+        return failed(file.errorString());
+    if (!file.flush())
+        return failed(file.errorString());
+    if (!file.commit())
+        return failed(file.errorString());
+    return std::nullopt;
+}
