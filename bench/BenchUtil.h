@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
 #include <QTimer>
@@ -7,6 +8,9 @@
 #include <functional>
 
 namespace BenchUtil {
+
+// A settings file with a profile and `sections` catalogue entries of every field, in CRLF lines.
+QByteArray catalogue(int sections);
 
 double median(QList<double> values);
 double worst(const QList<double> &values);
