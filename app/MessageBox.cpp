@@ -33,4 +33,26 @@ void showMissingSettingsFile()
     box.exec();
 }
 
+bool ask(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::NoButton, parent);
+    box.setObjectName(u"QuestionMessage"_s);
+    QPushButton *yes = box.addButton(u"Да"_s, QMessageBox::YesRole);
+    QPushButton *no = box.addButton(u"Нет"_s, QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void showWarning(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::NoButton, parent);
+    box.setObjectName(u"WarningMessage"_s);
+    QPushButton *ok = box.addButton(u"OK"_s, QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
 } // namespace MessageBox

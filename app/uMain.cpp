@@ -1,13 +1,19 @@
 #include "uMain.h"
 
+#include "AgregatorListMenu.h"
 #include "AgregatorListModel.h"
 #include "BrowserBar.h"
+#include "CatalogueCommands.h"
 #include "ClipboardCopy.h"
+#include "ErrorReporter.h"
 #include "FieldAnnotator.h"
+#include "FieldPickTarget.h"
+#include "FieldPicker.h"
 #include "FillCommands.h"
 #include "FillStatusPresenter.h"
 #include "FocusFrameStyle.h"
 #include "IniFile.h"
+#include "MappingGuess.h"
 #include "MessageBox.h"
 #include "PageWatchdog.h"
 #include "SectionGenerator.h"
@@ -47,7 +53,35 @@ TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
     connect(m_fieldAnnotator, &FieldAnnotator::annotated, this, [this](const QString &address) {
         ClearFormFields();
         Edit1->setText(address);
+        if (m_openedEntry && m_openedEntry->url == address)
+            setInspectorFields(*m_openedEntry);
+        m_openedEntry.reset();
     });
+    m_fieldPicker = new FieldPicker(WB_HTML->page(), this);
+    m_pickTarget = new FieldPickTarget({Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}, this);
+    connect(m_fieldPicker, &FieldPicker::picked, this, [this](const QString &name) { m_pickTarget->take(name); });
+    connect(m_fieldPicker, &FieldPicker::refused, this,
+            [this](const QString &message) { statusBar()->showMessage(message, 10000); });
+    m_mappingGuess = new MappingGuess(WB_HTML->page(), this);
+    connect(m_mappingGuess, &MappingGuess::guessed, this, [this](const QStringList &names) {
+        int filled = 0;
+        const QList<QLineEdit *> edits{Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
+        for (qsizetype i = 0; i < edits.size() && i < names.size(); ++i) {
+            if (edits[i]->text().isEmpty() && !names[i].isEmpty()) {
+                edits[i]->setText(names[i]);
+                ++filled;
+            }
+        }
+        statusBar()->showMessage(
+            filled ? u"Подобрано полей: %1"_s.arg(filled) : u"Подходящих полей на странице не найдено"_s, 10000);
+    });
+    m_catalogueCommands = new CatalogueCommands(m_settings, this, this);
+    m_listMenu = new AgregatorListMenu(
+        gRSS, [this] { return selectedAgregator(); }, this);
+    connect(m_listMenu, &AgregatorListMenu::openInInspectorRequested, this,
+            [this](const TRSSAgregator &entry) { ErrorReporter::guard([&] { openInInspector(entry); }); });
+    connect(m_listMenu, &AgregatorListMenu::removeRequested, this,
+            [this](const TRSSAgregator &entry) { ErrorReporter::guard([&] { removeFromCatalogue(entry); }); });
     createActions();
     m_unsavedEdits = new UnsavedEditsGuard(this, {edtURL, edtTitle, edtRSSURL, edtEmail, edtKeys, edtDSC},
                                            [this] { actINISave->trigger(); });
@@ -222,4 +256,71 @@ void TfrmMain::btnGenerateClick()
 {
     Memo1->setPlainText(SectionGenerator::text({Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(),
                                                 Edit5->text(), Edit6->text(), Edit7->text(), Edit8->text()}));
+}
+
+void TfrmMain::btnGuessFieldsClick()
+{
+    m_mappingGuess->guess({Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text(), Edit7->text()});
+}
+
+void TfrmMain::btnAddToCatalogueClick()
+{
+    if (Memo1->toPlainText().isEmpty())
+        btnGenerateClick();
+    const std::optional<TRSSAgregator> entry = CatalogueCommands::entryFromSection(Memo1->toPlainText());
+    if (!entry) {
+        MessageBox::showWarning(this, u"В поле кода нет раздела для добавления: нажмите «Сформировать код»"_s);
+        return;
+    }
+    if (m_catalogueCommands->add(*entry))
+        reloadCatalogue(entry->url);
+}
+
+void TfrmMain::openInInspector(const TRSSAgregator &entry)
+{
+    PageControl->setCurrentWidget(tsHTMLViewer);
+    edtURLHTML->setText(entry.url);
+    setInspectorFields(entry);
+    m_openedEntry = entry;
+    m_fieldAnnotator->load(entry.url);
+}
+
+void TfrmMain::setInspectorFields(const TRSSAgregator &entry)
+{
+    Edit1->setText(entry.url);
+    Edit2->setText(entry.field_url);
+    Edit3->setText(entry.field_rss_url);
+    Edit4->setText(entry.field_rss_name);
+    Edit5->setText(entry.field_dsc);
+    Edit6->setText(entry.field_keys);
+    Edit7->setText(entry.field_email);
+    Edit8->setText(entry.key_delimiter);
+    Memo1->clear();
+}
+
+void TfrmMain::removeFromCatalogue(const TRSSAgregator &entry)
+{
+    const int row = gRSS->currentIndex().row();
+    if (!m_catalogueCommands->remove(entry))
+        return;
+    reloadCatalogue({});
+    if (vRSS->rowCount() > 0)
+        gRSS->setCurrentIndex(vRSS->index(std::min(row, vRSS->rowCount() - 1)));
+}
+
+void TfrmMain::reloadCatalogue(const QString &url)
+{
+    const Result<IniFile> ini = IniFile::load(m_settings.filePath());
+    if (!ini)
+        throw TarveloError(ini.error());
+    m_agregatorList->load(*ini);
+    actShowURLs->trigger();
+    for (int row = vRSS->rowCount() - 1; row >= 0 && !url.isNull(); --row) {
+        if (vRSS->url(row) == url) {
+            const QModelIndex index = vRSS->index(row);
+            gRSS->setCurrentIndex(index);
+            gRSS->scrollTo(index);
+            break;
+        }
+    }
 }

@@ -10,12 +10,17 @@
 #include <memory>
 #include <optional>
 
+class AgregatorListMenu;
 class AgregatorListModel;
 class BrowserBar;
+class CatalogueCommands;
 class FieldAnnotator;
+class FieldPicker;
+class FieldPickTarget;
 class FillCommands;
 class ListSearch;
 class FillStatusPresenter;
+class MappingGuess;
 class SettingsFileCommand;
 class QAction;
 class QGroupBox;
@@ -79,6 +84,13 @@ private:
     void N1Click();
     void btnLoadHTMLClick();
     void btnGenerateClick();
+    void btnGuessFieldsClick();
+    void btnAddToCatalogueClick();
+    void openInInspector(const TRSSAgregator &entry);
+    void removeFromCatalogue(const TRSSAgregator &entry);
+    void setInspectorFields(const TRSSAgregator &entry);
+    // Reads the catalogue again without touching the profile edits, and focuses the last row with `url`.
+    void reloadCatalogue(const QString &url);
 
     const SettingsLocation m_settings;
     SettingsFileCommand *m_settingsFileCommand = nullptr;
@@ -138,4 +150,13 @@ private:
     QPushButton *btnGenerate = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     FieldAnnotator *m_fieldAnnotator = nullptr;
+    QPushButton *btnGuessFields = nullptr;
+    QPushButton *btnAddToCatalogue = nullptr;
+    FieldPicker *m_fieldPicker = nullptr;
+    FieldPickTarget *m_pickTarget = nullptr;
+    MappingGuess *m_mappingGuess = nullptr;
+    CatalogueCommands *m_catalogueCommands = nullptr;
+    AgregatorListMenu *m_listMenu = nullptr;
+    // The entry being opened in the inspector, whose fields the edits get back once the page has loaded.
+    std::optional<TRSSAgregator> m_openedEntry;
 };

@@ -256,10 +256,24 @@ QWidget *TfrmMain::createHtmlViewerTab()
     Memo1->setAccessibleName(u"Код раздела для INI"_s);
     Memo1->setTabChangesFocus(true);
 
+    btnGuessFields = named(new QPushButton(u"Подобрать поля"_s), u"btnGuessFields"_s);
+    btnGuessFields->setToolTip(u"Заполнить пустые поля самыми вероятными полями формы на странице"_s);
+    connect(btnGuessFields, &QPushButton::clicked, this, ErrorReporter::guarded(this, &TfrmMain::btnGuessFieldsClick));
+    btnAddToCatalogue = named(new QPushButton(u"Добавить в каталог"_s), u"btnAddToCatalogue"_s);
+    btnAddToCatalogue->setToolTip(u"Записать раздел в Tarvelo.ini и показать его в списке агрегаторов"_s);
+    connect(btnAddToCatalogue, &QPushButton::clicked, this,
+            ErrorReporter::guarded(this, &TfrmMain::btnAddToCatalogueClick));
+    auto *inspectorButtons = new QVBoxLayout;
+    inspectorButtons->addStretch();
+    inspectorButtons->addWidget(btnGuessFields);
+    inspectorButtons->addWidget(btnGenerate);
+    inspectorButtons->addWidget(btnAddToCatalogue);
+    inspectorButtons->addStretch();
+
     auto *fieldsLayout = new QHBoxLayout(fieldsPanel);
     fieldsLayout->setContentsMargins(4, 0, 4, 4);
     fieldsLayout->addWidget(fieldsGroup);
-    fieldsLayout->addWidget(btnGenerate, 0, Qt::AlignVCenter);
+    fieldsLayout->addLayout(inspectorButtons);
     fieldsLayout->addWidget(Memo1, 1);
 
     auto *layout = new QVBoxLayout(tab);

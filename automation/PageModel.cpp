@@ -5,23 +5,40 @@
 #include <QJsonDocument>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString loadScript(const QString &scriptName)
+QString loadResource(const QString &path)
 {
     static QHash<QString, QString> cache;
-    auto it = cache.constFind(scriptName);
+    auto it = cache.constFind(path);
     if (it != cache.constEnd())
         return *it;
-    QFile file(u":/automation/js/"_s + scriptName + u".js"_s);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("Missing page script %s", qPrintable(scriptName));
+        qFatal("Missing page script %s", qPrintable(path));
     const QString source = QString::fromUtf8(file.readAll());
-    cache.insert(scriptName, source);
+    cache.insert(path, source);
     return source;
+}
+
+QString loadScript(const QString &scriptName)
+{
+    return loadResource(u":/automation/js/"_s + scriptName + u".js"_s);
+}
+
+void insertDocumentScript(QWebEnginePage *page, const QString &name, const QString &source)
+{
+    QWebEngineScript script;
+    script.setName(name);
+    script.setSourceCode(source);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(false);
+    page->scripts().insert(script);
 }
 
 QString toJsonLiteral(const QJsonObject &args)
@@ -44,6 +61,18 @@ PageModel::PageModel(QWebEnginePage *page, QObject *parent)
 QString PageModel::scriptSource(const QString &scriptName, const QJsonObject &args)
 {
     return u"("_s + loadScript(scriptName) + u")("_s + toJsonLiteral(args) + u");"_s;
+}
+
+void PageModel::installScript(const QString &scriptName, const QJsonObject &args)
+{
+    if (m_page)
+        insertDocumentScript(m_page, scriptName, scriptSource(scriptName, args));
+}
+
+void PageModel::installLibrary(const QString &resourcePath)
+{
+    if (m_page)
+        insertDocumentScript(m_page, resourcePath, loadResource(resourcePath));
 }
 
 void PageModel::runScript(const QString &scriptName, const QJsonObject &args, ResultCallback callback)

@@ -28,6 +28,12 @@ public:
     // The callback is not called when the page is gone before the script answers.
     void runScript(const QString &scriptName, const QJsonObject &args, ResultCallback callback);
 
+    // Runs the script as runScript does, without an answer, in the main frame of every document the page
+    // loads from now on, before the document's own scripts.
+    void installScript(const QString &scriptName, const QJsonObject &args);
+    // The same for a library that needs no arguments, given by its resource path and run as it is.
+    void installLibrary(const QString &resourcePath);
+
     // The source that runScript hands to the engine: the script applied to the JSON-encoded arguments.
     static QString scriptSource(const QString &scriptName, const QJsonObject &args);
 

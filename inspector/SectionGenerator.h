@@ -13,7 +13,8 @@ public:
     SectionGenerator() = delete;
 
     // The nine lines of the section: the header, then one "key=value" line per field in catalogue order.
-    // Values are copied as they are: nothing is trimmed, escaped or checked.
+    // A value is copied as it is unless reading it back would change it (outer blanks, enclosing quotes):
+    // such a value is written in double quotes.
     static QStringList lines(const TRSSAgregator &fields);
     static QString text(const TRSSAgregator &fields);
 };

@@ -53,16 +53,25 @@ void TestSectionGenerator::lines_data()
                             u"описание"_s,
                             u"tags "_s,
                             u"\t"_s,
-                            u" "_s};
-    QTest::newRow("values kept as typed") << raw << QStringList{u"[SITExx]"_s,
-                                                                u"url= http://127.0.0.1/a?b=c "_s,
-                                                                u"field_url=  site url"_s,
-                                                                u"field_rss_url=\"rss\""_s,
-                                                                u"field_rss_name=a=b"_s,
-                                                                u"field_dsc=описание"_s,
-                                                                u"field_keys=tags "_s,
-                                                                u"field_email=\t"_s,
-                                                                u"key_delimiter= "_s};
+                            u", "_s};
+    QTest::newRow("values that reading would change in quotes") << raw
+                                                                << QStringList{u"[SITExx]"_s,
+                                                                               u"url=\" http://127.0.0.1/a?b=c \""_s,
+                                                                               u"field_url=\"  site url\""_s,
+                                                                               u"field_rss_url=\"\"rss\"\""_s,
+                                                                               u"field_rss_name=a=b"_s,
+                                                                               u"field_dsc=описание"_s,
+                                                                               u"field_keys=\"tags \""_s,
+                                                                               u"field_email=\"\t\""_s,
+                                                                               u"key_delimiter=\", \""_s};
+
+    const TRSSAgregator inner{u"a \"b\" c"_s, u"\"open"_s, u"close\""_s, u"\""_s,
+                              u"in ner"_s,    u"'q'"_s,    u"[x]"_s,     u";"_s};
+    QTest::newRow("inner quotes and blanks kept as typed")
+        << inner
+        << QStringList{u"[SITExx]"_s,          u"url=a \"b\" c"_s,    u"field_url=\"open"_s, u"field_rss_url=close\""_s,
+                       u"field_rss_name=\""_s, u"field_dsc=in ner"_s, u"field_keys='q'"_s,   u"field_email=[x]"_s,
+                       u"key_delimiter=;"_s};
 }
 
 void TestSectionGenerator::lines()
@@ -75,24 +84,46 @@ void TestSectionGenerator::lines()
 
 void TestSectionGenerator::textHoldsOneLinePerKey()
 {
-    const QString text = SectionGenerator::text(sample());
-    QCOMPARE(text.split(u'\n'), SectionGenerator::lines(sample()));
-    QVERIFY(!text.endsWith(u'\n'));
+    QCOMPARE(SectionGenerator::text(sample()),
+             u"[SITExx]\n"
+             u"url=http://127.0.0.1/add\n"
+             u"field_url=siteurl\n"
+             u"field_rss_url=rss\n"
+             u"field_rss_name=title\n"
+             u"field_dsc=description\n"
+             u"field_keys=tags\n"
+             u"field_email=email\n"
+             u"key_delimiter=;"_s);
 }
 
 void TestSectionGenerator::numberedSectionLoadsAsCatalogueEntry_data()
 {
     QTest::addColumn<QString>("header");
+    QTest::addColumn<TRSSAgregator>("fields");
 
-    QTest::newRow("SITE1") << u"[SITE1]"_s;
-    QTest::newRow("SITE42") << u"[SITE42]"_s;
+    TRSSAgregator cyrillic = sample();
+    cyrillic.field_dsc = u"описание"_s;
+    QTest::newRow("SITE1") << u"[SITE1]"_s << cyrillic;
+    QTest::newRow("SITE42") << u"[SITE42]"_s << cyrillic;
+
+    TRSSAgregator blanks = sample();
+    blanks.key_delimiter = u", "_s;
+    blanks.field_keys = u" tags"_s;
+    blanks.field_email = u"\t"_s;
+    QTest::newRow("delimiter and names with outer blanks") << u"[SITE2]"_s << blanks;
+
+    TRSSAgregator quotes = sample();
+    quotes.field_url = u"\"siteurl\""_s;
+    quotes.field_rss_url = u"\"\""_s;
+    quotes.field_rss_name = u"a \"b\""_s;
+    quotes.field_dsc = u"\" d \""_s;
+    QTest::newRow("enclosing and inner quotes") << u"[SITE3]"_s << quotes;
 }
 
 void TestSectionGenerator::numberedSectionLoadsAsCatalogueEntry()
 {
     QFETCH(QString, header);
-    TRSSAgregator fields = sample();
-    fields.field_dsc = u"описание"_s;
+    QFETCH(TRSSAgregator, fields);
 
     QStringList section = SectionGenerator::lines(fields);
     section.first() = header;

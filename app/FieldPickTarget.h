@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QLineEdit;
+class QWidget;
+
+// The edit that a picked field name goes to: the one among a fixed group that had the keyboard focus
+// last. After a pick the focus moves on to the next edit of the group that is still empty, so that
+// clicking the fields of a form one after another fills the edits in turn.
+class FieldPickTarget final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FieldPickTarget)
+
+public:
+    explicit FieldPickTarget(const QList<QLineEdit *> &edits, QObject *parent = nullptr);
+
+    // The edit the next pick goes to: the last focused one, or the first empty one before any had the
+    // focus (the first edit when none is empty).
+    QLineEdit *current() const;
+    // Puts `fieldName` into the current edit and moves the focus on. Returns the edit written.
+    QLineEdit *take(const QString &fieldName);
+
+private:
+    void onFocusChanged(QWidget *old, QWidget *now);
+
+    QList<QPointer<QLineEdit>> m_edits;
+    QPointer<QLineEdit> m_last;
+};

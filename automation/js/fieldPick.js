@@ -1,0 +1,139 @@
+// Field pick for the form inspector, run in the application's isolated world of every document before the
+// page's own scripts. Hovering a text field outlines it and shows its full name and id beside it (the
+// annotation written into a narrow field is cut off at its width). A real click on it reports the field
+// over the web channel, and the whole click (press, release, click) is kept from the page, so it neither
+// submits nor navigates.
+// args.maxLength: the longest name or id the window accepts; longer ones are sent one character over.
+(function (args) {
+    'use strict';
+
+    const textTypes = new Set(['text', 'email', 'url', 'search', 'tel']);
+    const swallowed = ['pointerdown', 'pointerup', 'mousedown', 'mouseup', 'click', 'dblclick'];
+    const cap = Number(args.maxLength) + 1;
+
+    let picker = null;
+    let connecting = false;
+    let pending = null;
+
+    // One channel per document: a second one on the same transport would take the first one's answers.
+    function connect() {
+        if (connecting || typeof qt === 'undefined' || !qt.webChannelTransport)
+            return;
+        connecting = true;
+        new QWebChannel(qt.webChannelTransport, function (channel) {
+            picker = channel.objects.fieldPicker;
+            if (pending) {
+                picker.pick(pending.name, pending.id);
+                pending = null;
+            }
+        });
+    }
+
+    function pickable(element) {
+        if (!element || element.nodeType !== Node.ELEMENT_NODE)
+            return false;
+        if (element.tagName === 'TEXTAREA')
+            return true;
+        return element.tagName === 'INPUT' && textTypes.has(element.type);
+    }
+
+    // The innermost element, also inside open shadow trees.
+    function fieldOf(event) {
+        const path = event.composedPath();
+        const element = path.length ? path[0] : event.target;
+        return pickable(element) ? element : null;
+    }
+
+    function text(value) {
+        return String(value === undefined || value === null ? '' : value).slice(0, cap);
+    }
+
+    // The outline and label live in a closed shadow tree, so the page's styles do not reach them.
+    let host = null;
+    let outline = null;
+    let label = null;
+
+    function overlay() {
+        if (!host) {
+            host = document.createElement('div');
+            host.setAttribute('style', 'all: initial; position: fixed; left: 0; top: 0; width: 0; height: 0; '
+                + 'pointer-events: none; z-index: 2147483647;');
+            const root = host.attachShadow({ mode: 'closed' });
+            outline = document.createElement('div');
+            outline.setAttribute('style', 'position: fixed; box-sizing: border-box; border: 2px solid #e8590c; '
+                + 'background: rgba(232, 89, 12, 0.08); pointer-events: none; display: none;');
+            label = document.createElement('div');
+            label.setAttribute('style', 'position: fixed; max-width: 480px; padding: 2px 6px; '
+                + 'font: 12px/1.35 sans-serif; color: #fff; background: #343a40; border-radius: 3px; '
+                + 'white-space: pre-wrap; word-break: break-all; pointer-events: none; display: none;');
+            root.append(outline, label);
+        }
+        if (!host.isConnected)
+            document.documentElement.append(host);
+    }
+
+    function show(field) {
+        overlay();
+        const box = field.getBoundingClientRect();
+        outline.style.left = (box.left - 2) + 'px';
+        outline.style.top = (box.top - 2) + 'px';
+        outline.style.width = (box.width + 4) + 'px';
+        outline.style.height = (box.height + 4) + 'px';
+        outline.style.display = 'block';
+
+        label.textContent = 'name: ' + (field.name || '—') + '\nid: ' + (field.id || '—');
+        label.style.display = 'block';
+        const room = window.innerWidth - box.right;
+        const width = label.offsetWidth;
+        label.style.left = (room >= width + 8 ? box.right + 6 : Math.max(0, Math.min(box.left, window.innerWidth - width)))
+            + 'px';
+        label.style.top = (room >= width + 8 ? box.top : box.bottom + 4) + 'px';
+    }
+
+    function hide() {
+        if (outline) {
+            outline.style.display = 'none';
+            label.style.display = 'none';
+        }
+    }
+
+    function send(field) {
+        const message = { name: text(field.name), id: text(field.id) };
+        connect();
+        if (picker)
+            picker.pick(message.name, message.id);
+        else
+            pending = message;
+    }
+
+    window.addEventListener('mouseover', function (event) {
+        const field = event.isTrusted ? fieldOf(event) : null;
+        if (field)
+            show(field);
+        else
+            hide();
+    }, true);
+    window.addEventListener('mouseout', function (event) {
+        if (!event.relatedTarget)
+            hide();
+    }, true);
+    window.addEventListener('scroll', hide, true);
+
+    for (const type of swallowed) {
+        window.addEventListener(type, function (event) {
+            // Script-made clicks are the page's own business: only the user's hand picks.
+            if (!event.isTrusted || event.button !== 0)
+                return;
+            const field = fieldOf(event);
+            if (!field)
+                return;
+            event.preventDefault();
+            event.stopImmediatePropagation();
+            if (type === 'click')
+                send(field);
+        }, true);
+    }
+
+    connect();
+    document.addEventListener('DOMContentLoaded', connect);
+})

@@ -1,0 +1,102 @@
+#include "FieldPicker.h"
+
+#include "PageModel.h"
+
+#include <QJsonObject>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+
+using namespace Qt::StringLiterals;
+
+// The one object the page-side script sees. Its only public slot is the one message the channel takes.
+class FieldPicker::Bridge final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Bridge(FieldPicker *picker)
+        : QObject(picker)
+        , m_picker(picker)
+    {
+    }
+
+public slots:
+    void pick(const QString &name, const QString &id) { m_picker->onPick(name, id); }
+
+private:
+    FieldPicker *m_picker;
+};
+
+namespace {
+
+// A line break would end the settings line; other control characters cannot be typed back into a page.
+bool holdsControlCharacter(const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 && c != u'\t')
+            return true;
+        if (c == QChar(0x7f) || c == QChar(0x2028) || c == QChar(0x2029))
+            return true;
+    }
+    return false;
+}
+
+QString problemWith(const QString &fieldName)
+{
+    if (fieldName.size() > FieldPicker::MaxNameLength)
+        return u"Имя поля длиннее %1 знаков, оно не будет записано"_s.arg(FieldPicker::MaxNameLength);
+    if (holdsControlCharacter(fieldName))
+        return u"Имя поля содержит перевод строки или управляющий символ и не может быть записано в INI"_s;
+    return {};
+}
+
+} // namespace
+
+FieldPicker::FieldPicker(QWebEnginePage *page, QObject *parent)
+    : QObject(parent)
+    , m_page(page)
+    , m_pageModel(new PageModel(page, this))
+    , m_channel(new QWebChannel(this))
+    , m_bridge(new Bridge(this))
+{
+    m_channel->registerObject(u"fieldPicker"_s, m_bridge);
+    page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
+    // The web engine carries the channel's client library as a resource of its own.
+    m_pageModel->installLibrary(u":/qtwebchannel/qwebchannel.js"_s);
+    m_pageModel->installScript(u"fieldPick"_s, {{u"maxLength"_s, MaxNameLength}});
+    m_window.start();
+}
+
+FieldPicker::~FieldPicker() = default;
+
+FieldPicker::Choice FieldPicker::choose(const QString &name, const QString &id)
+{
+    if (name.isEmpty() && id.isEmpty())
+        return {{}, u"У поля нет ни имени, ни id"_s};
+    const QString first = name.isEmpty() ? id : name;
+    const QString problem = problemWith(first);
+    if (problem.isEmpty())
+        return {first, {}};
+    if (!name.isEmpty() && !id.isEmpty() && problemWith(id).isEmpty())
+        return {id, {}};
+    return {{}, problem};
+}
+
+void FieldPicker::onPick(const QString &name, const QString &id)
+{
+    if (m_window.elapsed() >= 1000) {
+        m_window.restart();
+        m_picksInWindow = 0;
+    }
+    if (++m_picksInWindow > MaxPicksPerSecond)
+        return;
+
+    const Choice choice = choose(name, id);
+    if (choice.fieldName.isEmpty())
+        emit refused(choice.error);
+    else
+        emit picked(choice.fieldName);
+}
+
+#include "FieldPicker.moc"
