@@ -129,4 +129,6 @@ void BrowserBar::updateOtherPageNotice()
         m_otherPage->setToolTip(u"Страница на экране — уже не страница агрегатора, открытого из списка (%1)."_s.arg(
             m_entryPage.toDisplayString()));
     m_otherPage->setVisible(other);
+    // The notice takes no focus; a screen reader hears it with the address, which does.
+    m_address->setAccessibleDescription(other ? m_otherPage->toolTip() : QString());
 }

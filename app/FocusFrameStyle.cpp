@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -46,10 +47,11 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption *op
 {
     QProxyStyle::drawControl(element, option, painter, widget);
     // A list marks its current row with the selection colour, where a focus rectangle does not show;
-    // the frame around the whole list does. Buttons and tabs get theirs even where the base style
-    // waits for a first Tab key press.
-    const bool framed
-        = (element == CE_ShapedFrame && qobject_cast<const QAbstractItemView *>(widget) && widget->hasFocus())
+    // the frame around the whole list does. A label that takes focus (a link) draws no focus mark of
+    // its own. Buttons and tabs get theirs even where the base style waits for a first Tab key press.
+    const bool framed = (element == CE_ShapedFrame
+                         && (qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const QLabel *>(widget))
+                         && widget->hasFocus())
         || ((element == CE_PushButton || element == CE_TabBarTab) && option->state.testFlag(State_HasFocus));
     if (framed)
         drawFrame(painter, option->rect, option->palette);

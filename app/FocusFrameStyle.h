@@ -3,7 +3,7 @@
 #include <QProxyStyle>
 
 // The application's style with a focus frame a keyboard user can see: a solid frame in the highlight
-// colour around the focused button, glyph button or tab, and around a focused list.
+// colour around the focused button, glyph button or tab, and around a focused list or link label.
 class FocusFrameStyle final : public QProxyStyle
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -14,8 +15,15 @@ ListSearch::ListSearch(QLineEdit *edit, QAbstractItemView *view, QObject *parent
     m_edit->setPlaceholderText(u"Поиск"_s);
     m_edit->setClearButtonEnabled(true);
     m_edit->setAccessibleName(u"Поиск в списке агрегаторов"_s);
-    m_edit->setToolTip(u"Переход к агрегатору, адрес которого содержит текст.\n"
-                       u"Стрелки вниз и вверх: следующий и предыдущий, Enter: открыть, Esc: к списку."_s);
+    // Owned by the line so that it works only while the line is shown, that is on its own tab.
+    auto *find = new QShortcut(QKeySequence::Find, m_edit);
+    connect(find, &QShortcut::activated, this, [this] {
+        m_edit->setFocus(Qt::ShortcutFocusReason);
+        m_edit->selectAll();
+    });
+    m_edit->setToolTip(u"Переход к агрегатору, адрес которого содержит текст (%1).\n"
+                       u"Стрелки вниз и вверх: следующий и предыдущий, Enter: открыть, Esc: к списку."_s.arg(
+                           find->key().toString(QKeySequence::NativeText)));
     m_edit->installEventFilter(this);
     connect(m_edit, &QLineEdit::textEdited, this, [this] { showFound(moveToMatch(0)); });
     connect(m_edit, &QLineEdit::returnPressed, this, [this] {

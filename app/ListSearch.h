@@ -10,7 +10,7 @@ class QString;
 // A search line for a list: typing moves the list's current row to the next row whose text contains the
 // typed text; Down and Up go on to the next and the previous such row. The list itself is neither
 // filtered nor re-ordered. Enter asks for the current row to be opened; Esc empties the line and
-// gives the focus back to the list.
+// gives the focus back to the list. The platform's Find key (Ctrl+F) brings the focus to the line.
 class ListSearch final : public QObject
 {
     Q_OBJECT

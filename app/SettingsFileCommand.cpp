@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QStatusBar>
@@ -44,7 +45,20 @@ SettingsFileCommand::SettingsFileCommand(const SettingsLocation &location, QMenu
         if (message.isEmpty() && m_missingReported && !m_location.isFound())
             showSearchedPlaces();
     });
+    m_statusBar->installEventFilter(this);
     updateAction();
+}
+
+bool SettingsFileCommand::eventFilter(QObject *watched, QEvent *event)
+{
+    // QStatusBar hides its line widgets for a message only when they are visible at that moment, so a
+    // message given before the window first showed would be painted over them: give it again.
+    if (watched == m_statusBar && event->type() == QEvent::Show && !m_statusBar->currentMessage().isEmpty()) {
+        const QString message = m_statusBar->currentMessage();
+        m_statusBar->clearMessage();
+        m_statusBar->showMessage(message);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void SettingsFileCommand::reportMissing()
@@ -52,6 +66,15 @@ void SettingsFileCommand::reportMissing()
     m_missingReported = true;
     updateAction();
     showSearchedPlaces();
+}
+
+void SettingsFileCommand::reportFound()
+{
+    updateAction();
+    if (!m_missingReported)
+        return;
+    m_missingReported = false;
+    m_statusBar->clearMessage();
 }
 
 void SettingsFileCommand::showSearchedPlaces()
@@ -69,7 +92,8 @@ void SettingsFileCommand::create()
 {
     if (m_location.isFound()) {
         // A file that turned up since the menu was opened is never replaced.
-        m_statusBar->showMessage(u"Файл настроек уже есть: %1"_s.arg(QDir::toNativeSeparators(m_location.filePath())));
+        m_statusBar->showMessage(u"Файл настроек уже есть: %1"_s.arg(QDir::toNativeSeparators(m_location.filePath())),
+                                 NoticeMs);
         updateAction();
         return;
     }
@@ -80,5 +104,5 @@ void SettingsFileCommand::create()
     m_missingReported = false;
     updateAction();
     Q_EMIT created(path);
-    m_statusBar->showMessage(u"Создан файл настроек из примера: %1"_s.arg(QDir::toNativeSeparators(path)));
+    m_statusBar->showMessage(u"Создан файл настроек из примера: %1"_s.arg(QDir::toNativeSeparators(path)), NoticeMs);
 }

@@ -17,16 +17,24 @@ class SettingsFileCommand final : public QObject
     Q_DISABLE_COPY_MOVE(SettingsFileCommand)
 
 public:
+    // How long the command's own notices stay before the status line shows the fill again.
+    static constexpr int NoticeMs = 10000;
+
     SettingsFileCommand(const SettingsLocation &location, QMenu *menu, QStatusBar *statusBar, QObject *parent);
 
     QAction *action() const { return m_action; }
 
     // After a load or save that found no file.
     void reportMissing();
+    // After a load that found the file: the notice that there is none ends.
+    void reportFound();
 
 Q_SIGNALS:
     // The file is there now; whoever shows it loads it.
     void created(const QString &path);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void create();

@@ -189,6 +189,7 @@ void TfrmMain::actINILoadExecute()
         m_settingsFileCommand->reportMissing();
         return;
     }
+    m_settingsFileCommand->reportFound();
     m_fillCommands->setBaseFolder(QFileInfo(path).absolutePath());
     const Result<IniFile> ini = IniFile::load(path);
     if (!ini)

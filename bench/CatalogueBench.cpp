@@ -10,6 +10,7 @@
 
 #include "AgregatorList.h"
 #include "AgregatorListModel.h"
+#include "BenchUtil.h"
 #include "CatalogueEditor.h"
 #include "IniFile.h"
 
@@ -27,21 +28,9 @@
 #include <ini.h>
 #endif
 
-namespace {
+using BenchUtil::catalogue;
 
-QByteArray catalogue(int sections)
-{
-    QByteArray bytes = "[BLOG]\r\nURL=http://blog.example/\r\nTITLE=Заметки\r\nKEYS=a,b\r\n";
-    bytes.reserve(sections * 260);
-    for (int i = 1; i <= sections; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        bytes += "[SITE" + n + "]\r\nurl=http://aggregator" + n
-            + ".example/add\r\nfield_url=siteurl\r\n"
-              "field_rss_url=rss\r\nfield_rss_name=title\r\nfield_dsc=description\r\nfield_keys=tags\r\n"
-              "field_email=email\r\nkey_delimiter=;\r\n";
-    }
-    return bytes;
-}
+namespace {
 
 struct Times
 {

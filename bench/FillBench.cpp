@@ -1,5 +1,6 @@
 // Prints how long a fill takes on a large form and how long the user-interface event loop stalls
 // while go to site loads, settles and fills a page.
+#include "BenchUtil.h"
 #include "BlogProfile.h"
 #include "FillCommands.h"
 #include "FillInput.h"
@@ -19,6 +20,7 @@
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
+using namespace BenchUtil;
 
 namespace {
 
@@ -55,22 +57,6 @@ BlogProfile profile()
             u"me@blog.example"_s,      u"news,travel"_s, u"Описание"_s};
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
-// Waits for `done` by running the event loop, as the program's own code never does.
-template <typename Predicate> bool spin(Predicate done, int timeoutMs = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    return done();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -92,30 +78,23 @@ int main(int argc, char *argv[])
     QList<double> loadToFilled, fillOnly, thousandRows, stalls;
     for (int run = 0; run < Runs; ++run) {
         QElapsedTimer clock;
-        qint64 loadedAt = -1, filledAt = -1, lastTick = -1, longestGap = 0;
-        QTimer ticker;
-        ticker.setInterval(1);
-        QObject::connect(&ticker, &QTimer::timeout, &app, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            if (lastTick >= 0)
-                longestGap = std::max(longestGap, now - lastTick);
-            lastTick = now;
-        });
+        qint64 loadedAt = -1, filledAt = -1;
+        StallMeter stall;
         const auto onLoad = QObject::connect(&page, &QWebEnginePage::loadFinished, &app,
                                              [&](bool) { loadedAt = clock.nsecsElapsed(); });
         const auto onFill = QObject::connect(&commands, &FillCommands::filled, &app,
                                              [&](const QStringList &) { filledAt = clock.nsecsElapsed(); });
 
         clock.start();
-        ticker.start();
+        stall.start();
         if (commands.goToSite(entryFor(url), profile) || !spin([&] { return filledAt >= 0; }))
             return 1;
-        ticker.stop();
+        stall.stop();
         QObject::disconnect(onLoad);
         QObject::disconnect(onFill);
         loadToFilled << (filledAt - loadedAt) / 1e6;
         fillOnly << (filledAt - loadedAt) / 1e6 - FillCommands::SettleMs;
-        stalls << longestGap / 1e6;
+        stalls << stall.longestMs();
 
         QList<FillRow> rows;
         for (int i = 0; i < InputCount; ++i)
@@ -131,13 +110,12 @@ int main(int argc, char *argv[])
 
     std::printf("Form of %d inputs, %d runs, medians (worst)\n", InputCount, Runs);
     std::printf("  go to site, load finished -> last field filled: %8.1f ms (%.1f), of which settle %d ms\n",
-                median(loadToFilled), *std::max_element(loadToFilled.begin(), loadToFilled.end()),
-                FillCommands::SettleMs);
+                median(loadToFilled), worst(loadToFilled), FillCommands::SettleMs);
     std::printf("  go to site, fill after settle:                  %8.1f ms (%.1f)\n", median(fillOnly),
-                *std::max_element(fillOnly.begin(), fillOnly.end()));
+                worst(fillOnly));
     std::printf("  %d rows typed in one fill:                    %8.1f ms (%.1f)\n", InputCount, median(thousandRows),
-                *std::max_element(thousandRows.begin(), thousandRows.end()));
+                worst(thousandRows));
     std::printf("  longest event-loop stall during go to site:     %8.1f ms (%.1f), goal under 50 ms\n", median(stalls),
-                *std::max_element(stalls.begin(), stalls.end()));
+                worst(stalls));
     return 0;
 }

@@ -1,6 +1,7 @@
 // Prints how long go to site takes to open and fill a page after the page shown before it hung (its
 // script never returns), and how long the event loop stalls meanwhile. The goal is under 5 s from the
 // double click to the filled page.
+#include "BenchUtil.h"
 #include "BrowserProfile.h"
 #include "FillCommands.h"
 #include "PageWatchdog.h"
@@ -19,6 +20,7 @@
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
+using namespace BenchUtil;
 
 namespace {
 
@@ -28,26 +30,6 @@ const QByteArray FormPage = "<!doctype html><html><body><form><input name=url></
 const QByteArray LoopingPage = "<!doctype html><html><body><script>"
                                "addEventListener('load', function () { setTimeout(function () { for (;;) {} }); });"
                                "</script></body></html>";
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
-double worst(const QList<double> &values)
-{
-    return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
-}
-
-template <typename Predicate> bool spin(Predicate done, int timeoutMs = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    return done();
-}
 
 QUrl writePage(const QTemporaryDir &dir, const QString &name, const QByteArray &html)
 {
@@ -105,24 +87,17 @@ int main(int argc, char *argv[])
                 return 1;
 
             QElapsedTimer clock;
-            qint64 filledAt = -1, lastTick = -1, longestGap = 0;
-            QTimer ticker;
-            ticker.setInterval(1);
-            QObject::connect(&ticker, &QTimer::timeout, &app, [&] {
-                const qint64 now = clock.nsecsElapsed();
-                if (lastTick >= 0)
-                    longestGap = std::max(longestGap, now - lastTick);
-                lastTick = now;
-            });
+            qint64 filledAt = -1;
+            StallMeter stall;
             const auto onFill = QObject::connect(&commands, &FillCommands::filled, &app,
                                                  [&](const QStringList &) { filledAt = clock.nsecsElapsed(); });
             clock.start();
-            ticker.start();
+            stall.start();
             if (commands.goToSite(entry, profile) || !spin([&] { return filledAt >= 0; }))
                 return 1;
             QObject::disconnect(onFill);
             c.toFilled << filledAt / 1e6;
-            c.stalls << longestGap / 1e6;
+            c.stalls << stall.longestMs();
         }
     }
 

@@ -2,6 +2,7 @@
 // the page to its value being set, the window's longest event-loop stall and the page's script time in
 // the watch while the page inserts 10,000 unrelated elements, and the report's share of a fill of a
 // 1,000-input form.
+#include "BenchUtil.h"
 #include "BlogProfile.h"
 #include "FillCommands.h"
 #include "FillInput.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
+using namespace BenchUtil;
 
 namespace {
 
@@ -32,26 +34,6 @@ constexpr int Batches = 100;
 constexpr int PerBatch = 100;
 constexpr int InputCount = 1000;
 constexpr int Runs = 5;
-
-template <typename Predicate> bool spin(Predicate done, int timeoutMs = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    return done();
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
-double worst(const QList<double> &values)
-{
-    return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
-}
 
 QVariant evaluate(QWebEnginePage &page, const QString &script)
 {
@@ -139,18 +121,8 @@ int main(int argc, char *argv[])
     // 2. 10,000 unrelated elements while a watch runs.
     if (!goToSiteAndWatch(commands, entry))
         return 3;
-    QElapsedTimer clock;
-    qint64 lastTick = -1, longestGap = 0;
-    QTimer ticker;
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, &app, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        if (lastTick >= 0)
-            longestGap = std::max(longestGap, now - lastTick);
-        lastTick = now;
-    });
-    clock.start();
-    ticker.start();
+    StallMeter stall;
+    stall.start();
     double pageInsertMs = 0;
     for (int batch = 0; batch < Batches; ++batch) {
         pageInsertMs += evaluate(page,
@@ -161,7 +133,7 @@ int main(int argc, char *argv[])
                             .toDouble();
     }
     QTest::qWait(2 * LateFieldWatcher::PollMs + 200);
-    ticker.stop();
+    stall.stop();
     const double observerMs = commands.watcher()->observerMs();
     const bool stillWatching = commands.isWatching();
 
@@ -220,7 +192,7 @@ int main(int argc, char *argv[])
     std::printf("  field inserted -> value set, %d insertions:       %8.2f ms (%.2f), goal under 100 ms\n", Insertions,
                 median(insertToSet), worst(insertToSet));
     std::printf("  %d unrelated elements in %d batches during a watch:\n", Batches * PerBatch, Batches);
-    std::printf("    longest event-loop stall of the window:          %8.2f ms, goal under 50 ms\n", longestGap / 1e6);
+    std::printf("    longest event-loop stall of the window:          %8.2f ms, goal under 50 ms\n", stall.longestMs());
     std::printf("    page's script time in the watch's observer:      %8.2f ms (page's own inserting: %.2f ms)%s\n",
                 observerMs, pageInsertMs, stillWatching ? "" : " [watch had ended]");
     std::printf("Form of %d inputs, %d runs, medians (worst)\n", InputCount, Runs);

@@ -3,6 +3,7 @@
 // difference to the smallest file.
 //   WindowStartBench [sections...]
 
+#include "BenchUtil.h"
 #include "TestUtil.h"
 #include "uMain.h"
 
@@ -13,23 +14,7 @@
 
 #include <cstdio>
 
-namespace {
-
-QByteArray catalogue(int sections)
-{
-    QByteArray bytes = "[BLOG]\r\nURL=http://blog.example/\r\nTITLE=Заметки\r\nKEYS=a,b\r\n";
-    bytes.reserve(qsizetype(sections) * 260);
-    for (int i = 1; i <= sections; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        bytes += "[SITE" + n + "]\r\nurl=http://aggregator" + n
-            + ".example/add\r\nfield_url=siteurl\r\n"
-              "field_rss_url=rss\r\nfield_rss_name=title\r\nfield_dsc=description\r\nfield_keys=tags\r\n"
-              "field_email=email\r\nkey_delimiter=;\r\n";
-    }
-    return bytes;
-}
-
-} // namespace
+using BenchUtil::catalogue;
 
 int main(int argc, char *argv[])
 {

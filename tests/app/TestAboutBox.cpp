@@ -1,3 +1,4 @@
+#include "FocusFrameStyle.h"
 #include "TestUtil.h"
 #include "uAbout.h"
 
@@ -21,6 +22,7 @@ private slots:
     void linkFollowsTheMouse();
     void clickOpensTheAddressAndKeepsTheBoxOpen();
     void okCloses();
+    void linkIsReachedAndOpenedByKeyboard();
 };
 
 void TestAboutBox::cleanup()
@@ -111,6 +113,30 @@ void TestAboutBox::okCloses()
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
     QVERIFY(!box.isVisible());
+}
+
+void TestAboutBox::linkIsReachedAndOpenedByKeyboard()
+{
+    FocusFrameStyle::install();
+    QList<QUrl> opened;
+    TAboutBox::setUrlOpener([&](const QUrl &url) { opened.append(url); });
+    TAboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto *link = box.findChild<QLabel *>(u"Copyright"_s);
+    auto *ok = box.findChild<QPushButton *>(u"OKButton"_s);
+    ok->setFocus();
+    QTRY_VERIFY(ok->hasFocus());
+    const QImage unfocused = link->grab().toImage();
+
+    QTest::keyClick(&box, Qt::Key_Tab);
+    QTRY_VERIFY(link->hasFocus());
+    // The keyboard user sees where the focus went.
+    QTRY_VERIFY(link->grab().toImage() != unfocused);
+
+    QTest::keyClick(link, Qt::Key_Return);
+    QCOMPARE(opened, QList<QUrl>{QUrl(TAboutBox::homepageAddress())});
+    QVERIFY(box.isVisible());
 }
 
 TARVELO_TEST_MAIN(TestAboutBox)

@@ -131,6 +131,7 @@ void TestBrowserBar::openedEntryStaysMarkedAndOtherPageShows()
     auto *list = window.findChild<QTreeView *>(u"gRSS"_s);
     auto *view = window.findChild<QWebEngineView *>(u"WebBrowser"_s);
     auto *notice = window.findChild<QLabel *>(u"lblOtherPage"_s);
+    auto *address = window.findChild<QLineEdit *>(u"edtAddress"_s);
     const auto bold = [list](int row) { return list->model()->index(row, 0).data(Qt::FontRole).value<QFont>().bold(); };
 
     list->setCurrentIndex(list->model()->index(1, 0));
@@ -147,10 +148,12 @@ void TestBrowserBar::openedEntryStaysMarkedAndOtherPageShows()
     QVERIFY(TestUtil::loadSync(view->page(), m_server.url(u"/b"_s)));
     QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 10000);
     QVERIFY(notice->toolTip().contains(m_server.url(u"/a"_s).toString()));
+    QCOMPARE(address->accessibleDescription(), notice->toolTip());
 
     view->page()->triggerAction(QWebEnginePage::Back);
     QTRY_COMPARE_WITH_TIMEOUT(view->url(), m_server.url(u"/a"_s), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(notice->isHidden(), 10000);
+    QCOMPARE(address->accessibleDescription(), QString());
 
     // A refresh builds the list anew: no row is the opened one any more.
     window.findChild<QAction *>(u"actRefresh"_s)->trigger();

@@ -2,6 +2,7 @@
 #include "FillCommands.h"
 #include "ModalAnswerer.h"
 #include "SampleSettings.h"
+#include "SettingsFileCommand.h"
 #include "SettingsLocation.h"
 #include "TestUtil.h"
 #include "uAbout.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -39,6 +41,7 @@ private slots:
     void missingFileNamesPlacesAndCreatesSample_data();
     void missingFileNamesPlacesAndCreatesSample();
     void existingFileDisablesCreate();
+    void settingsNoticesGiveWayToFillLine();
     void demoPageFilledEndToEnd();
     void windowAndAboutBoxCarryIcon();
 
@@ -141,6 +144,37 @@ void TestFirstRun::existingFileDisablesCreate()
     QVERIFY(!createAction()->isEnabled());
     createAction()->trigger();
     QVERIFY(!QFileInfo::exists(path(u"bin/Tarvelo.ini"_s)));
+}
+
+void TestFirstRun::settingsNoticesGiveWayToFillLine()
+{
+    ModalAnswerer answerer;
+    m_window = std::make_unique<TfrmMain>(location(false));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto *line = m_window->findChild<QWidget *>(u"btnFillStatus"_s);
+    QVERIFY(line);
+    // The searched places, reported before the window showed, are not painted over the fill line.
+    QVERIFY(!statusText().isEmpty());
+    QVERIFY(!line->isVisible());
+
+    // A file put there by hand and loaded by a refresh ends the notice that there is none.
+    QCOMPARE(SampleSettings::create(SamplePath, path(u"config/Tarvelo.ini"_s)), std::nullopt);
+    m_window->findChild<QAction *>(u"actRefresh"_s)->trigger();
+    QCOMPARE(rows().value(0), u"demo/index.html"_s);
+    QCOMPARE(statusText(), QString());
+    QVERIFY(line->isVisible());
+    QVERIFY(!createAction()->isEnabled());
+
+    // What the command says passes, and the fill line comes back.
+    QVERIFY(QFile::remove(path(u"config/Tarvelo.ini"_s)));
+    m_window->findChild<QAction *>(u"actRefresh"_s)->trigger();
+    QVERIFY(createAction()->isEnabled());
+    createAction()->trigger();
+    QVERIFY2(statusText().contains(u"Tarvelo.ini"_s), qPrintable(statusText()));
+    QVERIFY(!line->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(line->isVisible(), SettingsFileCommand::NoticeMs + 5000);
+    QCOMPARE(statusText(), QString());
 }
 
 void TestFirstRun::demoPageFilledEndToEnd()

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStringListModel>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QWebEngineView>
@@ -24,6 +25,7 @@ private slots:
     void findRow();
     void typingMovesCurrentRowWithoutReordering();
     void enterOpensFoundEntry();
+    void findKeyReachesSearchOnItsTabOnly();
 
 private:
     std::unique_ptr<TfrmMain> createWindow(QTemporaryDir &dir, const QStringList &urls);
@@ -146,6 +148,32 @@ void TestListSearch::enterOpensFoundEntry()
     QTest::keyClicks(search, u"nowhere"_s);
     QTest::keyClick(search, Qt::Key_Return);
     QVERIFY(!filled.wait(FillCommands::SettleMs + 1500));
+}
+
+void TestListSearch::findKeyReachesSearchOnItsTabOnly()
+{
+    QTemporaryDir dir;
+    const std::unique_ptr<TfrmMain> window = createWindow(dir, {u"http://one.example/"_s});
+    QVERIFY(window);
+    auto *search = window->findChild<QLineEdit *>(u"edtSearch"_s);
+    auto *blogUrl = window->findChild<QLineEdit *>(u"edtURL"_s);
+    QTest::keyClicks(search, u"one"_s);
+
+    blogUrl->setFocus();
+    QTRY_VERIFY(blogUrl->hasFocus());
+    QTest::keyClick(blogUrl, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(search->hasFocus());
+    // What was searched for last is selected, so typing starts a new search.
+    QCOMPARE(search->selectedText(), u"one"_s);
+    QCOMPARE(blogUrl->text(), u"http://blog.example/"_s);
+
+    window->findChild<QTabWidget *>(u"PageControl"_s)->setCurrentIndex(1);
+    auto *inspectorUrl = window->findChild<QLineEdit *>(u"edtURLHTML"_s);
+    inspectorUrl->setFocus();
+    QTRY_VERIFY(inspectorUrl->hasFocus());
+    QTest::keyClick(inspectorUrl, Qt::Key_F, Qt::ControlModifier);
+    QTest::qWait(100);
+    QVERIFY(inspectorUrl->hasFocus());
 }
 
 TARVELO_TEST_MAIN(TestListSearch)
