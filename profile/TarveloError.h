@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-// The one exception type the program throws for its own failures. Handlers let it escape to the
-// application's central error handler, which reports it and keeps the program running.
+// The one exception type the program throws for its own failures. The window's handlers catch it at
+// their own boundary (ErrorReporter::guard), which reports it and keeps the program running.
 class TarveloError : public std::runtime_error
 {
 public:
