@@ -58,3 +58,16 @@ QLineEdit *FieldPickTarget::take(const QString &fieldName)
     }
     return target;
 }
+
+int FieldPickTarget::fillEmpty(const QStringList &names)
+{
+    int filled = 0;
+    for (qsizetype i = 0; i < m_edits.size() && i < names.size(); ++i) {
+        QLineEdit *edit = m_edits[i];
+        if (edit && edit->text().isEmpty() && !names[i].isEmpty()) {
+            edit->setText(names[i]);
+            ++filled;
+        }
+    }
+    return filled;
+}

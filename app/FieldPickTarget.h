@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 class QLineEdit;
 class QWidget;
@@ -23,6 +24,9 @@ public:
     QLineEdit *current() const;
     // Puts `fieldName` into the current edit and moves the focus on. Returns the edit written.
     QLineEdit *take(const QString &fieldName);
+    // Puts the guessed names, one per edit in the group's order, into the edits that are still empty;
+    // what the author typed stays. Returns how many edits were filled.
+    int fillEmpty(const QStringList &names);
 
 private:
     void onFocusChanged(QWidget *old, QWidget *now);

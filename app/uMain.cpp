@@ -71,14 +71,7 @@ TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
             [this](const QString &message) { statusBar()->showMessage(message, 10000); });
     m_mappingGuess = new MappingGuess(WB_HTML->page(), this);
     connect(m_mappingGuess, &MappingGuess::guessed, this, [this](const QStringList &names) {
-        int filled = 0;
-        const QList<QLineEdit *> edits{Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
-        for (qsizetype i = 0; i < edits.size() && i < names.size(); ++i) {
-            if (edits[i]->text().isEmpty() && !names[i].isEmpty()) {
-                edits[i]->setText(names[i]);
-                ++filled;
-            }
-        }
+        const int filled = m_pickTarget->fillEmpty(names);
         statusBar()->showMessage(
             filled ? u"Подобрано полей: %1"_s.arg(filled) : u"Подходящих полей на странице не найдено"_s, 10000);
     });
@@ -105,9 +98,6 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::createTracking()
 {
-    if (!m_listMenu)
-        m_listMenu = new AgregatorListMenu(
-            gRSS, [this] { return selectedAgregator(); }, this);
     m_submissionTracker = new SubmissionTracker([this] { return m_settings.filePath(); }, gRSS, statusBar(), this);
     m_submissionTracker->watchSubmissions(qobject_cast<WebPage *>(WebBrowser->page()), actGoToSite, actFillForm,
                                           [this] { return selectedAgregator(); });
