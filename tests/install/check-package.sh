@@ -34,5 +34,7 @@ for package in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6webenginecore6 
 done
 # A stripped binary: the package carries no debugging information.
 dpkg-deb -x "$deb" "$out/root"
-file "$out/root/usr/bin/Tarvelo" | grep -q ', stripped'
+binary="$(find "$out/root" -path '*/bin/Tarvelo' -type f | head -n 1)"
+[ -n "$binary" ] || { echo "no bin/Tarvelo in the package"; exit 1; }
+file "$binary" | grep -q ', stripped'
 echo "package $(basename "$deb") OK: $depends"
