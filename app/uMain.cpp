@@ -13,6 +13,7 @@
 #include "FillStatusPresenter.h"
 #include "FocusFrameStyle.h"
 #include "IniFile.h"
+#include "InspectorEdits.h"
 #include "MappingGuess.h"
 #include "MessageBox.h"
 #include "PageWatchdog.h"
@@ -47,6 +48,8 @@ TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
 {
     FocusFrameStyle::install();
     setupUi();
+    m_inspectorEdits = std::make_unique<InspectorEdits>(
+        QList<QLineEdit *>{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8}, Memo1);
     m_fillCommands = new FillCommands(WebBrowser->page(), this);
     m_fillStatus = new FillStatusPresenter(statusBar(), WebBrowser->page(), m_fillCommands, this);
     // Shown until the next fill's report, which it would otherwise hide.
@@ -61,7 +64,7 @@ TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
         ClearFormFields();
         Edit1->setText(address);
         if (m_openedEntry && m_openedEntry->url == address)
-            setInspectorFields(*m_openedEntry);
+            m_inspectorEdits->show(*m_openedEntry);
         m_openedEntry.reset();
     });
     m_fieldPicker = new FieldPicker(WB_HTML->page(), this);
@@ -142,10 +145,7 @@ void TfrmMain::FormClose()
 
 void TfrmMain::ClearFormFields()
 {
-    for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7})
-        edit->clear();
-    Edit8->setText(u","_s);
-    Memo1->clear();
+    m_inspectorEdits->clear();
 }
 
 BlogProfile TfrmMain::currentProfile() const
@@ -266,13 +266,12 @@ void TfrmMain::btnLoadHTMLClick()
 
 void TfrmMain::btnGenerateClick()
 {
-    Memo1->setPlainText(SectionGenerator::text({Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(),
-                                                Edit5->text(), Edit6->text(), Edit7->text(), Edit8->text()}));
+    Memo1->setPlainText(SectionGenerator::text(m_inspectorEdits->entry()));
 }
 
 void TfrmMain::btnGuessFieldsClick()
 {
-    m_mappingGuess->guess({Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text(), Edit7->text()});
+    m_mappingGuess->guess(m_inspectorEdits->fieldNames());
 }
 
 void TfrmMain::btnAddToCatalogueClick()
@@ -292,22 +291,9 @@ void TfrmMain::openInInspector(const TRSSAgregator &entry)
 {
     PageControl->setCurrentWidget(tsHTMLViewer);
     edtURLHTML->setText(entry.url);
-    setInspectorFields(entry);
+    m_inspectorEdits->show(entry);
     m_openedEntry = entry;
     m_fieldAnnotator->load(entry.url);
-}
-
-void TfrmMain::setInspectorFields(const TRSSAgregator &entry)
-{
-    Edit1->setText(entry.url);
-    Edit2->setText(entry.field_url);
-    Edit3->setText(entry.field_rss_url);
-    Edit4->setText(entry.field_rss_name);
-    Edit5->setText(entry.field_dsc);
-    Edit6->setText(entry.field_keys);
-    Edit7->setText(entry.field_email);
-    Edit8->setText(entry.key_delimiter);
-    Memo1->clear();
 }
 
 void TfrmMain::removeFromCatalogue(const TRSSAgregator &entry)
@@ -327,12 +313,8 @@ void TfrmMain::reloadCatalogue(const QString &url)
         throw TarveloError(ini.error());
     m_agregatorList->load(*ini);
     actShowURLs->trigger();
-    for (int row = vRSS->rowCount() - 1; row >= 0 && !url.isNull(); --row) {
-        if (vRSS->url(row) == url) {
-            const QModelIndex index = vRSS->index(row);
-            gRSS->setCurrentIndex(index);
-            gRSS->scrollTo(index);
-            break;
-        }
+    if (const int row = url.isNull() ? -1 : vRSS->lastRowOf(url); row >= 0) {
+        gRSS->setCurrentIndex(vRSS->index(row));
+        gRSS->scrollTo(vRSS->index(row));
     }
 }

@@ -12,6 +12,7 @@
 
 class AgregatorListMenu;
 class AgregatorListModel;
+class InspectorEdits;
 class BrowserBar;
 class CatalogueCommands;
 class FieldAnnotator;
@@ -90,7 +91,6 @@ private:
     void btnAddToCatalogueClick();
     void openInInspector(const TRSSAgregator &entry);
     void removeFromCatalogue(const TRSSAgregator &entry);
-    void setInspectorFields(const TRSSAgregator &entry);
     // Reads the catalogue again without touching the profile edits, and focuses the last row with `url`.
     void reloadCatalogue(const QString &url);
 
@@ -162,4 +162,5 @@ private:
     SubmissionTracker *m_submissionTracker = nullptr;
     // The entry being opened in the inspector, whose fields the edits get back once the page has loaded.
     std::optional<TRSSAgregator> m_openedEntry;
+    std::unique_ptr<InspectorEdits> m_inspectorEdits;
 };

@@ -16,6 +16,8 @@ public:
     void setUrls(const QStringList &urls);
     void clear() { setUrls({}); }
     QString url(int row) const { return m_urls.value(row); }
+    // The last row showing `url`, the one whose entry the list selects; -1 when none does.
+    int lastRowOf(const QString &url) const { return int(m_urls.lastIndexOf(url)); }
     // The row opened last shows in bold; -1 for none. A new list of urls drops the mark.
     void setOpenedRow(int row);
     int openedRow() const { return m_openedRow; }
