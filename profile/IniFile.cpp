@@ -1,9 +1,10 @@
 #include "IniFile.h"
 
+#include "AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -882,15 +883,7 @@ std::optional<QString> IniFile::modify(const QString &path,
         return refused;
     const QByteArray bytes = ini->toBytes();
 
-    // QSaveFile copies the permissions of the file it replaces.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return error;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
+    if (AtomicFile::write(path, bytes))
         return error;
     return std::nullopt;
 }

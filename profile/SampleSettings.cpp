@@ -1,12 +1,13 @@
 #include "SampleSettings.h"
 
+#include "AtomicFile.h"
+
 #include "SettingsPath.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -23,11 +24,8 @@ std::optional<QString> copyFile(const QString &from, const QString &to)
     const QByteArray bytes = source.readAll();
     if (!QDir().mkpath(QFileInfo(to).absolutePath()))
         return u"Не удалось создать папку %1"_s.arg(QDir::toNativeSeparators(QFileInfo(to).absolutePath()));
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.flush()
-        || !target.commit()) {
-        return u"Не удалось записать %1: %2"_s.arg(QDir::toNativeSeparators(to), target.errorString());
-    }
+    if (const std::optional<QString> reason = AtomicFile::write(to, bytes))
+        return u"Не удалось записать %1: %2"_s.arg(QDir::toNativeSeparators(to), *reason);
     return std::nullopt;
 }
 

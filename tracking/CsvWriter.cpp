@@ -1,7 +1,8 @@
 #include "CsvWriter.h"
 
+#include "AtomicFile.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -23,15 +24,7 @@ std::optional<QString> CsvWriter::write(const QString &path, const QList<QString
     const auto failed = [&path](const QString &why) {
         return u"Не удалось записать %1: %2"_s.arg(QDir::toNativeSeparators(path), why);
     };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    const QByteArray bytes = text(rows);
-    if (file.write(bytes) != bytes.size())
-        return failed(file.errorString());
-    if (!file.flush())
-        return failed(file.errorString());
-    if (!file.commit())
-        return failed(file.errorString());
+    if (const std::optional<QString> reason = AtomicFile::write(path, text(rows)))
+        return failed(*reason);
     return std::nullopt;
 }

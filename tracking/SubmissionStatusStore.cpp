@@ -1,11 +1,12 @@
 #include "SubmissionStatusStore.h"
 
+#include "AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -186,15 +187,7 @@ std::optional<QString> SubmissionStatusStore::save() const
     const auto failed = [this](const QString &why) {
         return u"Не удалось сохранить статусы в %1: %2"_s.arg(QDir::toNativeSeparators(m_path), why);
     };
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    const QByteArray bytes = serialize(m_statuses);
-    if (file.write(bytes) != bytes.size())
-        return failed(file.errorString());
-    if (!file.flush())
-        return failed(file.errorString());
-    if (!file.commit())
-        return failed(file.errorString());
+    if (const std::optional<QString> reason = AtomicFile::write(m_path, serialize(m_statuses)))
+        return failed(*reason);
     return std::nullopt;
 }
