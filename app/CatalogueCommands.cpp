@@ -3,34 +3,30 @@
 #include "CatalogueEditor.h"
 #include "IniFile.h"
 #include "MessageBox.h"
-#include "SettingsPath.h"
-#include "TarveloError.h"
+#include "SettingsFileCommand.h"
 
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
 
-CatalogueCommands::CatalogueCommands(const SettingsLocation &settings, QWidget *dialogParent, QObject *parent)
+CatalogueCommands::CatalogueCommands(SettingsFileCommand *settingsFile, QWidget *dialogParent, QObject *parent)
     : QObject(parent)
-    , m_settings(settings)
+    , m_settingsFile(settingsFile)
     , m_dialogParent(dialogParent)
 {
 }
 
-QString CatalogueCommands::presentPath() const
+void CatalogueCommands::showFailure(QWidget *parent, const Error &error)
 {
-    const QString path = m_settings.filePath();
-    if (SettingsPath::isPresent(path))
-        return path;
-    MessageBox::showMissingSettingsFile();
-    return {};
+    MessageBox::showWarning(parent, error.text());
 }
 
-bool CatalogueCommands::fail(const QString &error) const
+bool CatalogueCommands::fail(const Error &error) const
 {
-    if (error.startsWith(u"Unable to write to "_s))
-        throw TarveloError(error);
-    MessageBox::showWarning(m_dialogParent, error);
+    if (error.kind() == Error::Kind::MissingFile)
+        MessageBox::showMissingSettingsFile();
+    else
+        showFailure(m_dialogParent, error);
     return false;
 }
 
@@ -42,12 +38,12 @@ bool CatalogueCommands::add(const TRSSAgregator &entry)
                                 u"нельзя найти в каталоге"_s);
         return false;
     }
-    const QString path = presentPath();
+    const QString path = m_settingsFile->presentPath();
     if (path.isEmpty())
         return false;
-    const Result<IniFile> ini = IniFile::load(path);
+    const std::optional<IniFile> ini = m_settingsFile->loadPresent();
     if (!ini)
-        throw TarveloError(ini.error());
+        return false;
 
     const QString existing = CatalogueEditor::sectionForUrl(*ini, entry.url);
     if (!existing.isEmpty()) {
@@ -55,7 +51,7 @@ bool CatalogueCommands::add(const TRSSAgregator &entry)
             = u"Агрегатор %1 уже есть в каталоге (раздел [%2]).\n\nОбновить его поля?"_s.arg(entry.url, existing);
         if (!MessageBox::ask(m_dialogParent, question))
             return false;
-        if (const std::optional<QString> error = CatalogueEditor::update(path, entry.url, entry))
+        if (const Status error = CatalogueEditor::update(path, entry.url, entry))
             return fail(*error);
         return true;
     }
@@ -65,12 +61,12 @@ bool CatalogueCommands::add(const TRSSAgregator &entry)
 
 bool CatalogueCommands::remove(const TRSSAgregator &entry)
 {
-    const QString path = presentPath();
+    const QString path = m_settingsFile->presentPath();
     if (path.isEmpty())
         return false;
     if (!MessageBox::ask(m_dialogParent, u"Удалить агрегатор %1 из каталога?"_s.arg(entry.url)))
         return false;
-    if (const std::optional<QString> error = CatalogueEditor::remove(path, entry.url))
+    if (const Status error = CatalogueEditor::remove(path, entry.url))
         return fail(*error);
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsLocation.h"
+#include "Error.h"
 #include "TRSSAgregator.h"
 
 #include <QObject>
@@ -9,18 +9,20 @@
 
 #include <optional>
 
+class SettingsFileCommand;
 class QWidget;
 
 // The window's commands that change the catalogue in the settings file: add an entry (or update the one
 // with the same address, when the user agrees) and remove one. They ask and warn through dialogs on
-// `dialogParent`; a write the file refuses is raised as an error for the crash reporter, as saves are.
+// `dialogParent`. A write the system refuses is an ordinary failure, not a fault: it is shown in a
+// warning with the system's reason, like every other refusal.
 class CatalogueCommands final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CatalogueCommands)
 
 public:
-    CatalogueCommands(const SettingsLocation &settings, QWidget *dialogParent, QObject *parent = nullptr);
+    CatalogueCommands(SettingsFileCommand *settingsFile, QWidget *dialogParent, QObject *parent = nullptr);
 
     // Writes `entry` as a new section, or over the keys of the last section with its url once the user
     // says so. Returns true when the file changed.
@@ -33,12 +35,13 @@ public:
     // file reads them. None when the text holds no section.
     static std::optional<TRSSAgregator> entryFromSection(const QString &text);
 
-private:
-    // The settings file, looked for anew on every command; empty after the missing-file message.
-    QString presentPath() const;
-    // Shows `error`, or raises it when it is a refused write. Returns false, for the callers' ease.
-    bool fail(const QString &error) const;
+    // Shows a failed write of the settings file: the message, and the system's reason below it.
+    static void showFailure(QWidget *parent, const Error &error);
 
-    const SettingsLocation m_settings;
+private:
+    // Shows `error`. Returns false, for the callers' ease.
+    bool fail(const Error &error) const;
+
+    QPointer<SettingsFileCommand> m_settingsFile;
     QPointer<QWidget> m_dialogParent;
 };

@@ -110,10 +110,11 @@ HealthCheckWindow::HealthCheckWindow(QWidget *parent)
 
 HealthCheckWindow::~HealthCheckWindow() = default;
 
-void HealthCheckWindow::start(const QList<TRSSAgregator> &entries)
+void HealthCheckWindow::start(const AgregatorList &catalogue)
 {
     m_results->removeRows(0, m_results->rowCount());
     m_opens = m_failed = 0;
+    const QList<TRSSAgregator> &entries = catalogue.entries();
     m_progress->setRange(0, qMax(1, int(entries.size())));
     m_progress->setValue(0);
     m_summary->setText(entries.isEmpty() ? u"Каталог пуст: проверять нечего."_s : QString());
@@ -123,7 +124,7 @@ void HealthCheckWindow::start(const QList<TRSSAgregator> &entries)
     if (entries.isEmpty())
         return;
     m_cancel->setEnabled(true);
-    m_check->start(entries);
+    m_check->start(catalogue);
     updateButtons();
 }
 
@@ -183,7 +184,7 @@ void HealthCheckWindow::markSelectedDead()
     m_summary->setText(u"Отмечено как не работает: %1"_s.arg(urls.size()));
 }
 
-std::optional<QString> HealthCheckWindow::exportCsv(const QString &path) const
+Status HealthCheckWindow::exportCsv(const QString &path) const
 {
     QList<QStringList> rows;
     QStringList header;
@@ -208,8 +209,8 @@ void HealthCheckWindow::exportClicked()
     }
     if (path.isEmpty())
         return;
-    if (const std::optional<QString> error = exportCsv(path))
-        m_summary->setText(*error);
+    if (const Status error = exportCsv(path))
+        m_summary->setText(error->message());
     else
         m_summary->setText(u"Таблица сохранена в %1"_s.arg(path));
 }

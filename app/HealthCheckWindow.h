@@ -1,6 +1,8 @@
 #pragma once
 
+#include "AgregatorList.h"
 #include "HealthCheckResult.h"
+#include "Result.h"
 #include "TRSSAgregator.h"
 
 #include <QWidget>
@@ -31,10 +33,10 @@ public:
     HealthCheck *check() const { return m_check; }
 
     // Shows the window and checks `entries`, replacing the previous run and its table.
-    void start(const QList<TRSSAgregator> &entries);
+    void start(const AgregatorList &catalogue);
 
     // The table as shown (header first, rows in the current sort order) as a CSV file.
-    std::optional<QString> exportCsv(const QString &path) const;
+    Status exportCsv(const QString &path) const;
 
     // Export writes to `path` instead of asking for a file name; empty asks again.
     static void setAutoExportPath(const QString &path);

@@ -2,8 +2,10 @@
 
 #include "CrashReporter.h"
 #include "ErrorReporter.h"
+#include "MessageBox.h"
 #include "Named.h"
 #include "SampleSettings.h"
+#include "SettingsPath.h"
 #include "TarveloError.h"
 
 #include <QAction>
@@ -61,6 +63,33 @@ bool SettingsFileCommand::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+QString SettingsFileCommand::presentPath()
+{
+    const QString path = m_location.filePath();
+    if (SettingsPath::isPresent(path))
+        return path;
+    MessageBox::showMissingSettingsFile();
+    reportMissing();
+    return {};
+}
+
+std::optional<IniFile> SettingsFileCommand::loadPresent()
+{
+    const QString path = presentPath();
+    if (path.isEmpty())
+        return std::nullopt;
+    Result<IniFile> ini = IniFile::load(path);
+    if (!ini)
+        throw TarveloError(ini.error().text());
+    reportFound();
+    return std::move(ini.value());
+}
+
+QString SettingsFileCommand::folder() const
+{
+    return QFileInfo(m_location.filePath()).absolutePath();
+}
+
 void SettingsFileCommand::reportMissing()
 {
     m_missingReported = true;
@@ -98,8 +127,8 @@ void SettingsFileCommand::create()
         return;
     }
     const QString path = m_location.createPath();
-    if (const std::optional<QString> error = SampleSettings::create(m_location.samplePath(), path))
-        throw TarveloError(*error);
+    if (const Status error = SampleSettings::create(m_location.samplePath(), path))
+        throw TarveloError(error->text());
     CrashReporter::instance().setLogFolder(QFileInfo(path).absolutePath());
     m_missingReported = false;
     updateAction();

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "IniFile.h"
 #include "SettingsLocation.h"
 
 #include <QObject>
+
+#include <optional>
 
 class QAction;
 class QMenu;
 class QStatusBar;
 
-// Helps when no settings file is found: the status line names the places searched, and a menu command
-// writes the sample that came with the program where the program will find it. Nothing else creates the
-// file.
+// Finds the settings file for every command that reads or writes it, and helps when there is none: the
+// missing-file message, the status line naming the places searched, and a menu command that writes the
+// sample that came with the program where the program will find it. Nothing else creates the file.
 class SettingsFileCommand final : public QObject
 {
     Q_OBJECT
@@ -23,6 +26,15 @@ public:
     SettingsFileCommand(const SettingsLocation &location, QMenu *menu, QStatusBar *statusBar, QObject *parent);
 
     QAction *action() const { return m_action; }
+
+    // The settings file's path when the file is there. Otherwise shows the missing-file message, names the
+    // places searched in the status line, and returns an empty text.
+    QString presentPath();
+    // The settings file, read; none after the missing-file message. A file that is there but can't be
+    // read is raised as an error for the crash reporter.
+    std::optional<IniFile> loadPresent();
+    // The folder the settings file is (or would be) in: relative catalogue addresses start there.
+    QString folder() const;
 
     // After a load or save that found no file.
     void reportMissing();

@@ -1,5 +1,7 @@
 #include "SubmissionTracker.h"
 
+#include "AgregatorListMenu.h"
+#include "AgregatorListPanel.h"
 #include "ErrorReporter.h"
 #include "HealthCheckWindow.h"
 #include "Named.h"
@@ -18,18 +20,19 @@
 using namespace Qt::StringLiterals;
 using State = SubmissionStatus::State;
 
-SubmissionTracker::SubmissionTracker(PathProvider settingsPath, QTreeView *list, QStatusBar *statusBar, QWidget *window)
+SubmissionTracker::SubmissionTracker(PathProvider settingsPath, AgregatorListPanel *list, QStatusBar *statusBar,
+                                     QWidget *window)
     : QObject(window)
     , m_settingsPath(std::move(settingsPath))
     , m_window(window)
-    , m_list(list)
+    , m_panel(list)
+    , m_list(list->view())
     , m_statusBar(statusBar)
     , m_store(new SubmissionStatusStore(SubmissionStatusStore::pathForSettings(m_settingsPath()), this))
     , m_model(new SubmissionStatusModel(m_store, this))
     , m_count(named(new QLabel, u"lblSubmitted"_s))
 {
-    m_model->setSourceModel(list->model());
-    list->setModel(m_model);
+    list->setStatusModel(m_model);
     m_count->setAccessibleName(u"Отправлено"_s);
     statusBar->addPermanentWidget(m_count);
     connect(m_model, &SubmissionStatusModel::countsChanged, this, &SubmissionTracker::showCount);
@@ -67,8 +70,8 @@ void SubmissionTracker::showMessage(const QString &text)
 void SubmissionTracker::setStatus(const QString &url, int state)
 {
     const SubmissionStatus status{static_cast<State>(state), QDate::currentDate()};
-    if (const std::optional<QString> error = m_store->setStatus(url, status))
-        showMessage(*error);
+    if (const Status error = m_store->setStatus(url, status))
+        showMessage(error->message());
 }
 
 void SubmissionTracker::watchSubmissions(WebPage *page, QAction *goToSite, QAction *fillForm, EntryProvider selected)
@@ -99,9 +102,9 @@ void SubmissionTracker::watchSubmissions(WebPage *page, QAction *goToSite, QActi
             });
 }
 
-void SubmissionTracker::addCommands(QMenu *listMenu, QMenu *catalogueMenu, QAction *goToSite,
-                                    CatalogueProvider catalogue)
+void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, CatalogueProvider catalogue)
 {
+    QMenu *listMenu = m_panel->menu()->menu();
     m_goToSite = goToSite;
     m_catalogue = std::move(catalogue);
 
@@ -173,8 +176,7 @@ void SubmissionTracker::nextUnsubmitted()
     for (int step = 0; step < rows; ++step) {
         const int row = (from + step) % rows;
         if (m_model->status(row).isNone()) {
-            m_list->setCurrentIndex(m_model->index(row, 0));
-            m_list->scrollTo(m_model->index(row, 0));
+            m_panel->selectRow(row);
             if (m_goToSite)
                 m_goToSite->trigger();
             return;
@@ -189,7 +191,7 @@ void SubmissionTracker::checkCatalogue()
         m_healthCheck = new HealthCheckWindow(m_window);
         connect(m_healthCheck, &HealthCheckWindow::markDeadRequested, this, &SubmissionTracker::markDead);
     }
-    m_healthCheck->start(m_catalogue ? m_catalogue() : QList<TRSSAgregator>());
+    m_healthCheck->start(m_catalogue ? m_catalogue() : AgregatorList());
 }
 
 void SubmissionTracker::markDead(const QStringList &urls)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AgregatorList.h"
 #include "TRSSAgregator.h"
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class AgregatorListPanel;
 class HealthCheckWindow;
 class QAction;
 class QLabel;
@@ -29,13 +31,13 @@ class SubmissionTracker final : public QObject
 
 public:
     using EntryProvider = std::function<std::optional<TRSSAgregator>()>;
-    using CatalogueProvider = std::function<QList<TRSSAgregator>()>;
+    using CatalogueProvider = std::function<AgregatorList()>;
 
     using PathProvider = std::function<QString()>;
 
-    // Puts the status model between `list` and its model. The status file is the one beside the settings
-    // file that `settingsPath` names at each reload.
-    SubmissionTracker(PathProvider settingsPath, QTreeView *list, QStatusBar *statusBar, QWidget *window);
+    // Hands the list panel its status model. The status file is the one beside the settings file that
+    // `settingsPath` names at each reload.
+    SubmissionTracker(PathProvider settingsPath, AgregatorListPanel *list, QStatusBar *statusBar, QWidget *window);
     ~SubmissionTracker() override;
 
     SubmissionStatusStore *store() const { return m_store; }
@@ -48,9 +50,9 @@ public:
     // gives when the command runs) marks that entry "отправлено".
     void watchSubmissions(WebPage *page, QAction *goToSite, QAction *fillForm, EntryProvider selected);
 
-    // The status commands go to `listMenu` and, with their shortcuts, to the list; "Следующий
-    // неотправленный" and "Проверить каталог" to `catalogueMenu`.
-    void addCommands(QMenu *listMenu, QMenu *catalogueMenu, QAction *goToSite, CatalogueProvider catalogue);
+    // The status commands go to the list's context menu and, with their shortcuts, to the list;
+    // "Следующий неотправленный" and "Проверить каталог" to `catalogueMenu`.
+    void addCommands(QMenu *catalogueMenu, QAction *goToSite, CatalogueProvider catalogue);
 
     HealthCheckWindow *healthCheckWindow() const;
 
@@ -68,6 +70,7 @@ private:
 
     PathProvider m_settingsPath;
     QWidget *m_window;
+    AgregatorListPanel *m_panel;
     QTreeView *m_list;
     QStatusBar *m_statusBar;
     SubmissionStatusStore *m_store;

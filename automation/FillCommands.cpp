@@ -32,23 +32,12 @@ bool FillCommands::isWatching() const
     return m_watcher->isWatching();
 }
 
-QUrl FillCommands::siteUrl(const QString &address, const QString &baseFolder)
-{
-    const QUrl url = QUrl::fromUserInput(address.trimmed(), baseFolder);
-    // A catalogue is a file anyone may hand over: it opens web pages, never runs code in the current one.
-    static const QStringList schemes{u"http"_s, u"https"_s, u"file"_s};
-    if (!url.isValid() || !schemes.contains(url.scheme()))
-        return {};
-    return url;
-}
-
-std::optional<QString> FillCommands::goToSite(const TRSSAgregator &entry, ProfileProvider profile)
+Status FillCommands::goToSite(const TRSSAgregator &entry, const QUrl &url, ProfileProvider profile)
 {
     if (!m_page)
         return std::nullopt;
-    const QUrl url = siteUrl(entry.url, m_baseFolder);
     if (!url.isValid())
-        return u"Не удалось открыть адрес «%1»: адрес неверен."_s.arg(entry.url);
+        return Error(Error::Kind::InvalidInput, u"Не удалось открыть адрес «%1»: адрес неверен."_s.arg(entry.url));
     m_settle.stop();
     m_watcher->stop();
     m_pending = Request{entry, std::move(profile)};

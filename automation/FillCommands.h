@@ -2,6 +2,7 @@
 
 #include "BlogProfile.h"
 #include "FillReport.h"
+#include "Result.h"
 #include "TRSSAgregator.h"
 
 #include <QObject>
@@ -36,11 +37,12 @@ public:
     explicit FillCommands(QWebEnginePage *page, QObject *parent = nullptr);
     ~FillCommands() override;
 
-    // Navigates to the entry's address and fills the page once it has loaded and settled, with the profile
-    // that `profile` returns at that moment. Works on a copy of the entry. A newer go to site replaces a
-    // waiting one; a failed load fills nothing. Returns the error text when the address can't be opened;
-    // nothing is loaded then and a waiting request keeps waiting.
-    std::optional<QString> goToSite(const TRSSAgregator &entry, ProfileProvider profile);
+    // Navigates to `page`, the entry's page address (AgregatorList::pageUrl), and fills the page once it has
+    // loaded and settled, with the profile that `profile` returns at that moment. Works on a copy of the
+    // entry. A newer go to site replaces a waiting one; a failed load fills nothing. An invalid `page` (the
+    // address was refused) gives an error of kind InvalidInput; nothing is loaded then and a waiting request
+    // keeps waiting.
+    Status goToSite(const TRSSAgregator &entry, const QUrl &page, ProfileProvider profile);
 
     // Fills the page shown now with the entry's field names. Does nothing without a page or an entry.
     void fillForm(const std::optional<TRSSAgregator> &entry, const BlogProfile &profile);
@@ -50,12 +52,6 @@ public:
     // The HTTP status the page shown now was served with, 0 when unknown.
     int httpStatus() const { return m_httpStatus; }
     LateFieldWatcher *watcher() const { return m_watcher; }
-
-    // The address that go to site opens for a catalogue address, or an invalid URL when it is refused. An
-    // address naming an existing file relative to `baseFolder` opens that file.
-    static QUrl siteUrl(const QString &address, const QString &baseFolder = {});
-    // The folder that relative catalogue addresses start from: the settings file's.
-    void setBaseFolder(const QString &folder) { m_baseFolder = folder; }
 
 Q_SIGNALS:
     void filled(const QStringList &elements);
@@ -80,5 +76,4 @@ private:
     int m_httpStatus = 0;
     QTimer m_settle;
     std::optional<Request> m_pending;
-    QString m_baseFolder;
 };

@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
 
         clock.start();
         stall.start();
-        if (commands.goToSite(entryFor(url), profile) || !spin([&] { return filledAt >= 0; }))
+        if (commands.goToSite(entryFor(url), url, profile) || !spin([&] { return filledAt >= 0; }))
             return 1;
         stall.stop();
         QObject::disconnect(onLoad);

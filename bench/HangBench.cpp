@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
                                                  [&](const QStringList &) { filledAt = clock.nsecsElapsed(); });
             clock.start();
             stall.start();
-            if (commands.goToSite(entry, profile) || !spin([&] { return filledAt >= 0; }))
+            if (commands.goToSite(entry, QUrl(entry.url), profile) || !spin([&] { return filledAt >= 0; }))
                 return 1;
             QObject::disconnect(onFill);
             c.toFilled << filledAt / 1e6;

@@ -208,7 +208,7 @@ int main(int argc, char *argv[])
     wall.start();
     bool done = false;
     QObject::connect(&check, &HealthCheck::finished, &app, [&done] { done = true; });
-    check.start(catalogue);
+    check.start(AgregatorList(catalogue));
     while (!done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     const double wallS = wall.elapsed() / 1000.0;

@@ -67,7 +67,7 @@ bool goToSiteAndWatch(FillCommands &commands, const TRSSAgregator &entry)
     bool reported = false;
     const auto connection = QObject::connect(&commands, &FillCommands::reportReady, &commands,
                                              [&](const FillReport &) { reported = true; });
-    const bool ok = !commands.goToSite(entry, profile) && spin([&] { return reported; });
+    const bool ok = !commands.goToSite(entry, QUrl(entry.url), profile) && spin([&] { return reported; });
     QObject::disconnect(connection);
     return ok && commands.isWatching();
 }
@@ -163,7 +163,7 @@ int main(int argc, char *argv[])
         const auto onReport = QObject::connect(&commands, &FillCommands::reportReady, &app,
                                                [&](const FillReport &) { reportedAt = timer.nsecsElapsed(); });
         timer.start();
-        if (commands.goToSite(large, profile) || !spin([&] { return reportedAt >= 0; }))
+        if (commands.goToSite(large, QUrl(large.url), profile) || !spin([&] { return reportedAt >= 0; }))
             return 4;
         QObject::disconnect(onLoad);
         QObject::disconnect(onReport);

@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         if (const auto error = store.save()) {
-            std::fprintf(stderr, "save failed: %s\n", qPrintable(*error));
+            std::fprintf(stderr, "save failed: %s\n", qPrintable(error->text()));
             return 1;
         }
         saves.push_back(timer.nsecsElapsed() / 1e6);

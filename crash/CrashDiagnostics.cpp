@@ -1,5 +1,7 @@
 #include "CrashDiagnostics.h"
 
+#include "TarveloError.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -97,15 +99,18 @@ QStringList loadedModules()
     return modules;
 }
 
-std::vector<const void *> currentStack()
+std::vector<const void *> currentStack(std::size_t skip)
 {
-    const boost::stacktrace::stacktrace trace(1, static_cast<std::size_t>(-1));
+    const boost::stacktrace::stacktrace trace(1 + skip, static_cast<std::size_t>(-1));
     std::vector<const void *> frames;
     frames.reserve(trace.size());
     for (const boost::stacktrace::frame &frame : trace)
         frames.push_back(frame.address());
     return frames;
 }
+
+// Errors raised anywhere in the program record their stack with this walker, once this file is linked in.
+[[maybe_unused]] const bool stackCaptureInstalled = (TarveloError::setStackCapture(&currentStack), true);
 
 QStringList describeStack(const std::vector<const void *> &frames)
 {

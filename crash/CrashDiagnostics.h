@@ -18,7 +18,8 @@ QStringList processorDescription();
 // One line per loaded module: address range and file.
 QStringList loadedModules();
 
-std::vector<const void *> currentStack();
+// The caller's stack, innermost first, leaving out `skip` more frames.
+std::vector<const void *> currentStack(std::size_t skip = 0);
 // One line per frame: address, function where known, module and offset (what addr2line needs).
 QStringList describeStack(const std::vector<const void *> &frames);
 

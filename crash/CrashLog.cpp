@@ -102,10 +102,10 @@ Result<QString> CrashLog::append(const QString &reportText) const
     if (!error)
         return m_path;
     if (m_fallbackPath.isEmpty())
-        return Result<QString>::failure(*error);
+        return Error(Error::Kind::WriteRefused, *error);
     QDir().mkpath(QFileInfo(m_fallbackPath).absolutePath());
     if (const std::optional<QString> fallbackError = appendTo(m_fallbackPath, newRecord))
-        return Result<QString>::failure(*error + u"; "_s + *fallbackError);
+        return Error(Error::Kind::WriteRefused, *error + u"; "_s + *fallbackError);
     return m_fallbackPath;
 }
 

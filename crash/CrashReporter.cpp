@@ -45,7 +45,7 @@ void CrashReporter::report(const CrashReport &report)
         answer = dialog.run();
     }
     if (const Result<QString> written = m_log.append(report.toText()); !written)
-        qWarning("Cannot write the error log: %s", qPrintable(written.error()));
+        qWarning("Cannot write the error log: %s", qPrintable(written.error().message()));
     if (answer == CrashReportDialog::Answer::Restart && m_restart)
         m_restart();
 }

@@ -18,14 +18,20 @@ FieldAnnotator::FieldAnnotator(QWebEnginePage *page, QObject *parent)
 
 FieldAnnotator::~FieldAnnotator() = default;
 
-void FieldAnnotator::load(const QString &address)
+void FieldAnnotator::load(const QString &address, const QUrl &page)
 {
     if (!m_page)
         return;
     ++m_generation;
     m_address = address;
+    if (!page.isValid()) {
+        // A load still under way belongs to an older address: it must not be labelled as this one.
+        m_state = State::Idle;
+        m_page->triggerAction(QWebEnginePage::Stop);
+        return;
+    }
     m_state = State::Loading;
-    m_page->load(QUrl(address));
+    m_page->load(page);
 }
 
 void FieldAnnotator::onLoadFinished(bool ok)

@@ -5,6 +5,7 @@
 #include <QString>
 
 class PageModel;
+class QUrl;
 class QVariant;
 class QWebEnginePage;
 
@@ -22,9 +23,11 @@ public:
     explicit FieldAnnotator(QWebEnginePage *page, QObject *parent = nullptr);
     ~FieldAnnotator() override;
 
-    // Navigates to `address` exactly as typed (an empty or malformed address goes to the engine as it is)
-    // and returns at once; `annotated` follows when the page has loaded and its fields are labelled.
-    void load(const QString &address);
+    // Navigates to `page`, the resolved form of `address` (PageAddress::resolve), and returns at once;
+    // `annotated` follows with `address` when the page has loaded and its fields are labelled. An invalid
+    // `page` (an empty, malformed or refused address) navigates nowhere and labels nothing; a load still
+    // under way stops.
+    void load(const QString &address, const QUrl &page);
 
     bool isBusy() const { return m_state != State::Idle; }
 

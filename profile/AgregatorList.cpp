@@ -2,6 +2,7 @@
 
 #include "AgregatorSection.h"
 #include "IniFile.h"
+#include "PageAddress.h"
 
 #include <QVarLengthArray>
 
@@ -68,8 +69,20 @@ bool isAgregatorName(QByteArrayView name, const IniFile &ini)
 
 } // namespace
 
-void AgregatorList::load(const IniFile &ini)
+AgregatorList::AgregatorList(QList<TRSSAgregator> entries, QString folder)
+    : m_entries(std::move(entries))
+    , m_folder(std::move(folder))
 {
+}
+
+QUrl AgregatorList::pageUrl(const TRSSAgregator &entry) const
+{
+    return PageAddress::resolve(entry.url, m_folder);
+}
+
+void AgregatorList::load(const IniFile &ini, const QString &folder)
+{
+    m_folder = folder;
     m_entries.clear();
     m_entries.reserve(ini.sectionCount());
     // Field names and delimiters repeat from entry to entry: an equal value shares the text decoded before.

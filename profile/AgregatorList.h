@@ -4,19 +4,30 @@
 
 #include <QList>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
 class IniFile;
 
-// The catalogue: every aggregator section of the settings file, in file order.
+// The catalogue: every aggregator section of the settings file, in file order, and the folder of that
+// file, which relative page addresses start from.
 class AgregatorList final
 {
 public:
-    // Replaces the entries with the aggregator sections of `ini`. A section with no keys makes no entry;
-    // each field takes the first line whose key matches its name without regard to case.
-    void load(const IniFile &ini);
+    AgregatorList() = default;
+    explicit AgregatorList(QList<TRSSAgregator> entries, QString folder = {});
+
+    // Replaces the entries with the aggregator sections of `ini`, read from a file in `folder`. A section
+    // with no keys makes no entry; each field takes the first line whose key matches its name without
+    // regard to case.
+    void load(const IniFile &ini, const QString &folder = {});
     void clear() { m_entries.clear(); }
+
+    const QString &folder() const { return m_folder; }
+    // The page the entry's address opens (PageAddress::resolve from this catalogue's folder); invalid
+    // when the address is refused.
+    QUrl pageUrl(const TRSSAgregator &entry) const;
 
     const QList<TRSSAgregator> &entries() const { return m_entries; }
     qsizetype size() const { return m_entries.size(); }
@@ -28,4 +39,5 @@ public:
 
 private:
     QList<TRSSAgregator> m_entries;
+    QString m_folder;
 };

@@ -14,7 +14,7 @@ BlogProfile BlogProfile::read(const IniFile &ini)
     return p;
 }
 
-std::optional<QString> BlogProfile::save(const QString &path) const
+Status BlogProfile::save(const QString &path) const
 {
     return IniFile::writeValues(path, Section,
                                 {

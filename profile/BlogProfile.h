@@ -25,6 +25,6 @@ struct BlogProfile
     static BlogProfile read(const IniFile &ini);
 
     // Writes the six keys into the settings file at `path` in one atomic replacement of the file.
-    // Returns the error text when the file could not be written; nothing is written then.
-    std::optional<QString> save(const QString &path) const;
+    // Returns the error when the file could not be written; nothing is written then.
+    Status save(const QString &path) const;
 };

@@ -29,19 +29,22 @@ QList<std::pair<QString, QString>> keysOf(const TRSSAgregator &entry)
     };
 }
 
-std::optional<QString> lineBreakIn(const TRSSAgregator &entry)
+Status lineBreakIn(const TRSSAgregator &entry)
 {
     for (const auto &[key, value] : keysOf(entry)) {
         if (value.contains(u'\n') || value.contains(u'\r'))
-            return u"Значение «%1» содержит перевод строки, а в файле настроек значение занимает одну строку. "
-                   u"Уберите перевод строки и повторите."_s.arg(key);
+            return Error(Error::Kind::InvalidInput,
+                         u"Значение «%1» содержит перевод строки, а в файле настроек значение занимает одну строку. "
+                         u"Уберите перевод строки и повторите."_s.arg(key));
     }
     return std::nullopt;
 }
 
-QString notFound(const QString &url)
+Error notFound(const QString &url)
 {
-    return u"В каталоге нет агрегатора с адресом «%1»: возможно, файл настроек изменили. Обновите список."_s.arg(url);
+    return Error(
+        Error::Kind::InvalidContent,
+        u"В каталоге нет агрегатора с адресом «%1»: возможно, файл настроек изменили. Обновите список."_s.arg(url));
 }
 
 QString siteName(int number)
@@ -87,10 +90,10 @@ QString sectionForUrl(const IniFile &ini, const QString &url)
 
 Result<QString> append(const QString &path, const TRSSAgregator &entry)
 {
-    if (auto refused = lineBreakIn(entry))
-        return Result<QString>::failure(*refused);
+    if (Status refused = lineBreakIn(entry))
+        return *refused;
     QString name;
-    const auto error = IniFile::modify(path, [&](IniFile &ini) -> std::optional<QString> {
+    const Status error = IniFile::modify(path, [&](IniFile &ini) -> Status {
         int n = nextSiteNumber(ini);
         while (ini.contains(siteName(n)) && n < std::numeric_limits<int>::max())
             ++n;
@@ -99,15 +102,15 @@ Result<QString> append(const QString &path, const TRSSAgregator &entry)
         return std::nullopt;
     });
     if (error)
-        return Result<QString>::failure(*error);
+        return *error;
     return name;
 }
 
-std::optional<QString> update(const QString &path, const QString &url, const TRSSAgregator &entry)
+Status update(const QString &path, const QString &url, const TRSSAgregator &entry)
 {
-    if (auto refused = lineBreakIn(entry))
+    if (Status refused = lineBreakIn(entry))
         return refused;
-    return IniFile::modify(path, [&](IniFile &ini) -> std::optional<QString> {
+    return IniFile::modify(path, [&](IniFile &ini) -> Status {
         const QString section = sectionForUrl(ini, url);
         if (section.isEmpty())
             return notFound(url);
@@ -117,9 +120,9 @@ std::optional<QString> update(const QString &path, const QString &url, const TRS
     });
 }
 
-std::optional<QString> remove(const QString &path, const QString &url)
+Status remove(const QString &path, const QString &url)
 {
-    return IniFile::modify(path, [&](IniFile &ini) -> std::optional<QString> {
+    return IniFile::modify(path, [&](IniFile &ini) -> Status {
         const QString section = sectionForUrl(ini, url);
         if (section.isEmpty() || !ini.removeSection(section))
             return notFound(url);

@@ -12,8 +12,8 @@ class IniFile;
 // Edits the catalogue in the settings file. Each write reads the file again just before it and replaces
 // it in one atomic step, in its own encoding and line-ending style, keeping every byte it does not change,
 // so hand edits made in between survive. A failing write returns "Unable to write to <full path>" and
-// leaves the file as it was. A value with a line break cannot be held by one line of the file: such an
-// entry is refused, and nothing is written.
+// leaves the file as it was (kind WriteRefused). A value with a line break cannot be held by one line of the file: such
+// an entry is refused (kind InvalidInput), and nothing is written.
 namespace CatalogueEditor {
 
 // One above the largest number of the file's aggregator sections ("SITE<n>" by the catalogue's
@@ -32,9 +32,9 @@ QString sectionForUrl(const IniFile &ini, const QString &url);
 Result<QString> append(const QString &path, const TRSSAgregator &entry);
 
 // Sets the eight keys in the section sectionForUrl(url) of the file; error text when none or on failure.
-std::optional<QString> update(const QString &path, const QString &url, const TRSSAgregator &entry);
+Status update(const QString &path, const QString &url, const TRSSAgregator &entry);
 
 // Removes that section's lines (its header through the line before the next header).
-std::optional<QString> remove(const QString &path, const QString &url);
+Status remove(const QString &path, const QString &url);
 
 } // namespace CatalogueEditor

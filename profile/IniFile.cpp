@@ -662,10 +662,13 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
 
 Result<IniFile> IniFile::load(const QString &path)
 {
+    const QFileInfo info(path);
+    const QString message = u"Unable to read %1"_s.arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    if (!info.exists())
+        return Error(Error::Kind::MissingFile, message);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result<IniFile>::failure(
-            u"Unable to read %1"_s.arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+        return Error(info.isDir() ? Error::Kind::NotRegularFile : Error::Kind::ReadFailed, message, file.errorString());
     return fromBytes(file.readAll());
 }
 
@@ -860,30 +863,26 @@ QByteArray IniFile::toBytes() const
     return out;
 }
 
-std::optional<QString> IniFile::writeValues(const QString &path, const QString &section,
-                                            const QList<std::pair<QString, QString>> &values)
+Status IniFile::writeValues(const QString &path, const QString &section,
+                            const QList<std::pair<QString, QString>> &values)
 {
-    return modify(path, [&](IniFile &ini) -> std::optional<QString> {
+    return modify(path, [&](IniFile &ini) -> Status {
         for (const auto &[key, value] : values)
             ini.setValue(section, key, value);
         return std::nullopt;
     });
 }
 
-std::optional<QString> IniFile::modify(const QString &path,
-                                       const std::function<std::optional<QString>(IniFile &)> &change)
+Status IniFile::modify(const QString &path, const std::function<Status(IniFile &)> &change)
 {
-    const QFileInfo info(path);
-    const QString error = u"Unable to write to %1"_s.arg(QDir::toNativeSeparators(info.absoluteFilePath()));
     // Loading fails for a missing file or a directory, so the settings file is never created here.
     Result<IniFile> ini = load(path);
-    if (!ini)
-        return error;
-    if (auto refused = change(ini.value()))
+    if (!ini) {
+        const Error refused = Error::writeRefused(path, 0);
+        const bool missing = ini.error().kind() == Error::Kind::MissingFile;
+        return Error(missing ? Error::Kind::MissingFile : refused.kind(), refused.message(), ini.error().reason());
+    }
+    if (Status refused = change(ini.value()))
         return refused;
-    const QByteArray bytes = ini->toBytes();
-
-    if (AtomicFile::write(path, bytes))
-        return error;
-    return std::nullopt;
+    return AtomicFile::write(path, ini->toBytes());
 }

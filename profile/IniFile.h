@@ -87,17 +87,14 @@ public:
     Encoding encoding() const;
     QByteArray toBytes() const;
 
-    // Reads the file at `path` again, sets the given keys of one section and replaces the file atomically,
-    // keeping its permissions. The file must exist. On failure returns "Unable to write to <path>" and
-    // leaves the file as it was.
     // Reads the file at `path` again, lets `change` edit it and replaces the file atomically, keeping its
     // permissions. The file must exist. Returns the error `change` gives, leaving the file alone, or on a
-    // failure to read or write "Unable to write to <path>", leaving the file as it was.
-    static std::optional<QString> modify(const QString &path,
-                                         const std::function<std::optional<QString>(IniFile &)> &change);
+    // failure to read or write "Unable to write to <path>" (kind WriteRefused, with the system's reason),
+    // leaving the file as it was. writeValues sets the given keys of one section that way.
+    static Status modify(const QString &path, const std::function<Status(IniFile &)> &change);
 
-    static std::optional<QString> writeValues(const QString &path, const QString &section,
-                                              const QList<std::pair<QString, QString>> &values);
+    static Status writeValues(const QString &path, const QString &section,
+                              const QList<std::pair<QString, QString>> &values);
 
 private:
     struct Data;

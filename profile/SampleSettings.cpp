@@ -16,16 +16,19 @@ namespace {
 
 const QString DataSubfolder = u"tarvelo"_s;
 
-std::optional<QString> copyFile(const QString &from, const QString &to)
+Status copyFile(const QString &from, const QString &to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        return u"Не удалось прочитать %1: %2"_s.arg(QDir::toNativeSeparators(from), source.errorString());
+        return Error(Error::Kind::ReadFailed,
+                     u"Не удалось прочитать %1: %2"_s.arg(QDir::toNativeSeparators(from), source.errorString()));
     const QByteArray bytes = source.readAll();
     if (!QDir().mkpath(QFileInfo(to).absolutePath()))
-        return u"Не удалось создать папку %1"_s.arg(QDir::toNativeSeparators(QFileInfo(to).absolutePath()));
-    if (const std::optional<QString> reason = AtomicFile::write(to, bytes))
-        return u"Не удалось записать %1: %2"_s.arg(QDir::toNativeSeparators(to), *reason);
+        return Error(Error::Kind::WriteRefused,
+                     u"Не удалось создать папку %1"_s.arg(QDir::toNativeSeparators(QFileInfo(to).absolutePath())));
+    if (Status refused = AtomicFile::write(to, bytes))
+        return Error(Error::Kind::WriteRefused,
+                     u"Не удалось записать %1: %2"_s.arg(QDir::toNativeSeparators(to), refused->reason()));
     return std::nullopt;
 }
 
@@ -42,12 +45,14 @@ QString installedSamplePath(const QString &executableDir)
     return QStandardPaths::locate(QStandardPaths::GenericDataLocation, DataSubfolder + u'/' + fileName);
 }
 
-std::optional<QString> create(const QString &samplePath, const QString &targetPath)
+Status create(const QString &samplePath, const QString &targetPath)
 {
     if (samplePath.isEmpty() || !SettingsPath::isPresent(samplePath))
-        return u"Пример файла Tarvelo.ini не найден: программа установлена не полностью."_s;
+        return Error(Error::Kind::MissingFile,
+                     u"Пример файла Tarvelo.ini не найден: программа установлена не полностью."_s);
     if (QFileInfo::exists(targetPath))
-        return u"Файл %1 уже есть: он не заменяется примером."_s.arg(QDir::toNativeSeparators(targetPath));
+        return Error(Error::Kind::InvalidInput,
+                     u"Файл %1 уже есть: он не заменяется примером."_s.arg(QDir::toNativeSeparators(targetPath)));
 
     const QDir demoSource(QFileInfo(samplePath).dir().filePath(QString::fromUtf16(DemoFolder)));
     const QDir demoTarget(QFileInfo(targetPath).dir().filePath(QString::fromUtf16(DemoFolder)));
@@ -58,7 +63,7 @@ std::optional<QString> create(const QString &samplePath, const QString &targetPa
             const QString to = demoTarget.filePath(demoSource.relativeFilePath(from));
             if (QFileInfo::exists(to))
                 continue;
-            if (const std::optional<QString> error = copyFile(from, to))
+            if (Status error = copyFile(from, to))
                 return error;
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,7 +17,7 @@ inline constexpr char16_t DemoFolder[] = u"demo";
 QString installedSamplePath(const QString &executableDir);
 
 // Writes the sample to `targetPath`, creating its folder, and copies the demo pages beside it. Refuses to
-// replace an existing settings file; demo pages already there are kept. Returns the error text on failure.
-std::optional<QString> create(const QString &samplePath, const QString &targetPath);
+// replace an existing settings file; demo pages already there are kept. Returns the error on failure.
+Status create(const QString &samplePath, const QString &targetPath);
 
 } // namespace SampleSettings

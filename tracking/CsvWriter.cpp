@@ -19,12 +19,10 @@ QByteArray CsvWriter::text(const QList<QStringList> &rows)
     return "\xEF\xBB\xBF" + out.toUtf8();
 }
 
-std::optional<QString> CsvWriter::write(const QString &path, const QList<QStringList> &rows)
+Status CsvWriter::write(const QString &path, const QList<QStringList> &rows)
 {
-    const auto failed = [&path](const QString &why) {
-        return u"Не удалось записать %1: %2"_s.arg(QDir::toNativeSeparators(path), why);
-    };
-    if (const std::optional<QString> reason = AtomicFile::write(path, text(rows)))
-        return failed(*reason);
+    if (Status refused = AtomicFile::write(path, text(rows)))
+        return Error(Error::Kind::WriteRefused,
+                     u"Не удалось записать %1: %2"_s.arg(QDir::toNativeSeparators(path), refused->reason()));
     return std::nullopt;
 }

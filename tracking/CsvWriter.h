@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -14,6 +16,6 @@ namespace CsvWriter {
 QByteArray text(const QList<QStringList> &rows);
 
 // Writes text(rows) to `path` as one complete new file. Returns the error text on failure.
-std::optional<QString> write(const QString &path, const QList<QStringList> &rows);
+Status write(const QString &path, const QList<QStringList> &rows);
 
 } // namespace CsvWriter

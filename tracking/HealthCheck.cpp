@@ -1,7 +1,6 @@
 #include "HealthCheck.h"
 
 #include "FieldLookup.h"
-#include "FillCommands.h"
 #include "HealthCheckPage.h"
 #include "PageModel.h"
 
@@ -33,11 +32,12 @@ HealthCheck::~HealthCheck()
     m_jobs.clear();
 }
 
-void HealthCheck::start(const QList<TRSSAgregator> &entries)
+void HealthCheck::start(const AgregatorList &catalogue)
 {
     if (m_running)
         cancel();
-    m_entries = entries;
+    m_catalogue = catalogue;
+    m_entries = catalogue.entries();
     m_nextIndex = 0;
     m_completed = 0;
     m_running = true;
@@ -70,7 +70,7 @@ void HealthCheck::launchMore()
 void HealthCheck::launch(int index)
 {
     const quint64 id = m_nextId++;
-    const QUrl url = FillCommands::siteUrl(m_entries.at(index).url);
+    const QUrl url = m_catalogue.pageUrl(m_entries.at(index));
     if (!url.isValid()) {
         m_jobs.emplace(id, std::make_unique<Job>(Job{index, {}, nullptr, nullptr}));
         HealthCheckResult result;

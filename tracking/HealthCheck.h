@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AgregatorList.h"
 #include "HealthCheckResult.h"
 #include "TRSSAgregator.h"
 
@@ -36,8 +37,8 @@ public:
     // Without a look-up, results carry no field findings.
     void setFieldLookup(std::shared_ptr<FieldLookup> lookup) { m_lookup = std::move(lookup); }
 
-    // Starts checking `entries`; a check still running is cancelled first.
-    void start(const QList<TRSSAgregator> &entries);
+    // Starts checking the catalogue's entries; a check still running is cancelled first.
+    void start(const AgregatorList &catalogue);
     // Abandons every page still loading; no result arrives for them.
     void cancel();
 
@@ -67,6 +68,7 @@ private:
     int m_timeLimitMs = DefaultTimeLimitMs;
     int m_parallel = DefaultParallel;
 
+    AgregatorList m_catalogue;
     QList<TRSSAgregator> m_entries;
     int m_nextIndex = 0;
     int m_completed = 0;

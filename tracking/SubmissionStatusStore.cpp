@@ -35,16 +35,17 @@ Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::parse(const QByte
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return Result<Statuses>::failure(u"не JSON: %1 (позиция %2)"_s.arg(error.errorString()).arg(error.offset));
+        return Error(Error::Kind::InvalidContent,
+                     u"не JSON: %1 (позиция %2)"_s.arg(error.errorString()).arg(error.offset));
     if (!document.isObject())
-        return Result<Statuses>::failure(u"ожидался объект JSON"_s);
+        return Error(Error::Kind::InvalidContent, u"ожидался объект JSON"_s);
     const QJsonObject root = document.object();
     const QJsonValue version = root.value(u"format"_s);
     if (!version.isDouble() || version.toInt() != FormatVersion)
-        return Result<Statuses>::failure(u"неизвестная версия формата"_s);
+        return Error(Error::Kind::InvalidContent, u"неизвестная версия формата"_s);
     const QJsonValue list = root.value(u"statuses"_s);
     if (!list.isObject())
-        return Result<Statuses>::failure(u"нет списка статусов"_s);
+        return Error(Error::Kind::InvalidContent, u"нет списка статусов"_s);
 
     const QJsonObject entries = list.toObject();
     Statuses statuses;
@@ -55,7 +56,7 @@ Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::parse(const QByte
             = SubmissionStatus::fromKey(entry.value(u"status"_s).toString());
         const QDate date = QDate::fromString(entry.value(u"date"_s).toString(), Qt::ISODate);
         if (!it.value().isObject() || !state || !date.isValid())
-            return Result<Statuses>::failure(u"неверная запись для адреса «%1»"_s.arg(it.key().left(200)));
+            return Error(Error::Kind::InvalidContent, u"неверная запись для адреса «%1»"_s.arg(it.key().left(200)));
         statuses.insert(it.key(), SubmissionStatus{*state, date});
     }
     return statuses;
@@ -146,7 +147,7 @@ std::optional<QString> SubmissionStatusStore::load()
     file.close();
     Result<Statuses> parsed = parse(bytes);
     if (!parsed)
-        return moveAside(parsed.error());
+        return moveAside(parsed.error().message());
     m_statuses = std::move(parsed.value());
     return std::nullopt;
 }
@@ -166,7 +167,7 @@ std::optional<QString> SubmissionStatusStore::moveAside(const QString &reason)
         reason, QDir::toNativeSeparators(aside));
 }
 
-std::optional<QString> SubmissionStatusStore::setStatus(const QString &url, const SubmissionStatus &status)
+Status SubmissionStatusStore::setStatus(const QString &url, const SubmissionStatus &status)
 {
     if (status.isNone()) {
         if (!m_statuses.remove(url))
@@ -180,14 +181,13 @@ std::optional<QString> SubmissionStatusStore::setStatus(const QString &url, cons
     return save();
 }
 
-std::optional<QString> SubmissionStatusStore::save() const
+Status SubmissionStatusStore::save() const
 {
     if (!m_blocked.isEmpty())
-        return m_blocked;
-    const auto failed = [this](const QString &why) {
-        return u"Не удалось сохранить статусы в %1: %2"_s.arg(QDir::toNativeSeparators(m_path), why);
-    };
-    if (const std::optional<QString> reason = AtomicFile::write(m_path, serialize(m_statuses)))
-        return failed(*reason);
+        return Error(Error::Kind::WriteRefused, m_blocked);
+    if (Status refused = AtomicFile::write(m_path, serialize(m_statuses)))
+        return Error(
+            refused->kind(),
+            u"Не удалось сохранить статусы в %1: %2"_s.arg(QDir::toNativeSeparators(m_path), refused->reason()));
     return std::nullopt;
 }

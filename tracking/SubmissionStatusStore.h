@@ -39,14 +39,14 @@ public:
     // could not be moved aside is in the way.
     std::optional<QString> load();
 
-    // Sets the status of `url` (a status of none removes it) and writes the file. Returns the error text
-    // when the file could not be written; the status is kept in memory then.
-    std::optional<QString> setStatus(const QString &url, const SubmissionStatus &status);
+    // Sets the status of `url` (a status of none removes it) and writes the file. Returns the error when
+    // the file could not be written; the status is kept in memory then.
+    Status setStatus(const QString &url, const SubmissionStatus &status);
     SubmissionStatus status(const QString &url) const { return m_statuses.value(url); }
     const Statuses &statuses() const { return m_statuses; }
 
     // Writes every status to the file as one complete new copy.
-    std::optional<QString> save() const;
+    Status save() const;
 
     static Result<Statuses> parse(const QByteArray &json);
     static QByteArray serialize(const Statuses &statuses);

@@ -1,4 +1,5 @@
 #include "../automation/TestHttpServer.h"
+#include "CrashReporter.h"
 #include "FillCommands.h"
 #include "IniFile.h"
 #include "ModalAnswerer.h"
@@ -7,6 +8,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +21,9 @@
 #include <QWebEngineView>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +80,9 @@ private slots:
     void removeAfterConfirmation_data();
     void removeAfterConfirmation();
     void addedEntryFillsItsPage();
+    void addInLongListShowsNewRow();
+    void refusedWriteIsWarnedWithReason_data();
+    void refusedWriteIsWarnedWithReason();
 
 private:
     QLineEdit *edit(const QString &name) const { return m_window->findChild<QLineEdit *>(name); }
@@ -439,6 +447,66 @@ void TestCatalogueEditing::addedEntryFillsItsPage()
                  browser->page(), u"Array.from(document.querySelectorAll('input,textarea'), e => e.value).join('|')"_s)
                  .toString(),
              u"http://blog.example/|http://blog.example/feed|Notes|About|news | travel|me@blog.example"_s);
+}
+
+void TestCatalogueEditing::addInLongListShowsNewRow()
+{
+    QByteArray catalogue = Settings;
+    for (int i = 10; i < 70; ++i)
+        catalogue += "[SITE" + QByteArray::number(i) + "]\nurl=http://site" + QByteArray::number(i) + ".example/\n";
+    QVERIFY(TestUtil::writeFile(m_path, catalogue));
+    m_window->findChild<QAction *>(u"actRefresh"_s)->trigger();
+    QCOMPARE(list()->model()->rowCount(), 62);
+    list()->setCurrentIndex(list()->model()->index(0, 0));
+
+    ModalAnswerer answerer;
+    setFields({u"http://new.example/add"_s, u"a"_s, {}, {}, {}, {}, {}, u","_s});
+    click(u"btnAddToCatalogue"_s);
+    QCOMPARE(list()->model()->rowCount(), 63);
+    const QModelIndex current = list()->currentIndex();
+    QCOMPARE(current.model(), list()->model());
+    QCOMPARE(current.row(), 62);
+    QCOMPARE(currentUrl(), u"http://new.example/add"_s);
+    QVERIFY(list()->viewport()->rect().intersects(list()->visualRect(current)));
+}
+
+void TestCatalogueEditing::refusedWriteIsWarnedWithReason_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("add") << false;
+    QTest::newRow("remove") << true;
+}
+
+// The system refuses the write even to root: the file may not grow past a size limit.
+void TestCatalogueEditing::refusedWriteIsWarnedWithReason()
+{
+    QFETCH(bool, remove);
+    const QByteArray before = TestUtil::readFile(m_path);
+    const int crashes = CrashReporter::instance().errorCount();
+    list()->setCurrentIndex(list()->model()->index(0, 0));
+    if (!remove)
+        setFields({u"http://new.example/add"_s, u"a"_s, {}, {}, {}, {}, {}, u","_s});
+
+    ModalAnswerer answerer;
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    if (remove)
+        m_window->findChild<QAction *>(u"actRemoveFromCatalogue"_s)->trigger();
+    else
+        click(u"btnAddToCatalogue"_s);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    QVERIFY(!answerer.shown.isEmpty());
+    const ModalAnswerer::Shown &warning = answerer.shown.last();
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QCOMPARE(warning.text, u"Unable to write to %1\nФайл слишком велик"_s.arg(QDir::toNativeSeparators(m_path)));
+    QCOMPARE(CrashReporter::instance().errorCount(), crashes);
+    QCOMPARE(TestUtil::readFile(m_path), before);
+    QCOMPARE(list()->model()->rowCount(), 2);
 }
 
 TARVELO_TEST_MAIN(TestCatalogueEditing)

@@ -7,6 +7,7 @@
 #include "uMain.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -169,9 +170,18 @@ void TestUnsavedEdits::failingSaveKeepsWindowOpen()
         return UnsavedEditsGuard::Answer::Save;
     });
 
+    ModalAnswerer answerer;
     QVERIFY(!m_window->close());
     QCOMPARE(m_questions, 1);
-    QCOMPARE(CrashReporter::instance().errorCount(), 1);
+    // A refused write is an ordinary failure: a warning that says why, and no error report.
+    QCOMPARE(CrashReporter::instance().errorCount(), 0);
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(u"errors.elf"_s)));
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.first().icon, QMessageBox::Warning);
+    const QStringList lines = answerer.shown.first().text.split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.first(), u"Unable to write to /proc/version"_s);
+    QVERIFY(!lines.last().isEmpty());
     QVERIFY(m_window->isVisible());
     QVERIFY(m_window->isWindowModified());
     QCOMPARE(title()->text(), u"Новое"_s);

@@ -1,4 +1,5 @@
 #include "FillCommands.h"
+#include "PageAddress.h"
 #include "TestHttpServer.h"
 #include "TestUtil.h"
 
@@ -89,6 +90,11 @@ private slots:
     void pageRedrawingOnEveryInputIsNotFedForever();
 
 private:
+    // Go to site as the window runs it: the entry's address resolved first.
+    Status goTo(const TRSSAgregator &entry)
+    {
+        return m_commands->goToSite(entry, PageAddress::resolve(entry.url, {}), [this] { return m_profile; });
+    }
     QString pageValues() { return TestUtil::evaluateJavaScriptSync(m_page.get(), ValuesScript).toString(); }
     // Gives a fill that should not come time to show up.
     void waitPastSettle() { QTest::qWait(FillCommands::SettleMs + 1000); }
@@ -171,7 +177,7 @@ void TestFillCommands::cleanup()
 void TestFillCommands::goToSiteFillsWithProfileAtFillTime()
 {
     QSignalSpy filled(m_commands.get(), &FillCommands::filled);
-    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/form"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryB(m_server.url(u"/form"_s))));
     QVERIFY(m_commands->isWaiting());
     // The user edits the profile while the page loads: the fill types what the edits hold then.
     m_profile.title = u"Новое название"_s;
@@ -198,7 +204,7 @@ void TestFillCommands::newerGoToSiteDuringLoadWins()
     QSignalSpy requested(&m_server, &TestHttpServer::requested);
     QSignalSpy filled(m_commands.get(), &FillCommands::filled);
 
-    QVERIFY(!m_commands->goToSite(entryA(m_server.url(u"/slow"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryA(m_server.url(u"/slow"_s))));
     QTRY_VERIFY_WITH_TIMEOUT(requested.contains({u"/slow"_s}), 20000);
     if (pageShowing) {
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -207,7 +213,7 @@ void TestFillCommands::newerGoToSiteDuringLoadWins()
             20000);
         QVERIFY(m_page->isLoading());
     }
-    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/form"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryB(m_server.url(u"/form"_s))));
     m_server.releaseHeld();
 
     QVERIFY(filled.wait(20000));
@@ -224,10 +230,10 @@ void TestFillCommands::newerGoToSiteDuringSettleWins()
     QSignalSpy loaded(m_page.get(), &QWebEnginePage::loadFinished);
     QSignalSpy filled(m_commands.get(), &FillCommands::filled);
 
-    QVERIFY(!m_commands->goToSite(entryA(m_server.url(u"/form"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryA(m_server.url(u"/form"_s))));
     QVERIFY(loaded.wait(20000));
     QVERIFY(filled.isEmpty());
-    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/other"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryB(m_server.url(u"/other"_s))));
 
     QVERIFY(filled.wait(20000));
     waitPastSettle();
@@ -245,7 +251,7 @@ void TestFillCommands::failedLoadFillsNothing()
 
     QSignalSpy loaded(m_page.get(), &QWebEnginePage::loadFinished);
     QSignalSpy filled(m_commands.get(), &FillCommands::filled);
-    QVERIFY(!m_commands->goToSite(entryA(QUrl(u"http://127.0.0.1:%1/form"_s.arg(port))), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryA(QUrl(u"http://127.0.0.1:%1/form"_s.arg(port)))));
     QVERIFY(loaded.wait(20000));
     QCOMPARE(loaded.first().first().toBool(), false);
     QVERIFY(!m_commands->isWaiting());
@@ -275,9 +281,9 @@ void TestFillCommands::refusedAddress()
 
     TRSSAgregator entry = entryA(QUrl());
     entry.url = address;
-    const std::optional<QString> error = m_commands->goToSite(entry, [this] { return m_profile; });
+    const Status error = goTo(entry);
     QVERIFY(error);
-    QVERIFY(!error->isEmpty());
+    QCOMPARE(error->kind(), Error::Kind::InvalidInput);
     QVERIFY(!m_commands->isWaiting());
     waitPastSettle();
     QVERIFY(started.isEmpty());
@@ -312,13 +318,13 @@ void TestFillCommands::pageGoneWhileWaiting()
 {
     QSignalSpy loaded(m_page.get(), &QWebEnginePage::loadFinished);
     QSignalSpy filled(m_commands.get(), &FillCommands::filled);
-    QVERIFY(!m_commands->goToSite(entryA(m_server.url(u"/form"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryA(m_server.url(u"/form"_s))));
     QVERIFY(loaded.wait(20000));
     m_page.reset();
     waitPastSettle();
     QVERIFY(filled.isEmpty());
     m_commands->fillForm(entryA(QUrl()), m_profile);
-    QVERIFY(!m_commands->goToSite(entryA(m_server.url(u"/form"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryA(m_server.url(u"/form"_s))));
 }
 
 void TestFillCommands::newerGoToSiteStillLoadingWhenOlderSettleEnds()
@@ -328,9 +334,9 @@ void TestFillCommands::newerGoToSiteStillLoadingWhenOlderSettleEnds()
     QSignalSpy requested(&m_server, &TestHttpServer::requested);
     QSignalSpy filled(m_commands.get(), &FillCommands::filled);
 
-    QVERIFY(!m_commands->goToSite(entryA(m_server.url(u"/form"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryA(m_server.url(u"/form"_s))));
     QVERIFY(loaded.wait(20000));
-    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/slow"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryB(m_server.url(u"/slow"_s))));
     QTRY_VERIFY_WITH_TIMEOUT(requested.contains({u"/slow"_s}), 20000);
     // The older request's settle would have ended by now; the newer page is still on its way.
     waitPastSettle();
@@ -349,7 +355,7 @@ void TestFillCommands::formBuiltAfterLoadIsFilledBySettle()
     m_server.holdPage(u"/fragment"_s);
     QSignalSpy loaded(m_page.get(), &QWebEnginePage::loadFinished);
     QSignalSpy filled(m_commands.get(), &FillCommands::filled);
-    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/settle"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryB(m_server.url(u"/settle"_s))));
     QVERIFY(loaded.wait(20000));
     // Well within the settle pause, and well after a pause cut to a tenth of it would have ended.
     QTest::qWait(150);
@@ -364,12 +370,12 @@ void TestFillCommands::refusedAddressKeepsWaitingRequest()
     m_server.holdPage(u"/slow"_s);
     QSignalSpy requested(&m_server, &TestHttpServer::requested);
     QSignalSpy filled(m_commands.get(), &FillCommands::filled);
-    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/slow"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryB(m_server.url(u"/slow"_s))));
     QTRY_VERIFY_WITH_TIMEOUT(requested.contains({u"/slow"_s}), 20000);
 
     TRSSAgregator refused = entryA(QUrl());
     refused.url = u"javascript:alert(1)"_s;
-    QVERIFY(m_commands->goToSite(refused, [this] { return m_profile; }));
+    QVERIFY(goTo(refused));
     QVERIFY(m_commands->isWaiting());
 
     m_server.releaseHeld();
@@ -392,7 +398,7 @@ void TestFillCommands::siteUrlAccepts()
 {
     QFETCH(QString, address);
     QFETCH(QUrl, expected);
-    QCOMPARE(FillCommands::siteUrl(address), expected);
+    QCOMPARE(PageAddress::resolve(address, {}), expected);
 }
 
 void TestFillCommands::reportOfGoToSite()
@@ -400,7 +406,7 @@ void TestFillCommands::reportOfGoToSite()
     QSignalSpy reported(m_commands.get(), &FillCommands::reportReady);
     TRSSAgregator entry = entryB(m_server.url(u"/form"_s));
     entry.field_rss_url = u"nowhere"_s;
-    QVERIFY(!m_commands->goToSite(entry, [this] { return m_profile; }));
+    QVERIFY(!goTo(entry));
     QVERIFY(reported.wait(20000));
     const auto report = reported.first().first().value<FillReport>();
     QCOMPARE(report.statusLine(), u"Заполнено полей: 4 из 5; нет на странице: nowhere"_s);
@@ -411,7 +417,7 @@ void TestFillCommands::reportOfGoToSite()
 void TestFillCommands::httpErrorPageIsFilled()
 {
     QSignalSpy reported(m_commands.get(), &FillCommands::reportReady);
-    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/missing"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryB(m_server.url(u"/missing"_s))));
     QVERIFY(reported.wait(20000));
     const auto report = reported.first().first().value<FillReport>();
     QCOMPARE(report.httpStatus, 404);
@@ -422,7 +428,7 @@ void TestFillCommands::httpErrorPageIsFilled()
 void TestFillCommands::lateFormIsFilled()
 {
     QSignalSpy reported(m_commands.get(), &FillCommands::reportReady);
-    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/late"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryB(m_server.url(u"/late"_s))));
     QVERIFY(reported.wait(20000));
     QCOMPARE(reported.first().first().value<FillReport>().filledCount(), 0);
     QVERIFY(m_commands->isWatching());
@@ -439,7 +445,7 @@ void TestFillCommands::lateFormIsFilled()
 void TestFillCommands::replacedFieldRefilledTypedValueKept()
 {
     QSignalSpy reported(m_commands.get(), &FillCommands::reportReady);
-    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/redraw"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryB(m_server.url(u"/redraw"_s))));
     QVERIFY(reported.wait(20000));
     QCOMPARE(reported.first().first().value<FillReport>().filledCount(), 3);
 
@@ -456,7 +462,7 @@ void TestFillCommands::replacedFieldRefilledTypedValueKept()
 void TestFillCommands::newerFillEndsOlderWatch()
 {
     QSignalSpy reported(m_commands.get(), &FillCommands::reportReady);
-    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/later"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryB(m_server.url(u"/later"_s))));
     QVERIFY(reported.wait(20000));
     QVERIFY(m_commands->isWatching());
     // Fill form with another entry on the same page, before the late form comes: only its rows count now.
@@ -472,7 +478,7 @@ void TestFillCommands::newerFillEndsOlderWatch()
 void TestFillCommands::placeholderSwappedForField()
 {
     QSignalSpy reported(m_commands.get(), &FillCommands::reportReady);
-    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/swap"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryB(m_server.url(u"/swap"_s))));
     QVERIFY(reported.wait(20000));
     QVERIFY(m_commands->isWatching());
     QTRY_COMPARE_WITH_TIMEOUT(pageValues(), u"b_url=http://blog.example/ b_keys=news, travel"_s, 20000);
@@ -481,7 +487,7 @@ void TestFillCommands::placeholderSwappedForField()
 void TestFillCommands::pageRedrawingOnEveryInputIsNotFedForever()
 {
     QSignalSpy reported(m_commands.get(), &FillCommands::reportReady);
-    QVERIFY(!m_commands->goToSite(entryB(m_server.url(u"/redraw-always"_s)), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryB(m_server.url(u"/redraw-always"_s))));
     QVERIFY(reported.wait(20000));
     QVERIFY(m_commands->isWatching());
     QTest::qWait(2000);

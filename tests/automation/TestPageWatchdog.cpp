@@ -124,7 +124,7 @@ void TestPageWatchdog::goToSiteAfterAHungPageFills()
     const QUrl target = sameSite ? m_server.url(u"/form"_s) : onAnotherSite(m_server.url(u"/form"_s));
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!m_commands->goToSite(entry(target), [] {
+    QVERIFY(!m_commands->goToSite(entry(target), target, [] {
         BlogProfile profile;
         profile.url = u"http://blog.example/"_s;
         return profile;

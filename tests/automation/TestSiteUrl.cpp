@@ -1,4 +1,4 @@
-#include "FillCommands.h"
+#include "PageAddress.h"
 #include "TestUtil.h"
 
 #include <QDir>
@@ -77,7 +77,7 @@ void TestSiteUrl::resolves()
     QFETCH(QString, expected);
     const QString root = m_dir.path();
 
-    const QUrl url = FillCommands::siteUrl(address.arg(root), withBase ? m_base : QString());
+    const QUrl url = PageAddress::resolve(address.arg(root), withBase ? m_base : QString());
     if (expected.isEmpty())
         QVERIFY2(!url.isValid(), qPrintable(url.toString()));
     else

@@ -180,7 +180,7 @@ void TestCrashReporter::logKeepsTheNewest32()
     const CrashLog log(m_logPath, m_fallbackPath);
     for (int i = 1; i <= 40; ++i) {
         const Result<QString> written = log.append(sampleReport(u"error %1"_s.arg(i)).toText());
-        QVERIFY2(written.ok(), qPrintable(written.error()));
+        QVERIFY2(written.ok(), qPrintable(written.error().message()));
         QCOMPARE(*written, m_logPath);
     }
     QStringList expected;
@@ -198,7 +198,7 @@ void TestCrashReporter::logFallsBackWhenItCannotBeWritten()
 
     const Result<QString> first = log.append(sampleReport(u"first"_s).toText());
     const Result<QString> second = log.append(sampleReport(u"second"_s).toText());
-    QVERIFY2(second.ok(), qPrintable(second.error()));
+    QVERIFY2(second.ok(), qPrintable(second.error().message()));
     QCOMPARE(*first, m_fallbackPath);
     QCOMPARE(*second, m_fallbackPath);
     QCOMPARE(messagesIn(m_fallbackPath), (QStringList{u"first"_s, u"second"_s}));
@@ -362,22 +362,26 @@ void TestCrashReporter::restartIsOfferedFromTheFourthError()
 
 void TestCrashReporter::exceptionFromAHandlerIsReportedAndTheWindowLives()
 {
-    // A settings file that reads but cannot be replaced, even by root: saving it throws from the handler.
-    TfrmMain window(u"/proc/version"_s);
+    // An address go to site refuses: Enter on its row throws from the handler.
+    const QString settingsPath = m_dir->filePath(u"Tarvelo.ini"_s);
+    QVERIFY(TestUtil::writeFile(settingsPath, "[BLOG]\nTITLE=Notes\n[SITE1]\nurl=javascript:alert(1)\n"));
+    TfrmMain window(settingsPath);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *save = window.findChild<QPushButton *>(u"btnSave"_s);
-    QVERIFY(save);
+    auto *list = window.findChild<QTreeView *>(u"gRSS"_s);
+    QVERIFY(list);
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
 
-    QTest::mouseClick(save, Qt::LeftButton);
+    QTest::keyClick(list, Qt::Key_Return);
 
     QCOMPARE(CrashReporter::instance().errorCount(), 1);
     QVERIFY(window.isVisible());
     const QList<QByteArray> records = CrashLog::readRecords(m_logPath);
     QCOMPARE(records.size(), 1);
     QVERIFY(records[0].contains("Error class: TarveloError\n"));
-    QVERIFY(records[0].contains("/proc/version"));
-    QVERIFY2(records[0].contains("actINISaveExecute"), records[0].constData());
+    QVERIFY(records[0].contains("javascript:alert(1)"));
+    QVERIFY2(records[0].contains("actGoToSiteExecute"), records[0].constData());
 
     // The window goes on working after the report.
     auto *title = window.findChild<QLineEdit *>(u"edtTitle"_s);
@@ -392,8 +396,6 @@ void TestCrashReporter::windowHandlerReportsBeforeQtUnwinds_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("message");
 
-    // Replacing /proc/version fails even for root.
-    QTest::newRow("save") << QByteArray() << u"actINISave"_s << u"/proc/version"_s;
     QTest::newRow("go to a refused address")
         << QByteArray("[BLOG]\nURL=http://blog.example/\n[SITE1]\nurl=javascript:alert(1)\n") << u"actGoToSite"_s
         << u"адрес неверен"_s;

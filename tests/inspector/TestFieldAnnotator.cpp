@@ -1,4 +1,5 @@
 #include "FieldAnnotator.h"
+#include "PageAddress.h"
 #include "TestHttpServer.h"
 #include "TestUtil.h"
 
@@ -32,6 +33,8 @@ private slots:
     void unusableAddressDoesNotStopLaterLoads();
 
 private:
+    // Loads the address as the viewer does: resolved first, reported back as typed.
+    void load(const QString &address) { m_annotator->load(address, PageAddress::resolve(address, {})); }
     // Loads `address` through the annotator and waits for its report; false when none came.
     bool annotate(const QString &address);
     QVariant pageValue(const QString &script);
@@ -71,7 +74,7 @@ void TestFieldAnnotator::cleanup()
 bool TestFieldAnnotator::annotate(const QString &address)
 {
     QSignalSpy done(m_annotator.get(), &FieldAnnotator::annotated);
-    m_annotator->load(address);
+    load(address);
     return done.wait(30000) && done.count() == 1 && done.at(0).at(0).toString() == address;
 }
 
@@ -156,13 +159,13 @@ void TestFieldAnnotator::failedLoadReportsNothing()
 
     QSignalSpy done(m_annotator.get(), &FieldAnnotator::annotated);
     QSignalSpy finished(m_page.get(), &QWebEnginePage::loadFinished);
-    m_annotator->load(u"http://127.0.0.1:%1/form"_s.arg(port));
+    load(u"http://127.0.0.1:%1/form"_s.arg(port));
     QVERIFY(finished.wait(30000));
     QCOMPARE(finished.last().at(0).toBool(), false);
 
     // Reports arrive in order, so a stray one for the failed load would come before this one.
     const QString next = m_server.url(u"/second"_s).toString();
-    m_annotator->load(next);
+    load(next);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 30000);
     QCOMPARE(done.at(0).at(0).toString(), next);
 }
@@ -189,12 +192,12 @@ void TestFieldAnnotator::newerLoadSupersedesOlder()
         m_server.holdPage(olderPath, sendHead);
     QSignalSpy done(m_annotator.get(), &FieldAnnotator::annotated);
     QSignalSpy requested(&m_server, &TestHttpServer::requested);
-    m_annotator->load(m_server.url(olderPath).toString());
+    load(m_server.url(olderPath).toString());
     if (olderPath != u"/form"_s)
         QTRY_VERIFY_WITH_TIMEOUT(requested.contains(QVariantList{olderPath}), 30000);
 
     const QString newer = m_server.url(u"/second"_s).toString();
-    m_annotator->load(newer);
+    load(newer);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 30000);
     QCOMPARE(done.at(0).at(0).toString(), newer);
     QCOMPARE(pageValue(u"document.querySelector('input').value"_s).toString(), u"name = second; "_s);
@@ -223,10 +226,10 @@ void TestFieldAnnotator::unusableAddressDoesNotStopLaterLoads()
     QFETCH(QString, address);
 
     QSignalSpy done(m_annotator.get(), &FieldAnnotator::annotated);
-    m_annotator->load(address);
+    load(address);
 
     const QString next = m_server.url(u"/second"_s).toString();
-    m_annotator->load(next);
+    load(next);
     QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty() && done.last().at(0).toString() == next, 30000);
 }
 

@@ -141,7 +141,7 @@ void TestCatalogueEditor::editCorpus()
 
     if (operation == u"append") {
         const Result<QString> added = CatalogueEditor::append(path, fixtureEntry(url));
-        QVERIFY2(added.ok(), qPrintable(added.error()));
+        QVERIFY2(added.ok(), qPrintable(added.error().message()));
         QCOMPARE(added.value(), section);
     } else if (operation == u"update") {
         QCOMPARE(CatalogueEditor::update(path, url, fixtureEntry(url)), std::nullopt);
@@ -250,9 +250,11 @@ void TestCatalogueEditor::lineBreakRefused()
     TRSSAgregator entry = fixtureEntry(u"http://a.example/"_s);
     entry.field_keys = value;
 
-    const QString error = operation == u"append" ? CatalogueEditor::append(path, entry).error()
-                                                 : CatalogueEditor::update(path, entry.url, entry).value_or(QString());
-    QVERIFY2(error.contains(u"«field_keys»"_s) && error.contains(u"перевод строки"_s), qPrintable(error));
+    const Error error = operation == u"append" ? CatalogueEditor::append(path, entry).error()
+                                               : *CatalogueEditor::update(path, entry.url, entry);
+    QCOMPARE(error.kind(), Error::Kind::InvalidInput);
+    QVERIFY2(error.message().contains(u"«field_keys»"_s) && error.message().contains(u"перевод строки"_s),
+             qPrintable(error.message()));
     QCOMPARE(TestUtil::readFile(path), original);
 }
 
@@ -265,8 +267,11 @@ void TestCatalogueEditor::unknownUrlRefused()
 
     for (const QString &url : {u"http://A.example/"_s, u"http://b.example/"_s, QString()}) {
         const auto updateError = CatalogueEditor::update(path, url, fixtureEntry(url));
-        QVERIFY(updateError && updateError->startsWith(u"В каталоге нет агрегатора с адресом «%1»"_s.arg(url)));
-        QCOMPARE(CatalogueEditor::remove(path, url), updateError);
+        QVERIFY(updateError
+                && updateError->message().startsWith(u"В каталоге нет агрегатора с адресом «%1»"_s.arg(url)));
+        const auto removeError = CatalogueEditor::remove(path, url);
+        QVERIFY(removeError);
+        QCOMPARE(removeError->message(), updateError->message());
     }
     QCOMPARE(TestUtil::readFile(path), original);
 }
@@ -298,10 +303,16 @@ void TestCatalogueEditor::failedWriteChangesNothing()
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     const TRSSAgregator entry = fixtureEntry(u"http://a.example/"_s);
-    QCOMPARE(CatalogueEditor::append(path, entry).error(), writeError(path));
+    const Error::Kind expectedKind = kind == u"missing" ? Error::Kind::MissingFile : Error::Kind::WriteRefused;
+    const auto check = [&](const Status &error) {
+        QVERIFY(error);
+        QCOMPARE(error->message(), writeError(path));
+        QCOMPARE(error->kind(), expectedKind);
+    };
+    check(CatalogueEditor::append(path, entry).error());
     if (kind != u"proc") {
-        QCOMPARE(CatalogueEditor::update(path, entry.url, entry), std::optional<QString>(writeError(path)));
-        QCOMPARE(CatalogueEditor::remove(path, entry.url), std::optional<QString>(writeError(path)));
+        check(CatalogueEditor::update(path, entry.url, entry));
+        check(CatalogueEditor::remove(path, entry.url));
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }

@@ -370,7 +370,9 @@ void TestIniFile::refusedWrite()
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     const QByteArray parentBytes = TestUtil::readFile(dir.filePath(u"parent"_s));
 
-    QCOMPARE(IniFile::writeValues(path, u"BLOG"_s, {{u"URL"_s, u"new"_s}}), std::optional<QString>(writeError(path)));
+    const Status error = IniFile::writeValues(path, u"BLOG"_s, {{u"URL"_s, u"new"_s}});
+    QVERIFY(error);
+    QCOMPARE(error->message(), writeError(path));
 
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     QCOMPARE(TestUtil::readFile(dir.filePath(u"parent"_s)), parentBytes);
@@ -403,10 +405,13 @@ void TestIniFile::loadMissingFileFails()
     const QString path = dir.filePath(u"Tarvelo.ini"_s);
     const Result<IniFile> missing = IniFile::load(path);
     QVERIFY(!missing.ok());
-    QVERIFY(missing.error().contains(QDir::toNativeSeparators(path)));
+    QVERIFY(missing.error().message().contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(missing.error().kind(), Error::Kind::MissingFile);
 
     QVERIFY(QDir(dir.path()).mkdir(u"Tarvelo.ini"_s));
-    QVERIFY(!IniFile::load(path).ok());
+    const Result<IniFile> directory = IniFile::load(path);
+    QVERIFY(!directory.ok());
+    QCOMPARE(directory.error().kind(), Error::Kind::NotRegularFile);
 }
 
 QTEST_APPLESS_MAIN(TestIniFile)

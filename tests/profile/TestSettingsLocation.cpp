@@ -160,10 +160,9 @@ void TestSettingsLocation::createNeverReplacesAFile()
     else
         put(u"config/Tarvelo.ini"_s, "[BLOG]\nURL=mine\n");
 
-    const std::optional<QString> error
-        = SampleSettings::create(path(u"share/Tarvelo.ini"_s), path(u"config/Tarvelo.ini"_s));
+    const Status error = SampleSettings::create(path(u"share/Tarvelo.ini"_s), path(u"config/Tarvelo.ini"_s));
     QVERIFY(error);
-    QVERIFY2(error->contains(u"уже есть"_s), qPrintable(*error));
+    QVERIFY2(error->message().contains(u"уже есть"_s), qPrintable(error->message()));
     if (!asFolder)
         QCOMPARE(TestUtil::readFile(path(u"config/Tarvelo.ini"_s)), QByteArray("[BLOG]\nURL=mine\n"));
     QVERIFY(!QFileInfo::exists(path(u"config/demo"_s)));
@@ -181,9 +180,9 @@ void TestSettingsLocation::createKeepsDemoPagesAlreadyThere()
 void TestSettingsLocation::createWithoutSampleWritesNothing()
 {
     for (const QString &sample : {QString(), path(u"share/Tarvelo.ini"_s)}) {
-        const std::optional<QString> error = SampleSettings::create(sample, path(u"config/Tarvelo.ini"_s));
+        const Status error = SampleSettings::create(sample, path(u"config/Tarvelo.ini"_s));
         QVERIFY(error);
-        QVERIFY2(error->contains(u"не найден"_s), qPrintable(*error));
+        QVERIFY2(error->message().contains(u"не найден"_s), qPrintable(error->message()));
         QVERIFY(QDir(path(u"config"_s)).isEmpty());
     }
 }
@@ -193,10 +192,9 @@ void TestSettingsLocation::createReportsUnwritableFolder()
     makeSample();
     // A file where the target's folder would be: no folder can be made there, root or not.
     put(u"blocker"_s, "x");
-    const std::optional<QString> error
-        = SampleSettings::create(path(u"share/Tarvelo.ini"_s), path(u"blocker/Tarvelo.ini"_s));
+    const Status error = SampleSettings::create(path(u"share/Tarvelo.ini"_s), path(u"blocker/Tarvelo.ini"_s));
     QVERIFY(error);
-    QVERIFY2(error->contains(QDir::toNativeSeparators(path(u"blocker"_s))), qPrintable(*error));
+    QVERIFY2(error->message().contains(QDir::toNativeSeparators(path(u"blocker"_s))), qPrintable(error->message()));
     QCOMPARE(TestUtil::readFile(path(u"blocker"_s)), QByteArray("x"));
 }
 

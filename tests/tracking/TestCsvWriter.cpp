@@ -48,9 +48,10 @@ void TestCsvWriter::writesWholeFile()
 void TestCsvWriter::unwritablePathIsAnError()
 {
     QTemporaryDir dir;
-    const std::optional<QString> error = CsvWriter::write(dir.filePath(u"no/such/folder/out.csv"_s), {{u"a"_s}});
+    const Status error = CsvWriter::write(dir.filePath(u"no/such/folder/out.csv"_s), {{u"a"_s}});
     QVERIFY(error);
-    QVERIFY(error->contains(u"out.csv"_s));
+    QCOMPARE(error->kind(), Error::Kind::WriteRefused);
+    QVERIFY(error->message().contains(u"out.csv"_s));
 }
 
 QTEST_GUILESS_MAIN(TestCsvWriter)

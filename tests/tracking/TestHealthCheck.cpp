@@ -82,7 +82,7 @@ QList<HealthCheckResult> TestHealthCheck::run(HealthCheck &check, const QList<TR
     QList<HealthCheckResult> results;
     connect(&check, &HealthCheck::resultReady, this, [&results](const HealthCheckResult &r) { results.append(r); });
     QSignalSpy finished(&check, &HealthCheck::finished);
-    check.start(entries);
+    check.start(AgregatorList(entries));
     if (!finished.wait(60000))
         return {};
     std::sort(results.begin(), results.end(), [](const auto &a, const auto &b) { return a.index < b.index; });
@@ -141,7 +141,7 @@ void TestHealthCheck::atMostThreePagesAtOnce()
             [&requested](const QString &path) { requested.append(path); });
     QSignalSpy results(&check, &HealthCheck::resultReady);
     QSignalSpy finished(&check, &HealthCheck::finished);
-    check.start(entries);
+    check.start(AgregatorList(entries));
     QTRY_COMPARE_WITH_TIMEOUT(requested.size(), 3, 20000);
     QTest::qWait(1000);
     QCOMPARE(requested, (QStringList{u"/held0"_s, u"/held1"_s, u"/held2"_s}));
@@ -173,7 +173,7 @@ void TestHealthCheck::cancelMidRunLeavesNoPage()
     connect(&m_server, &TestHttpServer::requested, &check, [&requested] { ++requested; });
     QSignalSpy results(&check, &HealthCheck::resultReady);
     QSignalSpy finished(&check, &HealthCheck::finished);
-    check.start(entries);
+    check.start(AgregatorList(entries));
     QTRY_COMPARE_WITH_TIMEOUT(requested, 3, 20000);
     QCOMPARE(check.livePages(), 3);
 
@@ -192,7 +192,7 @@ void TestHealthCheck::emptyCatalogueFinishesAtOnce()
 {
     HealthCheck check(sharedBrowserProfile());
     QSignalSpy finished(&check, &HealthCheck::finished);
-    check.start({});
+    check.start(AgregatorList());
     QCOMPARE(finished.count(), 1);
     QCOMPARE(check.livePages(), 0);
 }

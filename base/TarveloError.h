@@ -18,6 +18,11 @@ public:
     // reporter shows them, since the stack is gone by the time the central handler catches it.
     const std::vector<const void *> &stackFrames() const { return m_stackFrames; }
 
+    // The crash reporter supplies the stack walker, so that code which only throws needs no stack
+    // library. `skip` frames of the walker's caller are left out. Without one, errors carry no stack.
+    using StackCapture = std::vector<const void *> (*)(std::size_t skip);
+    static void setStackCapture(StackCapture capture);
+
 private:
     QString m_message;
     std::vector<const void *> m_stackFrames;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "Error.h"
 
 #include <optional>
 #include <utility>
 
-// A value or the text of the error that prevented it.
+// A value or the error that prevented it.
 template <typename T> class Result
 {
 public:
@@ -13,12 +13,11 @@ public:
         : m_value(std::move(value))
     {
     }
-    static Result failure(QString error)
+    Result(Error error)
+        : m_error(std::move(error))
     {
-        Result r;
-        r.m_error = std::move(error);
-        return r;
     }
+    static Result failure(Error error) { return Result(std::move(error)); }
 
     bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -26,10 +25,13 @@ public:
     T &value() { return *m_value; }
     const T &operator*() const { return *m_value; }
     const T *operator->() const { return &*m_value; }
-    const QString &error() const { return m_error; }
+    // Only for a failed result.
+    const Error &error() const { return *m_error; }
 
 private:
-    Result() = default;
     std::optional<T> m_value;
-    QString m_error;
+    std::optional<Error> m_error;
 };
+
+// Success, or the error that prevented it.
+using Status = std::optional<Error>;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "TRSSAgregator.h"
+
+#include <QGroupBox>
+
+#include <functional>
+#include <optional>
+
+class AgregatorListMenu;
+class AgregatorListModel;
+class ListSearch;
+class QAbstractProxyModel;
+class QLineEdit;
+class QPushButton;
+class QTreeView;
+
+// The group "RSS-агрегаторы": the refresh button, the search line, the aggregator list `gRSS` with its
+// models (the catalogue's rows `vRSS`, and the status proxy over them once tracking hands it in) and the
+// list's context menu. Every index it makes or reads comes from the model the view shows.
+class AgregatorListPanel final : public QGroupBox
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AgregatorListPanel)
+
+public:
+    // The entry a list text (a url) selects, as the fill commands see it.
+    using EntryLookup = std::function<std::optional<TRSSAgregator>(const QString &url)>;
+
+    explicit AgregatorListPanel(EntryLookup lookup, QWidget *parent = nullptr);
+
+    // One row per url, in order; the current row and the bold mark go.
+    void setUrls(const QStringList &urls);
+    void clear();
+    int rowCount() const;
+
+    // The url of the current row; empty when no row is current.
+    QString currentUrl() const;
+    bool hasCurrentRow() const;
+    int currentRow() const;
+    // The entry of the current row, or none.
+    std::optional<TRSSAgregator> currentEntry() const;
+
+    // Makes the last row showing `url` current, selected and scrolled into view. False when none shows it.
+    bool selectUrl(const QString &url);
+    // The same for a row, clamped to the rows there are; nothing when the list is empty.
+    void selectRow(int row);
+    // At start-up the list has the focus, and its first row is current.
+    void focusAtStart();
+    // The current row is the one opened last: it shows in bold.
+    void markCurrentOpened();
+
+    // Puts `proxy` between the view and the catalogue's rows.
+    void setStatusModel(QAbstractProxyModel *proxy);
+
+    QTreeView *view() const { return m_view; }
+    AgregatorListMenu *menu() const { return m_menu; }
+
+Q_SIGNALS:
+    // Enter or a double click on a row, or Enter in the search line.
+    void openRequested();
+    void refreshRequested();
+    void openInInspectorRequested(const TRSSAgregator &entry);
+    void removeRequested(const TRSSAgregator &entry);
+
+private:
+    QPushButton *m_refresh;
+    QLineEdit *m_search;
+    QTreeView *m_view;
+    AgregatorListModel *m_rows;
+    ListSearch *m_listSearch;
+    AgregatorListMenu *m_menu;
+    EntryLookup m_lookup;
+};

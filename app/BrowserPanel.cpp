@@ -1,0 +1,30 @@
+#include "BrowserPanel.h"
+
+#include "BrowserBar.h"
+#include "FillCommands.h"
+#include "FormWidgets.h"
+
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+using namespace Qt::StringLiterals;
+
+BrowserPanel::BrowserPanel(QWidget *parent)
+    : QWidget(parent)
+    , m_view(FormWidgets::browserView(u"WebBrowser"_s, this))
+    , m_bar(new BrowserBar(m_view, this))
+    , m_fillCommands(new FillCommands(m_view->page(), this))
+{
+    setObjectName(u"pnlBrowser"_s);
+    m_view->setAccessibleName(u"Страница агрегатора"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_bar);
+    layout->addWidget(m_view, 1);
+}
+
+void BrowserPanel::entryOpened(const QUrl &page)
+{
+    m_bar->entryOpened(page);
+}

@@ -1,0 +1,188 @@
+#include "HtmlViewerTab.h"
+
+#include "CatalogueCommands.h"
+#include "ErrorReporter.h"
+#include "FieldAnnotator.h"
+#include "FieldPickTarget.h"
+#include "FieldPicker.h"
+#include "FormWidgets.h"
+#include "InspectorEdits.h"
+#include "MappingGuess.h"
+#include "MessageBox.h"
+#include "Named.h"
+#include "PageAddress.h"
+#include "SectionGenerator.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+using namespace Qt::StringLiterals;
+using FormWidgets::buddyLabel;
+
+HtmlViewerTab::HtmlViewerTab(FolderProvider settingsFolder, QWidget *parent)
+    : QWidget(parent)
+    , m_settingsFolder(std::move(settingsFolder))
+{
+    setObjectName(u"tsHTMLViewer"_s);
+    QWidget *addressPanel = createAddressPanel();
+    WB_HTML = FormWidgets::browserView(u"WB_HTML"_s, this);
+    WB_HTML->setAccessibleName(u"Просматриваемая страница"_s);
+    QWidget *fieldsPanel = createFieldsPanel();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(addressPanel);
+    layout->addWidget(WB_HTML, 1);
+    layout->addWidget(fieldsPanel);
+
+    m_inspectorEdits = std::make_unique<InspectorEdits>(m_edits, Memo1);
+    m_fieldAnnotator = new FieldAnnotator(WB_HTML->page(), this);
+    connect(m_fieldAnnotator, &FieldAnnotator::annotated, this, &HtmlViewerTab::onAnnotated);
+    m_fieldPicker = new FieldPicker(WB_HTML->page(), this);
+    m_pickTarget = new FieldPickTarget(m_edits.mid(1, 6), this);
+    connect(m_fieldPicker, &FieldPicker::picked, this, [this](const QString &name) { m_pickTarget->take(name); });
+    connect(m_fieldPicker, &FieldPicker::refused, this, &HtmlViewerTab::message);
+    m_mappingGuess = new MappingGuess(WB_HTML->page(), this);
+    connect(m_mappingGuess, &MappingGuess::guessed, this, [this](const QStringList &names) {
+        const int filled = m_pickTarget->fillEmpty(names);
+        Q_EMIT message(filled ? u"Подобрано полей: %1"_s.arg(filled) : u"Подходящих полей на странице не найдено"_s);
+    });
+}
+
+HtmlViewerTab::~HtmlViewerTab() = default;
+
+QWidget *HtmlViewerTab::createAddressPanel()
+{
+    auto *panel = named(new QWidget, u"Panel3"_s);
+    panel->setFixedHeight(36);
+    edtURLHTML = named(new QLineEdit(u"edtURLHTML"_s), u"edtURLHTML"_s);
+    edtURLHTML->setAccessibleName(u"Адрес страницы"_s);
+    btnLoadHTML = named(new QPushButton(u"Загрузить"_s), u"btnLoadHTML"_s);
+    connect(btnLoadHTML, &QPushButton::clicked, this, ErrorReporter::guarded(this, &HtmlViewerTab::btnLoadHTMLClick));
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(edtURLHTML, 1);
+    layout->addWidget(btnLoadHTML);
+    return panel;
+}
+
+QWidget *HtmlViewerTab::createFieldsPanel()
+{
+    auto *panel = named(new QWidget, u"Panel4"_s);
+    panel->setFixedHeight(209);
+    auto *fieldsGroup = named(new QGroupBox(u"Поля формы"_s), u"GroupBox3"_s);
+    auto *form = new QFormLayout(fieldsGroup);
+    form->setVerticalSpacing(2);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    const QString labels[] = {
+        u"Ссылка на страницу с формой для добавления"_s,
+        u"Поле \"URL сайта\""_s,
+        u"Поле \"URL RSS\""_s,
+        u"Поле \"Название сайта/RSS\""_s,
+        u"Поле \"Описание RSS\""_s,
+        u"Поле \"Ключевые слова\""_s,
+        u"Поле \"Email\""_s,
+        u"Разделитель м/у кл. словами"_s,
+    };
+    for (int i = 0; i < 8; ++i) {
+        auto *edit = named(new QLineEdit, u"Edit%1"_s.arg(i + 1));
+        edit->setMinimumWidth(220);
+        form->addRow(buddyLabel(labels[i], edit), edit);
+        m_edits.append(edit);
+    }
+
+    btnGenerate = named(new QPushButton(u"Сформировать код"_s), u"btnGenerate"_s);
+    connect(btnGenerate, &QPushButton::clicked, this, ErrorReporter::guarded(this, &HtmlViewerTab::btnGenerateClick));
+    Memo1 = named(new QPlainTextEdit, u"Memo1"_s);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setAccessibleName(u"Код раздела для INI"_s);
+    Memo1->setTabChangesFocus(true);
+
+    btnGuessFields = named(new QPushButton(u"Подобрать поля"_s), u"btnGuessFields"_s);
+    btnGuessFields->setToolTip(u"Заполнить пустые поля самыми вероятными полями формы на странице"_s);
+    connect(btnGuessFields, &QPushButton::clicked, this,
+            ErrorReporter::guarded(this, &HtmlViewerTab::btnGuessFieldsClick));
+    btnAddToCatalogue = named(new QPushButton(u"Добавить в каталог"_s), u"btnAddToCatalogue"_s);
+    btnAddToCatalogue->setToolTip(u"Записать раздел в Tarvelo.ini и показать его в списке агрегаторов"_s);
+    connect(btnAddToCatalogue, &QPushButton::clicked, this,
+            ErrorReporter::guarded(this, &HtmlViewerTab::btnAddToCatalogueClick));
+    auto *buttons = new QVBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnGuessFields);
+    buttons->addWidget(btnGenerate);
+    buttons->addWidget(btnAddToCatalogue);
+    buttons->addStretch();
+
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(4, 0, 4, 4);
+    layout->addWidget(fieldsGroup);
+    layout->addLayout(buttons);
+    layout->addWidget(Memo1, 1);
+    return panel;
+}
+
+void HtmlViewerTab::ClearFormFields()
+{
+    m_inspectorEdits->clear();
+}
+
+void HtmlViewerTab::clearAddress()
+{
+    edtURLHTML->clear();
+}
+
+void HtmlViewerTab::btnLoadHTMLClick()
+{
+    const QString address = edtURLHTML->text();
+    const QUrl page = PageAddress::resolve(address, m_settingsFolder ? m_settingsFolder() : QString());
+    if (!page.isValid() && !address.trimmed().isEmpty())
+        Q_EMIT message(u"Адрес «%1» не открыть: нужен адрес страницы (http, https) или файла"_s.arg(address));
+    m_fieldAnnotator->load(address, page);
+}
+
+void HtmlViewerTab::openEntry(const TRSSAgregator &entry, const QUrl &page)
+{
+    edtURLHTML->setText(entry.url);
+    m_inspectorEdits->show(entry);
+    m_openedEntry = entry;
+    m_fieldAnnotator->load(entry.url, page);
+}
+
+void HtmlViewerTab::onAnnotated(const QString &address)
+{
+    ClearFormFields();
+    m_edits.first()->setText(address);
+    if (m_openedEntry && m_openedEntry->url == address)
+        m_inspectorEdits->show(*m_openedEntry);
+    m_openedEntry.reset();
+}
+
+void HtmlViewerTab::btnGenerateClick()
+{
+    Memo1->setPlainText(SectionGenerator::text(m_inspectorEdits->entry()));
+}
+
+void HtmlViewerTab::btnGuessFieldsClick()
+{
+    m_mappingGuess->guess(m_inspectorEdits->fieldNames());
+}
+
+void HtmlViewerTab::btnAddToCatalogueClick()
+{
+    if (Memo1->toPlainText().isEmpty())
+        btnGenerateClick();
+    const std::optional<TRSSAgregator> entry = CatalogueCommands::entryFromSection(Memo1->toPlainText());
+    if (!entry) {
+        MessageBox::showWarning(this, u"В поле кода нет раздела для добавления: нажмите «Сформировать код»"_s);
+        return;
+    }
+    Q_EMIT addToCatalogueRequested(*entry);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "TRSSAgregator.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class FieldAnnotator;
+class FieldPicker;
+class FieldPickTarget;
+class InspectorEdits;
+class MappingGuess;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QUrl;
+class QWebEngineView;
+
+// The tab "HTML Form Viewer": loads a page and labels its text fields with their names and ids, takes
+// picked and guessed field names into the edits Edit1…Edit8, and turns them into a catalogue section in
+// Memo1. Adding that section to the catalogue is the window's business: the tab only asks for it.
+class HtmlViewerTab final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HtmlViewerTab)
+
+public:
+    // Typed addresses resolve as catalogue ones do, from the folder that `settingsFolder` gives.
+    using FolderProvider = std::function<QString()>;
+
+    explicit HtmlViewerTab(FolderProvider settingsFolder, QWidget *parent = nullptr);
+    ~HtmlViewerTab() override;
+
+    // Empty Edit1…Edit7, "," in Edit8, an empty Memo1.
+    void ClearFormFields();
+    // Loads the address typed into edtURLHTML, labels the page's fields, then clears the edits and puts
+    // the address, as typed, into Edit1.
+    void btnLoadHTMLClick();
+    // Writes the section of the edits into Memo1.
+    void btnGenerateClick();
+    void btnGuessFieldsClick();
+    void btnAddToCatalogueClick();
+
+    // Shows `entry` in the edits and loads its page, `page` (the resolved address); the edits keep the
+    // entry's fields once the page is labelled.
+    void openEntry(const TRSSAgregator &entry, const QUrl &page);
+    void clearAddress();
+
+Q_SIGNALS:
+    // A short notice for the status line.
+    void message(const QString &text);
+    // "Добавить в каталог" with the section Memo1 holds, read as the settings file reads it.
+    void addToCatalogueRequested(const TRSSAgregator &entry);
+
+private:
+    QWidget *createAddressPanel();
+    QWidget *createFieldsPanel();
+    void onAnnotated(const QString &address);
+
+    FolderProvider m_settingsFolder;
+    QLineEdit *edtURLHTML = nullptr;
+    QPushButton *btnLoadHTML = nullptr;
+    QWebEngineView *WB_HTML = nullptr;
+    QList<QLineEdit *> m_edits; // Edit1…Edit8
+    QPushButton *btnGenerate = nullptr;
+    QPushButton *btnGuessFields = nullptr;
+    QPushButton *btnAddToCatalogue = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    FieldAnnotator *m_fieldAnnotator = nullptr;
+    FieldPicker *m_fieldPicker = nullptr;
+    FieldPickTarget *m_pickTarget = nullptr;
+    MappingGuess *m_mappingGuess = nullptr;
+    std::unique_ptr<InspectorEdits> m_inspectorEdits;
+    // The entry being opened, whose fields the edits get back once its page has loaded.
+    std::optional<TRSSAgregator> m_openedEntry;
+};

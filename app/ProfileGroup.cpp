@@ -1,0 +1,108 @@
+#include "ProfileGroup.h"
+
+#include "ClipboardCopy.h"
+#include "ErrorReporter.h"
+#include "FormWidgets.h"
+#include "Glyphs.h"
+#include "Named.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using FormWidgets::buddyLabel;
+
+namespace {
+
+// A one-line edit whose initial text is its own name, as the window's designer left it.
+QLineEdit *profileEdit(const QString &name)
+{
+    return named(new QLineEdit(name), name);
+}
+
+} // namespace
+
+ProfileGroup::ProfileGroup(QWidget *parent)
+    : QGroupBox(u"Информация об RSS"_s, parent)
+    , edtURL(profileEdit(u"edtURL"_s))
+    , edtTitle(profileEdit(u"edtTitle"_s))
+    , edtRSSURL(profileEdit(u"edtRSSURL"_s))
+    , edtEmail(profileEdit(u"edtEmail"_s))
+    , edtKeys(profileEdit(u"edtKeys"_s))
+    , edtDSC(profileEdit(u"edtDSC"_s))
+{
+    setObjectName(u"GroupBox1"_s);
+    setFixedHeight(145);
+    edtEmail->setFixedWidth(200);
+
+    const auto copyButton = [this](const QString &name, int tag, const QString &field) {
+        auto *button = named(new QToolButton, name);
+        button->setIcon(Glyphs::copy());
+        button->setAutoRaise(true);
+        button->setProperty("tag", tag);
+        const QString tip = u"Копировать в буфер обмена: "_s + field;
+        button->setToolTip(tip);
+        button->setAccessibleName(tip);
+        connect(button, &QToolButton::clicked, this, ErrorReporter::guarded(this, &ProfileGroup::SpeedButton1Click));
+        return button;
+    };
+    QToolButton *SpeedButton1 = copyButton(u"SpeedButton1"_s, 0, u"адрес блога"_s);
+    QToolButton *SpeedButton2 = copyButton(u"SpeedButton2"_s, 1, u"название блога"_s);
+    QToolButton *SpeedButton6 = copyButton(u"SpeedButton6"_s, 2, u"адрес RSS-фида"_s);
+    QToolButton *SpeedButton3 = copyButton(u"SpeedButton3"_s, 3, u"e-mail"_s);
+    QToolButton *SpeedButton4 = copyButton(u"SpeedButton4"_s, 4, u"ключевые слова"_s);
+    QToolButton *SpeedButton5 = copyButton(u"SpeedButton5"_s, 5, u"описание"_s);
+
+    // Columns: label, edit, feed-row copy button, e-mail label, e-mail edit, copy button at the right edge.
+    auto *grid = new QGridLayout(this);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(1, 1);
+    const auto addRow = [grid](int row, const QString &label, QLineEdit *edit, QToolButton *button) {
+        grid->addWidget(buddyLabel(label, edit), row, 0);
+        grid->addWidget(edit, row, 1, 1, 4);
+        grid->addWidget(button, row, 5);
+    };
+    addRow(0, u"Адрес блога:"_s, edtURL, SpeedButton1);
+    addRow(1, u"Название блога:"_s, edtTitle, SpeedButton2);
+    grid->addWidget(buddyLabel(u"Адрес RSS-фида:"_s, edtRSSURL), 2, 0);
+    grid->addWidget(edtRSSURL, 2, 1);
+    grid->addWidget(SpeedButton6, 2, 2);
+    grid->addWidget(buddyLabel(u"E-mail:"_s, edtEmail), 2, 3, Qt::AlignRight);
+    grid->addWidget(edtEmail, 2, 4);
+    grid->addWidget(SpeedButton3, 2, 5);
+    addRow(3, u"Ключевые слова (через запятую):"_s, edtKeys, SpeedButton4);
+    addRow(4, u"Описание:"_s, edtDSC, SpeedButton5);
+}
+
+BlogProfile ProfileGroup::profile() const
+{
+    return {edtURL->text(), edtTitle->text(), edtRSSURL->text(), edtEmail->text(), edtKeys->text(), edtDSC->text()};
+}
+
+void ProfileGroup::setProfile(const BlogProfile &profile)
+{
+    edtURL->setText(profile.url);
+    edtTitle->setText(profile.title);
+    edtRSSURL->setText(profile.rssUrl);
+    edtEmail->setText(profile.email);
+    edtKeys->setText(profile.keys);
+    edtDSC->setText(profile.dsc);
+}
+
+QList<QLineEdit *> ProfileGroup::edits() const
+{
+    return {edtURL, edtTitle, edtRSSURL, edtEmail, edtKeys, edtDSC};
+}
+
+void ProfileGroup::SpeedButton1Click()
+{
+    const auto *button = qobject_cast<const QToolButton *>(sender());
+    if (!button)
+        return;
+    const QString editName = ClipboardCopy::editNameForTag(button->property("tag").toInt());
+    if (const auto *edit = editName.isEmpty() ? nullptr : findChild<QLineEdit *>(editName))
+        ClipboardCopy::copy(QGuiApplication::clipboard(), edit->text());
+}

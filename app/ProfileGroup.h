@@ -1,0 +1,36 @@
+#pragma once
+
+#include "BlogProfile.h"
+
+#include <QGroupBox>
+#include <QList>
+
+class QLineEdit;
+
+// The group "Информация об RSS": the six profile edits, each with its glyph button that copies the
+// field to the clipboard.
+class ProfileGroup final : public QGroupBox
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ProfileGroup)
+
+public:
+    explicit ProfileGroup(QWidget *parent = nullptr);
+
+    // The profile as the edits hold it now.
+    BlogProfile profile() const;
+    void setProfile(const BlogProfile &profile);
+    // edtURL, edtTitle, edtRSSURL, edtEmail, edtKeys, edtDSC.
+    QList<QLineEdit *> edits() const;
+
+private:
+    // Copies the edit of the clicked button's tag (SpeedButton1…SpeedButton6) to the clipboard.
+    void SpeedButton1Click();
+
+    QLineEdit *edtURL;
+    QLineEdit *edtTitle;
+    QLineEdit *edtRSSURL;
+    QLineEdit *edtEmail;
+    QLineEdit *edtKeys;
+    QLineEdit *edtDSC;
+};
