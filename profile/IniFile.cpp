@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -662,11 +663,16 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
 
 Result<IniFile> IniFile::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Result<IniFile>::failure(
-            u"Unable to read %1"_s.arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
-    return fromBytes(file.readAll());
+    const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (const RegularFile::Kind kind = RegularFile::kindOf(path);
+        kind != RegularFile::Kind::Regular && kind != RegularFile::Kind::Missing) {
+        return Result<IniFile>::failure(u"Не удалось прочитать %1: это не обычный файл, а %2"_s.arg(
+            shownPath, RegularFile::kindName(kind)));
+    }
+    Result<QByteArray> bytes = RegularFile::readAll(path);
+    if (!bytes)
+        return Result<IniFile>::failure(u"Unable to read %1"_s.arg(shownPath));
+    return fromBytes(bytes.value());
 }
 
 QStringList IniFile::sectionNames() const
