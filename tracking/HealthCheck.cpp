@@ -41,12 +41,6 @@ struct HealthCheck::Job
     QPointer<QWebEnginePage> page;
     PageModel *pageModel = nullptr;
     QUrl requested;
-    // Signals of the page before this job's own load started belong to what the page showed before.
-    bool loadStarted = false;
-    // A page that timed out or lost its renderer is not given the next entry.
-    bool pageBroken = false;
-    QTimer *limit = nullptr; // a child of the check, not of the page, which outlives the job
-    QList<QMetaObject::Connection> connections;
     // After the page's load: its fields are looked up, and again while some are missing.
     bool loaded = false;
     bool lookUpRunning = false;
@@ -100,12 +94,8 @@ void HealthCheck::cancel()
     if (!m_running)
         return;
     auto jobs = std::exchange(m_jobs, {});
-    for (auto &[id, job] : jobs) {
+    for (auto &[id, job] : jobs)
         dropPage(job->page);
-        if (job->limit)
-            job->limit->deleteLater();
-    }
-    dropIdlePages();
     m_running = false;
     m_nextIndex = int(m_entries.size());
     Q_EMIT finished(true);
@@ -115,18 +105,10 @@ void HealthCheck::launchMore()
 {
     while (m_running && int(m_jobs.size()) < m_parallel && m_nextIndex < m_entries.size())
         launch(m_nextIndex++);
-    if (m_nextIndex >= m_entries.size())
-        dropIdlePages();
     if (m_running && m_jobs.empty() && m_nextIndex >= m_entries.size()) {
         m_running = false;
         Q_EMIT finished(false);
     }
-}
-
-void HealthCheck::dropIdlePages()
-{
-    for (const QPointer<QWebEnginePage> &page : std::exchange(m_idlePages, {}))
-        dropPage(page);
 }
 
 void HealthCheck::launch(int index)
@@ -145,47 +127,32 @@ void HealthCheck::launch(int index)
         return;
     }
 
-    QWebEnginePage *page = takeIdlePage();
+    auto *page = new HealthCheckPage(m_profile, this);
+    ++m_livePages;
+    connect(page, &QObject::destroyed, this, [this] { --m_livePages; });
     auto job = std::make_unique<Job>();
     job->index = index;
     job->page = page;
-    job->pageModel = page->findChild<PageModel *>(QString(), Qt::FindDirectChildrenOnly);
+    job->pageModel = new PageModel(page, page);
     job->requested = url;
-    job->connections = {
-        connect(page, &QWebEnginePage::loadingChanged, this,
-                [this, id](const QWebEngineLoadingInfo &info) {
-                    onLoadingChanged(id, info.status(), info.errorDomain(), info.errorCode(), info.errorString());
-                }),
-        connect(page, &QWebEnginePage::renderProcessTerminated, this,
-                [this, id](QWebEnginePage::RenderProcessTerminationStatus, int) {
-                    if (const auto it = m_jobs.find(id); it != m_jobs.end())
-                        it->second->pageBroken = true;
-                    HealthCheckResult result;
-                    result.outcome = HealthCheckResult::Outcome::NetworkError;
-                    result.errorText = u"процесс страницы завершился"_s;
-                    complete(id, result);
-                }),
-    };
-    job->limit = new QTimer(this);
-    job->limit->setSingleShot(true);
-    connect(job->limit, &QTimer::timeout, this, [this, id] { onTimeout(id); });
-    job->limit->start(m_timeLimitMs);
-    job->started.start();
     m_jobs.emplace(id, std::move(job));
-    page->load(url);
-}
 
-QWebEnginePage *HealthCheck::takeIdlePage()
-{
-    while (!m_idlePages.isEmpty()) {
-        if (QWebEnginePage *page = m_idlePages.takeLast())
-            return page;
-    }
-    auto *page = new HealthCheckPage(m_profile, this);
-    new PageModel(page, page);
-    ++m_livePages;
-    connect(page, &QObject::destroyed, this, [this] { --m_livePages; });
-    return page;
+    connect(page, &QWebEnginePage::loadingChanged, this, [this, id](const QWebEngineLoadingInfo &info) {
+        onLoadingChanged(id, info.status(), info.errorDomain(), info.errorCode(), info.errorString());
+    });
+    connect(page, &QWebEnginePage::renderProcessTerminated, this,
+            [this, id](QWebEnginePage::RenderProcessTerminationStatus, int) {
+                HealthCheckResult result;
+                result.outcome = HealthCheckResult::Outcome::NetworkError;
+                result.errorText = u"процесс страницы завершился"_s;
+                complete(id, result);
+            });
+    auto *limit = new QTimer(page);
+    limit->setSingleShot(true);
+    connect(limit, &QTimer::timeout, this, [this, id] { onTimeout(id); });
+    limit->start(m_timeLimitMs);
+    m_jobs.at(id)->started.start();
+    page->load(url);
 }
 
 void HealthCheck::onLoadingChanged(quint64 id, int status, int domain, int code, const QString &error)
@@ -196,12 +163,6 @@ void HealthCheck::onLoadingChanged(quint64 id, int status, int domain, int code,
     if (it == m_jobs.end() || it->second->loaded)
         return;
     Job &job = *it->second;
-    if (status == QWebEngineLoadingInfo::LoadStartedStatus) {
-        job.loadStarted = true;
-        return;
-    }
-    if (!job.loadStarted)
-        return;
     HealthCheckResult result;
     switch (status) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
@@ -277,15 +238,12 @@ void HealthCheck::onTimeout(quint64 id)
     if (it == m_jobs.end())
         return;
     HealthCheckResult result;
-    Job &job = *it->second;
-    if (job.loaded && job.lastFound) {
+    if (const Job &job = *it->second; job.loaded && job.lastFound) {
         result.outcome = HealthCheckResult::Outcome::Opens;
         result.fields = *job.lastFound;
     } else {
         result.outcome = HealthCheckResult::Outcome::TimedOut;
     }
-    // A page whose load or look-up did not answer may be stuck; the next entry gets a fresh one.
-    job.pageBroken = !job.loaded || job.lookUpRunning;
     complete(id, result);
 }
 
@@ -296,17 +254,7 @@ void HealthCheck::complete(quint64 id, HealthCheckResult result)
         return;
     const std::unique_ptr<Job> job = std::move(it->second);
     m_jobs.erase(it);
-    for (const QMetaObject::Connection &c : std::as_const(job->connections))
-        disconnect(c);
-    // Often called from the timer's own signal.
-    if (job->limit)
-        job->limit->deleteLater();
-    // The next entry loads in the same page: its renderer stays up for it instead of a new one starting
-    // while the old one winds down, which is what the check's memory peaks on.
-    if (job->page && !job->pageBroken && m_running)
-        m_idlePages.append(job->page);
-    else
-        dropPage(job->page);
+    dropPage(job->page);
 
     result.index = job->index;
     result.elapsedMs = job->started.isValid() ? int(job->started.elapsed()) : 0;

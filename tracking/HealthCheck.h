@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 
 #include <map>
 #include <memory>
@@ -73,9 +72,7 @@ private:
     void onTimeout(quint64 id);
     void lookUpFields(quint64 id);
     void complete(quint64 id, HealthCheckResult result);
-    QWebEnginePage *takeIdlePage();
     void dropPage(QWebEnginePage *page);
-    void dropIdlePages();
 
     std::unique_ptr<QWebEngineProfile> m_ownProfile;
     QWebEngineProfile *m_profile;
@@ -90,6 +87,4 @@ private:
     quint64 m_nextId = 1;
     std::map<quint64, std::unique_ptr<Job>> m_jobs;
     int m_livePages = 0;
-    // Pages whose entry is done, kept for the next entry while the check runs.
-    QList<QPointer<QWebEnginePage>> m_idlePages;
 };

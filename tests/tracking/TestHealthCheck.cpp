@@ -65,7 +65,6 @@ private Q_SLOTS:
     void movedElsewhere_data();
     void movedElsewhere();
     void ownProfileIsOffTheRecord();
-    void pageTakenOverByNextEntryReportsOnlyIt();
 
 private:
     QList<HealthCheckResult> run(HealthCheck &check, const QList<TRSSAgregator> &entries);
@@ -359,35 +358,6 @@ void TestHealthCheck::ownProfileIsOffTheRecord()
     QWebEnginePage browser(sharedBrowserProfile());
     QVERIFY(TestUtil::loadSync(&browser, m_server.url(u"/show-cookie"_s)));
     QCOMPARE(TestUtil::evaluateJavaScriptSync(&browser, u"document.cookie"_s).toString(), QString());
-}
-
-// One page at a time, so each entry loads in the page the one before used: nothing of the earlier entry
-// (its late script navigation, its missing fields, its error) may show in a later entry's result.
-void TestHealthCheck::pageTakenOverByNextEntryReportsOnlyIt()
-{
-    m_server.setPage(u"/leaves"_s,
-                     "<!doctype html><form><input name=site_url><input name=feed_title></form>"
-                     "<script>setTimeout(function () { location = '/elsewhere'; }, 300);</script>");
-    m_server.setPage(u"/elsewhere"_s, "<!doctype html><p>elsewhere</p>");
-    m_server.setPage(u"/bare"_s, "<!doctype html><p>no form</p>");
-    HealthCheck check(sharedBrowserProfile());
-    check.setParallel(1);
-    check.setTimeLimit(4000);
-    check.setFieldLookup(std::make_shared<FillReportLookup>());
-    const QList<TRSSAgregator> entries{
-        entry(m_server.url(u"/leaves"_s).toString()), entry(m_server.url(u"/form"_s).toString()),
-        entry(m_server.url(u"/missing"_s).toString()), entry(m_server.url(u"/form"_s).toString()),
-        entry(m_server.url(u"/bare"_s).toString()),    entry(m_server.url(u"/form"_s).toString()),
-    };
-    const QList<HealthCheckResult> results = run(check, entries);
-    QCOMPARE(results.size(), entries.size());
-    const QList<Outcome> expected{Outcome::Opens, Outcome::Opens,  Outcome::HttpError,
-                                  Outcome::Opens, Outcome::Opens, Outcome::Opens};
-    for (int i = 0; i < results.size(); ++i) {
-        QCOMPARE(results[i].outcome, expected[i]);
-        QCOMPARE(results[i].fieldProblems(), i == 4 ? (QStringList{u"site_url"_s, u"feed_title"_s}) : QStringList());
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(check.livePages(), 0, 10000);
 }
 
 TARVELO_TEST_MAIN(TestHealthCheck)
