@@ -79,7 +79,7 @@ QString kindName(Kind kind)
     return u"особый файл"_s;
 }
 
-Result<QByteArray> readAll(const QString &path, qint64 maxSize)
+Result<QByteArray> readAll(const QString &path)
 {
     const Kind kind = kindOf(path);
     if (kind != Kind::Regular && kind != Kind::Missing)
@@ -107,8 +107,6 @@ Result<QByteArray> readAll(const QString &path, qint64 maxSize)
     if (!file.open(QIODevice::ReadOnly))
         return Result<QByteArray>::failure(file.errorString());
 #endif
-    if (maxSize >= 0 && file.size() > maxSize)
-        return Result<QByteArray>::failure(u"файл больше %1 байт"_s.arg(maxSize));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return Result<QByteArray>::failure(file.errorString());

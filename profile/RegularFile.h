@@ -18,7 +18,7 @@ Kind kindOf(const QString &path);
 QString kindName(Kind kind);
 
 // The whole content of `path`, or the reason it was not read: "это не обычный файл, а <kind>" for anything
-// but a regular file, else the system's reason. Files larger than `maxSize` are not read.
-Result<QByteArray> readAll(const QString &path, qint64 maxSize = -1);
+// but a regular file, else the system's reason.
+Result<QByteArray> readAll(const QString &path);
 
 } // namespace RegularFile
