@@ -1,6 +1,5 @@
 #include "HealthCheckWindow.h"
 
-#include "BrowserProfile.h"
 #include "CsvWriter.h"
 #include "ErrorReporter.h"
 #include "FillReportLookup.h"
@@ -43,7 +42,7 @@ void HealthCheckWindow::setAutoExportPath(const QString &path)
 
 HealthCheckWindow::HealthCheckWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_check(new HealthCheck(sharedBrowserProfile(), this))
+    , m_check(new HealthCheck(this))
     , m_results(new QStandardItemModel(0, ColumnCount, this))
     , m_sorted(new QSortFilterProxyModel(this))
     , m_table(named(new QTableView, u"tblHealthCheck"_s))

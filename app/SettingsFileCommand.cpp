@@ -79,6 +79,11 @@ std::optional<IniFile> SettingsFileCommand::loadPresent()
     if (path.isEmpty())
         return std::nullopt;
     Result<IniFile> ini = IniFile::load(path);
+    if (!ini && ini.error().kind() == Error::Kind::NotRegularFile) {
+        // Not a fault of the program: something other than a file stands where the settings file belongs.
+        MessageBox::showWarning(nullptr, ini.error().text());
+        return std::nullopt;
+    }
     if (!ini)
         throw TarveloError(ini.error().text());
     reportFound();

@@ -30,8 +30,9 @@ public:
     // The settings file's path when the file is there. Otherwise shows the missing-file message, names the
     // places searched in the status line, and returns an empty text.
     QString presentPath();
-    // The settings file, read; none after the missing-file message. A file that is there but can't be
-    // read is raised as an error for the crash reporter.
+    // The settings file, read; none after the missing-file message, or after a warning when a folder, a
+    // FIFO or a device stands in its place. A file that is there but can't be read is raised as an error
+    // for the crash reporter.
     std::optional<IniFile> loadPresent();
     // The folder the settings file is (or would be) in: relative catalogue addresses start there.
     QString folder() const;

@@ -6,7 +6,9 @@
 #include <QSettings>
 #include <QSplitter>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +20,42 @@ const QString MaximizedKey = u"window/maximized"_s;
 QString splitterKey(const QSplitter *splitter)
 {
     return u"splitters/"_s + splitter->objectName();
+}
+
+// The least a pane of a splitter keeps: what its widget needs, and never less than a usable strip.
+constexpr int MinimumPaneSize = 100;
+
+int minimumPaneSize(const QSplitter *splitter, const QWidget *pane)
+{
+    const bool horizontal = splitter->orientation() == Qt::Horizontal;
+    const QSize hint = pane->minimumSizeHint().expandedTo(pane->minimumSize());
+    return std::max(horizontal ? hint.width() : hint.height(), MinimumPaneSize);
+}
+
+// A layout file written by hand or by another version may hold any sizes: huge ones overflow the splitter's
+// sums and leave a pane at zero width. Such sizes are scaled down to `total` and each pane gets at least its
+// minimum; sizes that are fine stay exactly as saved.
+void keepEachPaneShown(QSplitter *splitter, int total)
+{
+    QList<int> sizes = splitter->sizes();
+    qint64 sum = 0;
+    bool fine = true;
+    for (int i = 0; i < sizes.size(); ++i) {
+        const QWidget *pane = splitter->widget(i);
+        sum += sizes[i];
+        if (!pane->isHidden() && (sizes[i] < minimumPaneSize(splitter, pane) || sizes[i] > QWIDGETSIZE_MAX / 16))
+            fine = false;
+    }
+    if (fine && sum <= QWIDGETSIZE_MAX)
+        return;
+    for (int i = 0; i < sizes.size(); ++i) {
+        const QWidget *pane = splitter->widget(i);
+        if (pane->isHidden())
+            continue;
+        const int scaled = sum > 0 ? int(double(sizes[i]) * total / double(sum)) : 0;
+        sizes[i] = std::max(scaled, minimumPaneSize(splitter, pane));
+    }
+    splitter->setSizes(sizes);
 }
 
 } // namespace
@@ -62,8 +100,11 @@ void WindowLayoutMemory::restore()
     }
     const QList<QSplitter *> splitters = m_window->findChildren<QSplitter *>();
     for (QSplitter *splitter : splitters) {
-        if (!splitter->objectName().isEmpty())
-            splitter->restoreState(stored->value(splitterKey(splitter)).toByteArray());
+        if (splitter->objectName().isEmpty())
+            continue;
+        const QList<int> own = splitter->sizes();
+        if (splitter->restoreState(stored->value(splitterKey(splitter)).toByteArray()))
+            keepEachPaneShown(splitter, std::max(int(std::accumulate(own.begin(), own.end(), qint64(0))), 1));
     }
 }
 

@@ -1,24 +1,45 @@
 #include "BrowserProfile.h"
 
+#include "BrowserStorageLimit.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWebEngineProfile>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int StoragePruneIntervalMs = 10 * 60 * 1000;
+constexpr int HttpCacheMaxBytes = 50 * 1024 * 1024;
+
+} // namespace
 
 QWebEngineProfile *sharedBrowserProfile()
 {
     static QPointer<QWebEngineProfile> profile;
     if (!profile) {
+        const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString storagePath = dataDir.isEmpty() ? QString() : QDir(dataDir).filePath(u"browser"_s);
+        // The first pass runs before the profile opens anything in its folder.
+        const BrowserStorageLimit limit(storagePath);
+        if (!storagePath.isEmpty())
+            limit.prune();
+
         // Parented to the application so that it outlives every page made with it.
         profile = new QWebEngineProfile(u"Tarvelo"_s, QCoreApplication::instance());
-        const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        if (!dataDir.isEmpty()) {
-            profile->setPersistentStoragePath(QDir(dataDir).filePath(u"browser"_s));
+        if (!storagePath.isEmpty()) {
+            profile->setPersistentStoragePath(storagePath);
             profile->setCachePath(QDir(dataDir).filePath(u"browser-cache"_s));
+            auto *pruning = new QTimer(profile);
+            QObject::connect(pruning, &QTimer::timeout, pruning, [limit] { limit.prune(); });
+            pruning->start(StoragePruneIntervalMs);
         }
+        // The HTTP cache has a folder of its own, which the engine keeps within this size.
+        profile->setHttpCacheMaximumSize(HttpCacheMaxBytes);
         profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
         profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
         // The program speaks Russian; sites that can should too.

@@ -184,7 +184,8 @@ int main(int argc, char *argv[])
     const int idleProcesses = treeProcesses;
     int peakProcesses = idleProcesses;
 
-    HealthCheck check(sharedBrowserProfile());
+    // As the window makes it: with a private profile of its own.
+    HealthCheck check;
     check.setTimeLimit(limitMs);
     std::vector<int> pageMs;
     QHash<int, int> outcomes;

@@ -37,6 +37,17 @@ QString trimmedName(QString s)
     return s;
 }
 
+// The settings code trims only space and tab around names; QByteArray::trimmed would also strip \v, \f, \r
+// and \n and so see a key where the code sees none.
+QByteArray blankTrimmed(QByteArray b)
+{
+    while (!b.isEmpty() && (b.front() == ' ' || b.front() == '\t'))
+        b.remove(0, 1);
+    while (!b.isEmpty() && (b.back() == ' ' || b.back() == '\t'))
+        b.chop(1);
+    return b;
+}
+
 bool sameName(const QString &a, const QString &b)
 {
     return trimmedName(a).toCaseFolded() == trimmedName(b).toCaseFolded();
@@ -224,7 +235,7 @@ std::optional<QString> checkEdit(const IniFile &before, const QByteArray &before
     }
     const auto keyBytes = [](const Line &line) {
         const qsizetype eq = line.text.indexOf('=');
-        return eq < 0 ? QByteArray() : line.text.first(eq).trimmed();
+        return eq < 0 ? QByteArray() : blankTrimmed(line.text.first(eq));
     };
     switch (e.op) {
     case 's':
@@ -248,7 +259,7 @@ std::optional<QString> checkEdit(const IniFile &before, const QByteArray &before
         // start at a header.
         bool atHeader = !existed;
         for (qsizetype start = d.at; start >= 0 && !atHeader; --start) {
-            atHeader = beforeLines[start].text.trimmed().startsWith('[')
+            atHeader = blankTrimmed(beforeLines[start].text).startsWith('[')
                 && beforeLines.first(start) + beforeLines.sliced(start + removed.size()) == afterLines;
         }
         if (!atHeader)

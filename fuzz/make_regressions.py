@@ -29,6 +29,8 @@ CASES = {
     # Removing the first of two sections of one name lets the second be read.
     "remove-repeated": case(b"[a]\nk=1\n[b]\nk=2\n[a]\nk=3\n", ("r", "a", "", ""), ("r", "a", "", ""),
                             ("s", "a", "k", "4")),
+    # The checker trimmed \v off a key that the settings code keeps, and saw a key line lose its key.
+    "vertical-tab-key": case(b"[b]\n\v=2\n", ("s", "b", "\v", "3")),
 }
 
 

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -662,14 +663,21 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
 
 Result<IniFile> IniFile::load(const QString &path)
 {
-    const QFileInfo info(path);
-    const QString message = u"Unable to read %1"_s.arg(QDir::toNativeSeparators(info.absoluteFilePath()));
-    if (!info.exists())
+    const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    const QString message = u"Unable to read %1"_s.arg(shownPath);
+    switch (const RegularFile::Kind kind = RegularFile::kindOf(path)) {
+    case RegularFile::Kind::Missing:
         return Error(Error::Kind::MissingFile, message);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Error(info.isDir() ? Error::Kind::NotRegularFile : Error::Kind::ReadFailed, message, file.errorString());
-    return fromBytes(file.readAll());
+    case RegularFile::Kind::Regular:
+        break;
+    default:
+        return Error(Error::Kind::NotRegularFile, u"Не удалось прочитать %1: это не обычный файл, а %2"_s.arg(
+                                                      shownPath, RegularFile::kindName(kind)));
+    }
+    Result<QByteArray> bytes = RegularFile::readAll(path);
+    if (!bytes)
+        return Error(bytes.error().kind(), message, bytes.error().message());
+    return fromBytes(bytes.value());
 }
 
 QStringList IniFile::sectionNames() const

@@ -9,6 +9,7 @@ packages=(
     libgl-dev libglx-dev libqt6opengl6-dev
     libboost-stacktrace-dev
     libinih-dev
+    clang libclang-rt-dev
     xvfb xauth fonts-dejavu-core
     desktop-file-utils appstream file dpkg-dev
 )

@@ -8,8 +8,30 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineProfile>
+
+#include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// How often a loaded page is asked again for fields it lacked: soon at first, as a form drawn by a script
+// usually comes within a second, then less often, so a page that really lacks a name costs little.
+constexpr int FirstRetryMs = 250;
+constexpr int LongestRetryMs = 2000;
+
+// "/add" and "/add/" are one page to the user; servers redirect between them all the time.
+QString pathOf(const QUrl &url)
+{
+    QString path = url.path();
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
 
 struct HealthCheck::Job
 {
@@ -17,8 +39,21 @@ struct HealthCheck::Job
     QElapsedTimer started;
     QPointer<QWebEnginePage> page;
     PageModel *pageModel = nullptr;
-    bool lookingUp = false;
+    QUrl requested;
+    // After the page's load: its fields are looked up, and again while some are missing.
+    bool loaded = false;
+    bool lookUpRunning = false;
+    int retryMs = FirstRetryMs;
+    std::optional<QList<FieldFinding>> lastFound;
 };
+
+HealthCheck::HealthCheck(QObject *parent)
+    : QObject(parent)
+    , m_ownProfile(std::make_unique<QWebEngineProfile>())
+    , m_profile(m_ownProfile.get())
+{
+    Q_ASSERT(m_profile->isOffTheRecord());
+}
 
 HealthCheck::HealthCheck(QWebEngineProfile *profile, QObject *parent)
     : QObject(parent)
@@ -28,8 +63,17 @@ HealthCheck::HealthCheck(QWebEngineProfile *profile, QObject *parent)
 
 HealthCheck::~HealthCheck()
 {
-    // Pages are children of this object and go with it; only the bookkeeping needs clearing.
     m_jobs.clear();
+    // The pages are children of this object; they must go before the profile they were made with.
+    const QList<QWebEnginePage *> pages = findChildren<QWebEnginePage *>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(pages);
+}
+
+bool HealthCheck::movedElsewhere(const QUrl &requested, const QUrl &final)
+{
+    if (!final.isValid() || final.isEmpty())
+        return false;
+    return requested.host().compare(final.host(), Qt::CaseInsensitive) != 0 || pathOf(requested) != pathOf(final);
 }
 
 void HealthCheck::start(const AgregatorList &catalogue)
@@ -72,7 +116,9 @@ void HealthCheck::launch(int index)
     const quint64 id = m_nextId++;
     const QUrl url = m_catalogue.pageUrl(m_entries.at(index));
     if (!url.isValid()) {
-        m_jobs.emplace(id, std::make_unique<Job>(Job{index, {}, nullptr, nullptr}));
+        auto job = std::make_unique<Job>();
+        job->index = index;
+        m_jobs.emplace(id, std::move(job));
         HealthCheckResult result;
         result.outcome = HealthCheckResult::Outcome::NetworkError;
         result.errorText = u"адрес неверен"_s;
@@ -84,7 +130,11 @@ void HealthCheck::launch(int index)
     auto *page = new HealthCheckPage(m_profile, this);
     ++m_livePages;
     connect(page, &QObject::destroyed, this, [this] { --m_livePages; });
-    auto job = std::make_unique<Job>(Job{index, {}, page, new PageModel(page, page)});
+    auto job = std::make_unique<Job>();
+    job->index = index;
+    job->page = page;
+    job->pageModel = new PageModel(page, page);
+    job->requested = url;
     m_jobs.emplace(id, std::move(job));
 
     connect(page, &QWebEnginePage::loadingChanged, this, [this, id](const QWebEngineLoadingInfo &info) {
@@ -108,7 +158,9 @@ void HealthCheck::launch(int index)
 void HealthCheck::onLoadingChanged(quint64 id, int status, int domain, int code, const QString &error)
 {
     const auto it = m_jobs.find(id);
-    if (it == m_jobs.end() || it->second->lookingUp)
+    // Once the page has loaded, whatever it loads next (a frame, its own navigation) leaves the result to
+    // the field look-up and the time limit.
+    if (it == m_jobs.end() || it->second->loaded)
         return;
     Job &job = *it->second;
     HealthCheckResult result;
@@ -128,30 +180,70 @@ void HealthCheck::onLoadingChanged(quint64 id, int status, int domain, int code,
             result.errorText = error;
         }
         break;
-    case QWebEngineLoadingInfo::LoadSucceededStatus: {
-        result.outcome = HealthCheckResult::Outcome::Opens;
-        const TRSSAgregator &entry = m_entries.at(job.index);
-        if (!m_lookup || !job.pageModel) {
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        if (job.page && movedElsewhere(job.requested, job.page->url())) {
+            result.outcome = HealthCheckResult::Outcome::Redirects;
+            result.finalUrl = job.page->url();
             break;
         }
-        job.lookingUp = true;
-        m_lookup->lookUp(*job.pageModel, entry, [self = QPointer(this), id, result](const QList<FieldFinding> &found) {
-            if (!self)
-                return;
-            HealthCheckResult withFields = result;
-            withFields.fields = found;
-            self->complete(id, withFields);
-        });
+        result.outcome = HealthCheckResult::Outcome::Opens;
+        if (!m_lookup || !job.pageModel)
+            break;
+        job.loaded = true;
+        lookUpFields(id);
         return;
-    }
     }
     complete(id, result);
 }
 
+void HealthCheck::lookUpFields(quint64 id)
+{
+    const auto it = m_jobs.find(id);
+    if (it == m_jobs.end() || it->second->lookUpRunning)
+        return;
+    Job &job = *it->second;
+    job.lookUpRunning = true;
+    // Fields inside frames are found as soon as the look-up searches frames; nothing here needs to change.
+    m_lookup->lookUp(*job.pageModel, m_entries.at(job.index), [self = QPointer(this), id](const QList<FieldFinding> &found) {
+        if (!self)
+            return;
+        const auto it = self->m_jobs.find(id);
+        if (it == self->m_jobs.end())
+            return;
+        Job &job = *it->second;
+        job.lookUpRunning = false;
+        job.lastFound = found;
+        const bool anyMissing = std::any_of(found.begin(), found.end(), [](const FieldFinding &f) {
+            return f.kind == FieldFinding::Kind::Missing;
+        });
+        if (!anyMissing || !job.page) {
+            HealthCheckResult result;
+            result.outcome = HealthCheckResult::Outcome::Opens;
+            result.fields = found;
+            self->complete(id, result);
+            return;
+        }
+        // The page may still draw its form; the time limit ends the wait and reports what was found last.
+        QTimer::singleShot(job.retryMs, job.page, [self, id] {
+            if (self)
+                self->lookUpFields(id);
+        });
+        job.retryMs = std::min(job.retryMs * 2, LongestRetryMs);
+    });
+}
+
 void HealthCheck::onTimeout(quint64 id)
 {
+    const auto it = m_jobs.find(id);
+    if (it == m_jobs.end())
+        return;
     HealthCheckResult result;
-    result.outcome = HealthCheckResult::Outcome::TimedOut;
+    if (const Job &job = *it->second; job.loaded && job.lastFound) {
+        result.outcome = HealthCheckResult::Outcome::Opens;
+        result.fields = *job.lastFound;
+    } else {
+        result.outcome = HealthCheckResult::Outcome::TimedOut;
+    }
     complete(id, result);
 }
 

@@ -12,12 +12,14 @@
 
 class FieldLookup;
 class QWebEnginePage;
+class QUrl;
 class QWebEngineProfile;
 
-// Checks every page of a catalogue without showing it: each entry's page is loaded in an offscreen page
-// of the given browser profile, a few at a time, and its field names are looked up. A page that has not
-// answered within the time limit is abandoned and counted as timed out. Results arrive in the order the
-// pages finish.
+// Checks every page of a catalogue without showing it: each entry's page is loaded in an offscreen page,
+// a few at a time, and its field names are looked up. A page that has not answered within the time limit
+// is abandoned and counted as timed out. A page that ends on another host or path (a login page) is
+// reported as a redirect. Fields a page draws after its load are waited for, up to the time limit, before
+// they count as missing. Results arrive in the order the pages finish.
 class HealthCheck final : public QObject
 {
     Q_OBJECT
@@ -27,8 +29,17 @@ public:
     static constexpr int DefaultTimeLimitMs = 20000;
     static constexpr int DefaultParallel = 3;
 
+    // Pages go into an off-the-record profile of the check's own: nothing a checked page stores reaches the
+    // disk or the browser's profile, and all of it goes with the check.
+    explicit HealthCheck(QObject *parent = nullptr);
     explicit HealthCheck(QWebEngineProfile *profile, QObject *parent = nullptr);
     ~HealthCheck() override;
+
+    QWebEngineProfile *profile() const { return m_profile; }
+
+    // Whether a page asked for at `requested` that ended at `final` went elsewhere: another host or another
+    // path. A change of scheme alone (http to https), of the query or of a closing "/" is not.
+    static bool movedElsewhere(const QUrl &requested, const QUrl &final);
 
     // Both take effect for the pages started afterwards.
     void setTimeLimit(int ms) { m_timeLimitMs = ms; }
@@ -60,9 +71,11 @@ private:
     void launch(int index);
     void onLoadingChanged(quint64 id, int status, int domain, int code, const QString &error);
     void onTimeout(quint64 id);
+    void lookUpFields(quint64 id);
     void complete(quint64 id, HealthCheckResult result);
     void dropPage(QWebEnginePage *page);
 
+    std::unique_ptr<QWebEngineProfile> m_ownProfile;
     QWebEngineProfile *m_profile;
     std::shared_ptr<FieldLookup> m_lookup;
     int m_timeLimitMs = DefaultTimeLimitMs;

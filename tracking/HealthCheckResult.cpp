@@ -7,6 +7,8 @@ QString HealthCheckResult::outcomeText(int timeLimitMs) const
     switch (outcome) {
     case Outcome::Opens:
         return u"открывается"_s;
+    case Outcome::Redirects:
+        return u"перенаправляет на %1"_s.arg(finalUrl.toDisplayString());
     case Outcome::HttpError:
         return u"HTTP %1"_s.arg(httpCode);
     case Outcome::NetworkError:

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 // What a page held for one field name of a catalogue entry.
 struct FieldFinding
@@ -25,6 +26,7 @@ struct HealthCheckResult
 {
     enum class Outcome {
         Opens,
+        Redirects, // the page ended on another host or path, as a login page does
         HttpError,
         NetworkError,
         TimedOut,
@@ -35,11 +37,12 @@ struct HealthCheckResult
     Outcome outcome = Outcome::TimedOut;
     int httpCode = 0;
     QString errorText;
+    QUrl finalUrl; // for Redirects: where the page ended
     int elapsedMs = 0; // from the start of the page's load to its result
     // Empty unless the page opened; one per non-empty field name, in the fill's order.
     QList<FieldFinding> fields;
 
-    // "открывается", "HTTP 404", the engine's error text, "нет ответа за 20 с".
+    // "открывается", "перенаправляет на <address>", "HTTP 404", the engine's error text, "нет ответа за 20 с".
     QString outcomeText(int timeLimitMs) const;
     // The names that are not text fields on the page, each with its kind or its likely replacement.
     QStringList fieldProblems() const;

@@ -1,6 +1,7 @@
 #include "SubmissionStatusStore.h"
 
 #include "AtomicFile.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,21 +132,24 @@ std::optional<QString> SubmissionStatusStore::load()
     m_blocked.clear();
     const auto done = qScopeGuard([this] { Q_EMIT statusesReset(); });
 
-    QFile file(m_path);
-    if (!file.exists())
+    const RegularFile::Kind kind = RegularFile::kindOf(m_path);
+    if (kind == RegularFile::Kind::Missing)
         return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly)) {
+    const auto unreadable = [this](const QString &reason) {
         m_blocked = u"Не удалось прочитать файл статусов %1: %2. Статусы не будут сохраняться."_s.arg(
-            QDir::toNativeSeparators(m_path), file.errorString());
+            QDir::toNativeSeparators(m_path), reason);
         return m_blocked;
-    }
-    if (file.size() > MaxFileSize) {
-        file.close();
+    };
+    // Anything but a regular file is left where it is: it is not ours to move aside, and opening a FIFO
+    // would block.
+    if (kind != RegularFile::Kind::Regular)
+        return unreadable(u"это не обычный файл, а %1"_s.arg(RegularFile::kindName(kind)));
+    if (QFileInfo(m_path).size() > MaxFileSize)
         return moveAside(u"файл больше %1 МБ"_s.arg(MaxFileSize / (1024 * 1024)));
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    Result<Statuses> parsed = parse(bytes);
+    const Result<QByteArray> bytes = RegularFile::readAll(m_path);
+    if (!bytes)
+        return unreadable(bytes.error().message());
+    Result<Statuses> parsed = parse(bytes.value());
     if (!parsed)
         return moveAside(parsed.error().message());
     m_statuses = std::move(parsed.value());

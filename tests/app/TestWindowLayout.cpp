@@ -2,6 +2,7 @@
 #include "WindowLayoutMemory.h"
 #include "uMain.h"
 
+#include <QDataStream>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -25,6 +26,8 @@ private slots:
     void savedGeometryNoScreenShowsIsIgnored_data();
     void savedGeometryNoScreenShowsIsIgnored();
     void catalogueTabIsActiveAtEveryStart();
+    void splitterSizesKeepEachPaneShown_data();
+    void splitterSizesKeepEachPaneShown();
 
 private:
     std::unique_ptr<TfrmMain> createWindow();
@@ -118,6 +121,51 @@ void TestWindowLayout::catalogueTabIsActiveAtEveryStart()
     }
     const std::unique_ptr<TfrmMain> window = createWindow();
     QCOMPARE(window->findChild<QTabWidget *>(u"PageControl"_s)->currentWidget()->objectName(), u"tsMain"_s);
+}
+
+void TestWindowLayout::splitterSizesKeepEachPaneShown_data()
+{
+    QTest::addColumn<QList<int>>("saved");
+    QTest::newRow("huge list") << QList<int>{0x7fffffff, 670};
+    QTest::newRow("both huge") << QList<int>{0x7fffffff, 0x7fffffff};
+    QTest::newRow("huge browser") << QList<int>{209, 0x7fffffff};
+    QTest::newRow("browser at zero") << QList<int>{600, 0};
+    QTest::newRow("list at zero") << QList<int>{0, 600};
+}
+
+// The saved state is a real one with only its sizes replaced, as an edited layout.ini would hold them.
+void TestWindowLayout::splitterSizesKeepEachPaneShown()
+{
+    QFETCH(QList<int>, saved);
+    QByteArray state;
+    {
+        const std::unique_ptr<TfrmMain> window = createWindow();
+        QByteArray real = window->findChild<QSplitter *>(u"cxSplitter1"_s)->saveState();
+        QDataStream in(&real, QIODevice::ReadOnly);
+        qint32 magic = 0;
+        qint32 version = 0;
+        QList<int> sizes;
+        in >> magic >> version >> sizes;
+        QCOMPARE(sizes.size(), saved.size());
+        const QByteArray rest = real.sliced(in.device()->pos());
+        QDataStream out(&state, QIODevice::WriteOnly);
+        out << magic << version << saved;
+        state += rest;
+    }
+    WindowLayoutMemory::settings()->setValue(u"splitters/cxSplitter1"_s, state);
+
+    const std::unique_ptr<TfrmMain> window = createWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto *splitter = window->findChild<QSplitter *>(u"cxSplitter1"_s);
+    const QList<int> sizes = splitter->sizes();
+    QCOMPARE(sizes.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY2(sizes[i] >= 100, qPrintable(u"pane %1 is %2 px wide"_s.arg(i).arg(sizes[i])));
+    QVERIFY(window->findChild<QWidget *>(u"WebBrowser"_s)->width() >= 100);
+    // Both panes within the splitter: none reaches past the window.
+    QVERIFY2(qint64(sizes[0]) + sizes[1] + splitter->handleWidth() <= splitter->width(),
+             qPrintable(u"%1 + %2 in %3 px"_s.arg(sizes[0]).arg(sizes[1]).arg(splitter->width())));
 }
 
 TARVELO_TEST_MAIN(TestWindowLayout)

@@ -55,6 +55,10 @@ void TestHttpServer::onReadyRead(QTcpSocket *socket)
 
 QByteArray TestHttpServer::response(const QString &path) const
 {
+    if (const auto redirect = m_redirects.constFind(path); redirect != m_redirects.constEnd()) {
+        return "HTTP/1.1 302 Found\r\nLocation: " + *redirect
+            + "\r\nContent-Length: 0\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
+    }
     const auto page = m_pages.constFind(path);
     const QByteArray body = page != m_pages.constEnd() ? *page : QByteArray("not found");
     const int code = page != m_pages.constEnd() ? m_status.value(path, 200) : 404;

@@ -29,6 +29,8 @@ public:
         m_pages.insert(path, html);
         m_status.insert(path, status);
     }
+    // Answers `path` with "302 Found" and a Location header naming `location`.
+    void setRedirect(const QString &path, const QByteArray &location) { m_redirects.insert(path, location); }
     // Holds the answer back until releaseHeld(); with `sendHead`, the headers and the page's first half
     // go out at once, so the page starts to show before its load is held.
     void holdPage(const QString &path, bool sendHead = false);
@@ -49,4 +51,5 @@ private:
     QHash<QString, int> m_requests;
     QHash<QString, bool> m_sendHead;
     QHash<QString, int> m_status;
+    QHash<QString, QByteArray> m_redirects;
 };

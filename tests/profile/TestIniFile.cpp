@@ -44,6 +44,8 @@ private slots:
     void refusedWrite();
     void permissionsKept();
     void loadMissingFileFails();
+    void onlyRegularFileIsRead_data();
+    void onlyRegularFileIsRead();
 };
 
 void TestIniFile::readValue_data()
@@ -412,6 +414,36 @@ void TestIniFile::loadMissingFileFails()
     const Result<IniFile> directory = IniFile::load(path);
     QVERIFY(!directory.ok());
     QCOMPARE(directory.error().kind(), Error::Kind::NotRegularFile);
+}
+
+void TestIniFile::onlyRegularFileIsRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("fifo") << u"fifo"_s << u"именованный канал (FIFO)"_s;
+    QTest::newRow("directory") << u"directory"_s << u"папка"_s;
+    QTest::newRow("device via symlink") << u"device"_s << u"устройство"_s;
+}
+
+// A FIFO used to block the load (and so start-up) for ever; a device would be read without end.
+void TestIniFile::onlyRegularFileIsRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    QVERIFY(TestUtil::makeSpecialFile(path, kind));
+
+    const Result<IniFile> loaded = IniFile::load(path);
+    QVERIFY(!loaded.ok());
+    const QString message = loaded.error().message();
+    QCOMPARE(loaded.error().kind(), Error::Kind::NotRegularFile);
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+    QVERIFY2(message.contains(u"не обычный файл, а "_s + named), qPrintable(message));
+
+    // A write reads first, so it is refused too and leaves the entry as it was.
+    QVERIFY(IniFile::writeValues(path, u"BLOG"_s, {{u"URL"_s, u"x"_s}}));
+    QVERIFY(!QFileInfo(path).isFile());
 }
 
 QTEST_APPLESS_MAIN(TestIniFile)

@@ -26,6 +26,15 @@ void TestCsvWriter::fieldIsQuoted_data()
     QTest::newRow("quotes doubled") << u"say \"hi\""_s << QByteArray("\"say \"\"hi\"\"\"\r\n");
     QTest::newRow("line break kept inside") << u"one\ntwo"_s << QByteArray("\"one\ntwo\"\r\n");
     QTest::newRow("cyrillic as utf-8") << u"открывается"_s << QByteArray("\"открывается\"\r\n");
+    QTest::newRow("formula =") << u"=HYPERLINK(\"http://x.example\")"_s
+                               << QByteArray("\"'=HYPERLINK(\"\"http://x.example\"\")\"\r\n");
+    QTest::newRow("formula +") << u"+1+2"_s << QByteArray("\"'+1+2\"\r\n");
+    QTest::newRow("formula -") << u"-2+3"_s << QByteArray("\"'-2+3\"\r\n");
+    QTest::newRow("formula @") << u"@SUM(A1)"_s << QByteArray("\"'@SUM(A1)\"\r\n");
+    QTest::newRow("formula after tab") << u"\t=1"_s << QByteArray("\"'\t=1\"\r\n");
+    QTest::newRow("formula after CR") << u"\r=1"_s << QByteArray("\"'\r=1\"\r\n");
+    QTest::newRow("formula sign inside is kept") << u"a=b+c-d@e"_s << QByteArray("\"a=b+c-d@e\"\r\n");
+    QTest::newRow("leading space then =") << u" =1"_s << QByteArray("\" =1\"\r\n");
 }
 
 void TestCsvWriter::fieldIsQuoted()

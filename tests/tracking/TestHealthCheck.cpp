@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 
 using namespace Qt::StringLiterals;
 using Outcome = HealthCheckResult::Outcome;
@@ -57,6 +59,12 @@ private Q_SLOTS:
     void emptyCatalogueFinishesAtOnce();
     void fieldsLookedUpWithReplacement();
     void renamedFieldGetsGuessedReplacement();
+    void lateFieldsAreWaitedFor();
+    void missingFieldReportedAtTimeLimit();
+    void redirectToLoginIsReported();
+    void movedElsewhere_data();
+    void movedElsewhere();
+    void ownProfileIsOffTheRecord();
 
 private:
     QList<HealthCheckResult> run(HealthCheck &check, const QList<TRSSAgregator> &entries);
@@ -251,6 +259,105 @@ void TestHealthCheck::renamedFieldGetsGuessedReplacement()
     QCOMPARE(results[0].outcome, Outcome::Opens);
     QCOMPARE(results[0].fieldProblems(), QStringList{u"description → возможно, about"_s});
     QTRY_COMPARE_WITH_TIMEOUT(check.livePages(), 0, 10000);
+}
+
+// The form is drawn by a script a while after the load, as many directories do.
+void TestHealthCheck::lateFieldsAreWaitedFor()
+{
+    m_server.setPage(u"/late"_s,
+                     "<!doctype html><html><body><script>setTimeout(function () {"
+                     "document.body.innerHTML = '<form><input name=site_url><input name=feed_title></form>';"
+                     "}, 1500);</script></body></html>");
+    HealthCheck check(sharedBrowserProfile());
+    check.setTimeLimit(15000);
+    check.setFieldLookup(std::make_shared<FillReportLookup>());
+    const QList<HealthCheckResult> results = run(check, {entry(m_server.url(u"/late"_s).toString())});
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results[0].outcome, Outcome::Opens);
+    QCOMPARE(results[0].fields.size(), 2);
+    QCOMPARE(results[0].fieldProblems(), QStringList());
+    QVERIFY(results[0].elapsedMs < check.timeLimit());
+}
+
+// A name the page never gets is missing once the time limit is up, on a page that did open.
+void TestHealthCheck::missingFieldReportedAtTimeLimit()
+{
+    HealthCheck check(sharedBrowserProfile());
+    check.setTimeLimit(3000);
+    check.setFieldLookup(std::make_shared<FillReportLookup>());
+    TRSSAgregator e = entry(m_server.url(u"/form"_s).toString());
+    e.field_email = u"never_there"_s;
+    const QList<HealthCheckResult> results = run(check, {e});
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results[0].outcome, Outcome::Opens);
+    QCOMPARE(results[0].fieldProblems(), QStringList{u"never_there"_s});
+    QVERIFY(results[0].elapsedMs >= 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(check.livePages(), 0, 10000);
+}
+
+void TestHealthCheck::redirectToLoginIsReported()
+{
+    m_server.setPage(u"/login"_s, "<!doctype html><form><input name=user><input type=password name=pw></form>");
+    m_server.setRedirect(u"/add"_s, "/login");
+    // A closing slash added by the server is the same page.
+    m_server.setRedirect(u"/form-dir"_s, "/form-dir/");
+    m_server.setPage(u"/form-dir/"_s, FormPage);
+    HealthCheck check(sharedBrowserProfile());
+    check.setFieldLookup(std::make_shared<FillReportLookup>());
+    const QList<HealthCheckResult> results
+        = run(check, {entry(m_server.url(u"/add"_s).toString()), entry(m_server.url(u"/form-dir"_s).toString())});
+    QCOMPARE(results.size(), 2);
+    QCOMPARE(results[0].outcome, Outcome::Redirects);
+    const QString login = m_server.url(u"/login"_s).toString();
+    QCOMPARE(results[0].finalUrl.toString(), login);
+    QCOMPARE(results[0].outcomeText(check.timeLimit()), u"перенаправляет на "_s + login);
+    QVERIFY(results[0].fields.isEmpty());
+    QCOMPARE(results[1].outcome, Outcome::Opens);
+    QCOMPARE(results[1].outcomeText(check.timeLimit()), u"открывается"_s);
+}
+
+void TestHealthCheck::movedElsewhere_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("final");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("same") << u"http://a.example/add"_s << u"http://a.example/add"_s << false;
+    QTest::newRow("to https") << u"http://a.example/add"_s << u"https://a.example/add"_s << false;
+    QTest::newRow("query added") << u"http://a.example/add"_s << u"http://a.example/add?lang=ru"_s << false;
+    QTest::newRow("closing slash") << u"http://a.example/add"_s << u"http://a.example/add/"_s << false;
+    QTest::newRow("root without path") << u"http://a.example"_s << u"http://a.example/"_s << false;
+    QTest::newRow("host case") << u"http://A.example/add"_s << u"http://a.example/add"_s << false;
+    QTest::newRow("login path") << u"http://a.example/add"_s << u"http://a.example/login?next=/add"_s << true;
+    QTest::newRow("other host") << u"http://a.example/add"_s << u"http://login.b.example/add"_s << true;
+    QTest::newRow("www is another host") << u"http://a.example/add"_s << u"http://www.a.example/add"_s << true;
+}
+
+void TestHealthCheck::movedElsewhere()
+{
+    QFETCH(QString, requested);
+    QFETCH(QString, final);
+    QFETCH(bool, moved);
+    QCOMPARE(HealthCheck::movedElsewhere(QUrl(requested), QUrl(final)), moved);
+}
+
+// What a checked page stores stays out of the browser's profile: a cookie set in the check is not sent by
+// the browser afterwards.
+void TestHealthCheck::ownProfileIsOffTheRecord()
+{
+    m_server.setPage(u"/set-cookie"_s, "<!doctype html><script>document.cookie = 'checked=1; max-age=3600';</script>");
+    m_server.setPage(u"/show-cookie"_s, "<!doctype html><body></body>");
+    {
+        HealthCheck check;
+        QVERIFY(check.profile()->isOffTheRecord());
+        QVERIFY(check.profile() != sharedBrowserProfile());
+        const QList<HealthCheckResult> results = run(check, {entry(m_server.url(u"/set-cookie"_s).toString())});
+        QCOMPARE(results.size(), 1);
+        QCOMPARE(results[0].outcome, Outcome::Opens);
+        QTRY_COMPARE_WITH_TIMEOUT(check.livePages(), 0, 10000);
+    }
+    QWebEnginePage browser(sharedBrowserProfile());
+    QVERIFY(TestUtil::loadSync(&browser, m_server.url(u"/show-cookie"_s)));
+    QCOMPARE(TestUtil::evaluateJavaScriptSync(&browser, u"document.cookie"_s).toString(), QString());
 }
 
 TARVELO_TEST_MAIN(TestHealthCheck)

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
     void secondDamageKeepsFirstCopy();
+    void onlyRegularFileIsRead_data();
+    void onlyRegularFileIsRead();
     void modelShowsStatusPerRow();
 
 private:
@@ -141,6 +143,33 @@ void TestSubmissionStatusStore::secondDamageKeepsFirstCopy()
     QVERIFY(message && message->contains(u".bad.2"_s));
     QCOMPARE(TestUtil::readFile(statusPath() + u".bad"_s), QByteArray("first"));
     QCOMPARE(TestUtil::readFile(statusPath() + u".bad.2"_s), QByteArray("second"));
+}
+
+void TestSubmissionStatusStore::onlyRegularFileIsRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("fifo") << u"fifo"_s << u"именованный канал (FIFO)"_s;
+    QTest::newRow("directory") << u"directory"_s << u"папка"_s;
+    QTest::newRow("device via symlink") << u"device"_s << u"устройство"_s;
+}
+
+// A FIFO used to block the load for ever. Nothing but a regular file is read, moved aside or replaced.
+void TestSubmissionStatusStore::onlyRegularFileIsRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, named);
+    QVERIFY(TestUtil::makeSpecialFile(statusPath(), kind));
+    SubmissionStatusStore store(statusPath());
+    const std::optional<QString> message = store.load();
+    QVERIFY(message);
+    QVERIFY2(message->contains(QDir::toNativeSeparators(statusPath())), qPrintable(*message));
+    QVERIFY2(message->contains(u"не обычный файл, а "_s + named), qPrintable(*message));
+    QVERIFY(store.statuses().isEmpty());
+
+    QVERIFY(store.setStatus(u"u"_s, {State::Submitted, QDate(2026, 1, 1)}));
+    QVERIFY(!QFileInfo(statusPath()).isFile());
+    QVERIFY(!QFileInfo::exists(statusPath() + u".bad"_s));
 }
 
 void TestSubmissionStatusStore::modelShowsStatusPerRow()

@@ -5,7 +5,10 @@
 #include <QStandardPaths>
 #include <QWebEnginePage>
 
+#include <QDir>
+
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -41,6 +44,19 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool makeSpecialFile(const QString &path, const QString &kind)
+{
+    if (kind == QLatin1String("directory"))
+        return QDir().mkpath(path);
+#ifdef Q_OS_UNIX
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == QLatin1String("device"))
+        return QFile::link(QStringLiteral("/dev/null"), path);
+#endif
+    return false;
 }
 
 QVariant evaluateJavaScriptSync(QWebEnginePage *page, const QString &script)

@@ -21,6 +21,10 @@ QString dataPath(const QString &relative);
 QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &bytes);
 
+// Puts something other than a regular file at `path`: "fifo" (mkfifo), "directory", or "device" (a symbolic
+// link to /dev/null). Returns false when that kind cannot be made here.
+bool makeSpecialFile(const QString &path, const QString &kind);
+
 // Runs `script` in the page's main world and waits for its result.
 QVariant evaluateJavaScriptSync(QWebEnginePage *page, const QString &script);
 

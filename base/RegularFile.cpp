@@ -1,0 +1,116 @@
+#include "RegularFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace RegularFile {
+
+namespace {
+
+#ifdef Q_OS_UNIX
+Kind kindOfMode(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return Kind::Regular;
+    if (S_ISDIR(mode))
+        return Kind::Directory;
+    if (S_ISFIFO(mode))
+        return Kind::Fifo;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return Kind::Device;
+    if (S_ISSOCK(mode))
+        return Kind::Socket;
+    return Kind::Other;
+}
+#endif
+
+QString notRegular(Kind kind)
+{
+    return u"это не обычный файл, а %1"_s.arg(kindName(kind));
+}
+
+} // namespace
+
+Kind kindOf(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return Kind::Missing;
+    return kindOfMode(st.st_mode);
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Kind::Missing;
+    if (info.isDir())
+        return Kind::Directory;
+    return info.isFile() ? Kind::Regular : Kind::Other;
+#endif
+}
+
+QString kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Missing:
+        return u"отсутствующий файл"_s;
+    case Kind::Regular:
+        return u"обычный файл"_s;
+    case Kind::Directory:
+        return u"папка"_s;
+    case Kind::Fifo:
+        return u"именованный канал (FIFO)"_s;
+    case Kind::Device:
+        return u"устройство"_s;
+    case Kind::Socket:
+        return u"сокет"_s;
+    case Kind::Other:
+        break;
+    }
+    return u"особый файл"_s;
+}
+
+Result<QByteArray> readAll(const QString &path)
+{
+    const Kind kind = kindOf(path);
+    if (kind != Kind::Regular && kind != Kind::Missing)
+        return Error(Error::Kind::NotRegularFile, notRegular(kind));
+
+    QFile file;
+#ifdef Q_OS_UNIX
+    // The kind may change between the look above and the open: O_NONBLOCK keeps a FIFO put there meanwhile
+    // from blocking the open, and fstat checks what was actually opened. The look comes first so that a
+    // device is never opened at all (opening some has effects).
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return Error(errno == ENOENT ? Error::Kind::MissingFile : Error::Kind::ReadFailed, Error::systemReason(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Error(Error::Kind::NotRegularFile, notRegular(kindOfMode(st.st_mode)));
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Error(Error::Kind::ReadFailed, file.errorString());
+    }
+#else
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Error(Error::Kind::ReadFailed, file.errorString());
+#endif
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Error(Error::Kind::ReadFailed, file.errorString());
+    return bytes;
+}
+
+} // namespace RegularFile

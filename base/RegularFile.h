@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Result.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Reading files that the user or another program may have replaced by something else: a FIFO would block
+// the reader for ever, a device may never end, a directory has no content. Only regular files are opened.
+namespace RegularFile {
+
+enum class Kind { Missing, Regular, Directory, Fifo, Device, Socket, Other };
+
+// What `path` names, after following symbolic links. Never opens it.
+Kind kindOf(const QString &path);
+
+// "папка", "именованный канал (FIFO)" and so on, for messages.
+QString kindName(Kind kind);
+
+// The whole content of `path`, or the reason it was not read: "это не обычный файл, а <kind>" for anything
+// but a regular file, else the system's reason.
+Result<QByteArray> readAll(const QString &path);
+
+} // namespace RegularFile
