@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QWebEnginePage>
 
 #ifdef Q_OS_UNIX
@@ -41,6 +42,17 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QString shownText(const QString &text, Qt::TextFormat format)
+{
+    const bool rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
+    if (!rich)
+        return text;
+    // Parsing builds no layout, so an <img> is never fetched.
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
 }
 
 QVariant evaluateJavaScriptSync(QWebEnginePage *page, const QString &script)

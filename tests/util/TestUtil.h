@@ -21,6 +21,10 @@ QString dataPath(const QString &relative);
 QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &bytes);
 
+// The text a label, tooltip or message box with `text` in `format` shows: markup is rendered away when
+// the widget takes the text as rich text (Qt::AutoText guesses). Images named in it are not loaded.
+QString shownText(const QString &text, Qt::TextFormat format = Qt::AutoText);
+
 // Runs `script` in the page's main world and waits for its result.
 QVariant evaluateJavaScriptSync(QWebEnginePage *page, const QString &script);
 
