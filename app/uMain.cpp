@@ -17,6 +17,7 @@
 #include "MappingGuess.h"
 #include "MessageBox.h"
 #include "PageWatchdog.h"
+#include "PlainText.h"
 #include "SectionGenerator.h"
 #include "SettingsFileCommand.h"
 #include "SettingsPath.h"
@@ -69,7 +70,11 @@ TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
     });
     m_fieldPicker = new FieldPicker(WB_HTML->page(), this);
     m_pickTarget = new FieldPickTarget({Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}, this);
-    connect(m_fieldPicker, &FieldPicker::picked, this, [this](const QString &name) { m_pickTarget->take(name); });
+    connect(m_fieldPicker, &FieldPicker::picked, this, [this](const QString &name) {
+        m_pickTarget->take(name);
+        // What was picked, which a page may have renamed since the hover label was read.
+        statusBar()->showMessage(u"Выбрано поле: %1"_s.arg(PlainText::elided(name)), 10000);
+    });
     connect(m_fieldPicker, &FieldPicker::refused, this,
             [this](const QString &message) { statusBar()->showMessage(message, 10000); });
     m_mappingGuess = new MappingGuess(WB_HTML->page(), this);
