@@ -8,6 +8,8 @@
 #include "ModalAnswerer.h"
 #include "AgregatorListModel.h"
 #include "StatusLineButton.h"
+#include "SubmissionStatusModel.h"
+#include "SubmissionStatusStore.h"
 #include "TestUtil.h"
 
 #include <QAbstractItemModel>
@@ -15,6 +17,7 @@
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +29,7 @@ enum class Place {
     HealthCheckAddressToolTip,
     HealthCheckFieldsToolTip,
     ListToolTip,
+    ListWithStatusToolTip,
     CrashDialog,
     QuestionBox,
     WarningBox,
@@ -87,6 +91,16 @@ QString shownAt(Place place, const QString &name)
         model.setUrls({name});
         return TestUtil::shownText(model.index(0).data(Qt::ToolTipRole).toString());
     }
+    case Place::ListWithStatusToolTip: {
+        // The list as the window shows it: each row's status over the catalogue's addresses.
+        QTemporaryDir dir;
+        AgregatorListModel source;
+        source.setUrls({name});
+        SubmissionStatusStore store(dir.filePath(u"Tarvelo.status.json"_s));
+        SubmissionStatusModel model(&store);
+        model.setSourceModel(&source);
+        return TestUtil::shownText(model.index(0, 0).data(Qt::ToolTipRole).toString());
+    }
     case Place::CrashDialog: {
         CrashReport report;
         report.message = name;
@@ -126,6 +140,7 @@ void TestPlainTextPlaces::places()
     QTest::newRow("health check address tooltip") << Place::HealthCheckAddressToolTip;
     QTest::newRow("health check fields tooltip") << Place::HealthCheckFieldsToolTip;
     QTest::newRow("list tooltip") << Place::ListToolTip;
+    QTest::newRow("list tooltip with the status") << Place::ListWithStatusToolTip;
     QTest::newRow("crash dialog") << Place::CrashDialog;
     QTest::newRow("question box") << Place::QuestionBox;
     QTest::newRow("warning box") << Place::WarningBox;

@@ -168,11 +168,20 @@ void TestPageWatchdog::goToSiteAfterAPageSpinningBeforeItsLoadEndsFills()
     m_page->load(m_server.url(u"/spin"_s));
     QTRY_VERIFY_WITH_TIMEOUT(m_server.requestCount(u"/spin"_s) > before, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(m_page->url(), m_server.url(u"/spin"_s), 20000);
+    // The loop has started once the renderer leaves a script unanswered for a while.
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            auto answered = std::make_shared<bool>(false);
+            m_page->runJavaScript(u"1"_s, [answered](const QVariant &) { *answered = true; });
+            QTest::qWait(PageWatchdog::AnswerTimeoutMs / 3);
+            return !*answered;
+        },
+        20000));
     if (waitForDrop) {
         QTRY_COMPARE_WITH_TIMEOUT(dropped.size(), 1, 20000);
         // The spinning page is not loaded again: it would only spin again.
-        QTRY_COMPARE_WITH_TIMEOUT(m_page->url(), QUrl(u"about:blank"_s), 20000);
-        QVERIFY(!m_page->isLoading());
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->url() == QUrl(u"about:blank"_s) && !m_page->isLoading(), 20000);
+        QCOMPARE(dropped.size(), 1);
     }
 
     QSignalSpy filled(m_commands.get(), &FillCommands::filled);
