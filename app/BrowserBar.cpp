@@ -1,6 +1,7 @@
 #include "BrowserBar.h"
 
 #include "Named.h"
+#include "PlainText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,10 +126,12 @@ void BrowserBar::updateAddress()
 void BrowserBar::updateOtherPageNotice()
 {
     const bool other = showsOtherPage();
+    // The address comes from the catalogue: shown literally.
+    const QString notice = u"Страница на экране — уже не страница агрегатора, открытого из списка (%1)."_s.arg(
+        m_entryPage.toDisplayString());
     if (other)
-        m_otherPage->setToolTip(u"Страница на экране — уже не страница агрегатора, открытого из списка (%1)."_s.arg(
-            m_entryPage.toDisplayString()));
+        m_otherPage->setToolTip(PlainText::toolTip(notice));
     m_otherPage->setVisible(other);
     // The notice takes no focus; a screen reader hears it with the address, which does.
-    m_address->setAccessibleDescription(other ? m_otherPage->toolTip() : QString());
+    m_address->setAccessibleDescription(other ? notice : QString());
 }

@@ -1,6 +1,7 @@
 #include "FillReportPanel.h"
 
 #include "Named.h"
+#include "PlainText.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -19,6 +20,7 @@ FillReportPanel::FillReportPanel(QWidget *parent)
     setObjectName(u"FillReportPanel"_s);
     setWindowTitle(u"Отчёт о заполнении"_s);
     setModal(false);
+    m_summary->setTextFormat(Qt::PlainText);
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_rows->setHeaderHidden(true);
@@ -40,7 +42,7 @@ FillReportPanel::FillReportPanel(QWidget *parent)
 
 void FillReportPanel::setReport(const FillReport &report)
 {
-    m_summary->setText(report.statusLine());
+    m_summary->setText(PlainText::elided(report.statusLine()));
     m_rows->clear();
     for (const FillReportRow &row : report.rows)
         m_rows->addTopLevelItem(new QTreeWidgetItem(QStringList{row.text(report.lookUp)}));

@@ -4,7 +4,9 @@
 #include "FillCommands.h"
 #include "FillReportPanel.h"
 #include "Named.h"
+#include "PlainText.h"
 #include "StatusLineButton.h"
+#include "WebPage.h"
 
 #include <QAction>
 #include <QProgressBar>
@@ -63,6 +65,13 @@ FillStatusPresenter::FillStatusPresenter(QStatusBar *bar, QWebEnginePage *page, 
     }
     connect(commands, &FillCommands::reportReady, this,
             [this](const FillReport &report) { ErrorReporter::guard([&] { onReport(report); }); });
+    connect(commands, &FillCommands::fillRefused, this, &FillStatusPresenter::setText);
+    if (auto *webPage = qobject_cast<WebPage *>(page)) {
+        connect(webPage, &WebPage::dialogsSuppressed, this, [this] {
+            m_pageNotice = u"Страница показывает слишком много окон: они отключены до следующей загрузки"_s;
+            setText(m_pageNotice);
+        });
+    }
 }
 
 QString FillStatusPresenter::text() const
@@ -73,8 +82,9 @@ QString FillStatusPresenter::text() const
 void FillStatusPresenter::setText(const QString &text)
 {
     m_line->setText(text);
-    m_line->setToolTip(
-        m_hasReport ? text + u"\nПодробнее: "_s + m_showReport->shortcut().toString(QKeySequence::NativeText) : text);
+    // The line names the page's fields: the tooltip shows them literally.
+    m_line->setToolTip(PlainText::toolTip(
+        m_hasReport ? text + u"\nПодробнее: "_s + m_showReport->shortcut().toString(QKeySequence::NativeText) : text));
     m_line->setAccessibleDescription(text);
     m_line->setEnabled(m_hasReport);
     m_line->update();
@@ -85,6 +95,7 @@ void FillStatusPresenter::onLoadingChanged(const QWebEngineLoadingInfo &info)
     switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
         m_hasReport = false;
+        m_pageNotice.clear();
         m_progress->setValue(0);
         m_progress->show();
         setText(u"Загрузка: "_s + info.url().toDisplayString());
@@ -93,7 +104,7 @@ void FillStatusPresenter::onLoadingChanged(const QWebEngineLoadingInfo &info)
     case QWebEngineLoadingInfo::LoadStoppedStatus:
         m_progress->hide();
         if (!m_hasReport)
-            setText(QString());
+            setText(m_pageNotice);
         break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
         // A load given up for a newer one is not a failure the author needs to read about.
@@ -114,7 +125,8 @@ void FillStatusPresenter::onReport(const FillReport &report)
 {
     m_report = report;
     m_hasReport = true;
-    setText(report.statusLine());
+    // A notice about the page itself stays in front until the next load.
+    setText(m_pageNotice.isEmpty() ? report.statusLine() : m_pageNotice + u"; "_s + report.statusLine());
     if (m_panel)
         m_panel->setReport(report);
 }

@@ -43,5 +43,7 @@ private:
     QAction *m_showReport;
     QPointer<FillReportPanel> m_panel;
     FillReport m_report;
+    // What the page did that the author should know until its next load (a flood of dialogs).
+    QString m_pageNotice;
     bool m_hasReport = false;
 };

@@ -6,6 +6,7 @@
 #include "HealthCheck.h"
 #include "MappingGuessReplacement.h"
 #include "Named.h"
+#include "PlainText.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -74,6 +75,8 @@ HealthCheckWindow::HealthCheckWindow(QWidget *parent)
     m_table->setColumnWidth(AddressColumn, 320);
     m_table->setColumnWidth(OutcomeColumn, 180);
     m_table->setAccessibleName(u"Результаты проверки"_s);
+    // It shows file paths and system errors.
+    m_summary->setTextFormat(Qt::PlainText);
     m_progress->setFormat(u"%v из %m"_s);
     m_progress->setAccessibleName(u"Ход проверки"_s);
     m_cancel->setEnabled(false);
@@ -132,7 +135,7 @@ void HealthCheckWindow::addResult(const HealthCheckResult &result)
     const auto item = [](const QString &text, const QVariant &sortKey) {
         auto *it = new QStandardItem(text);
         it->setData(sortKey, Qt::UserRole);
-        it->setToolTip(text);
+        it->setToolTip(PlainText::toolTip(text));
         return it;
     };
     const QString outcome = result.outcomeText(m_check->timeLimit());

@@ -11,6 +11,7 @@
 #include "MessageBox.h"
 #include "Named.h"
 #include "PageAddress.h"
+#include "PlainText.h"
 #include "SectionGenerator.h"
 
 #include <QFormLayout>
@@ -48,7 +49,11 @@ HtmlViewerTab::HtmlViewerTab(FolderProvider settingsFolder, QWidget *parent)
     connect(m_fieldAnnotator, &FieldAnnotator::annotated, this, &HtmlViewerTab::onAnnotated);
     m_fieldPicker = new FieldPicker(WB_HTML->page(), this);
     m_pickTarget = new FieldPickTarget(m_edits.mid(1, 6), this);
-    connect(m_fieldPicker, &FieldPicker::picked, this, [this](const QString &name) { m_pickTarget->take(name); });
+    connect(m_fieldPicker, &FieldPicker::picked, this, [this](const QString &name) {
+        m_pickTarget->take(name);
+        // What was picked, which a page may have renamed since the hover label was read.
+        Q_EMIT message(u"Выбрано поле: %1"_s.arg(PlainText::elided(name)));
+    });
     connect(m_fieldPicker, &FieldPicker::refused, this, &HtmlViewerTab::message);
     m_mappingGuess = new MappingGuess(WB_HTML->page(), this);
     connect(m_mappingGuess, &MappingGuess::guessed, this, [this](const QStringList &names) {

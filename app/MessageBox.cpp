@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 
+#include "PlainText.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -35,8 +37,9 @@ void showMissingSettingsFile()
 
 bool ask(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, applicationTitle(), PlainText::elided(text), QMessageBox::NoButton, parent);
     box.setObjectName(u"QuestionMessage"_s);
+    box.setTextFormat(Qt::PlainText);
     QPushButton *yes = box.addButton(u"Да"_s, QMessageBox::YesRole);
     QPushButton *no = box.addButton(u"Нет"_s, QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -47,8 +50,9 @@ bool ask(QWidget *parent, const QString &text)
 
 void showWarning(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), PlainText::elided(text), QMessageBox::NoButton, parent);
     box.setObjectName(u"WarningMessage"_s);
+    box.setTextFormat(Qt::PlainText);
     QPushButton *ok = box.addButton(u"OK"_s, QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

@@ -4,6 +4,7 @@
 #include "FillRow.h"
 #include "LateFieldWatcher.h"
 #include "PageModel.h"
+#include "SameSite.h"
 
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
@@ -40,7 +41,7 @@ Status FillCommands::goToSite(const TRSSAgregator &entry, const QUrl &url, Profi
         return Error(Error::Kind::InvalidInput, u"Не удалось открыть адрес «%1»: адрес неверен."_s.arg(entry.url));
     m_settle.stop();
     m_watcher->stop();
-    m_pending = Request{entry, std::move(profile)};
+    m_pending = Request{entry, url, std::move(profile)};
     m_page->load(url);
     return std::nullopt;
 }
@@ -83,6 +84,14 @@ void FillCommands::fillPending()
         return;
     const Request request = std::move(*m_pending);
     m_pending.reset();
+    // A page that redirects or opens a window onto another site must not get the profile: that site never
+    // asked for it. Fill form still fills whatever page is shown, at the author's explicit word.
+    const QUrl shown = m_page ? m_page->url() : QUrl();
+    if (!SameSite::matches(request.url, shown)) {
+        const QString where = shown.host().isEmpty() ? shown.toDisplayString() : shown.host();
+        Q_EMIT fillRefused(u"Страница перенаправила на %1: профиль не заполнен"_s.arg(where));
+        return;
+    }
     fill(request.entry, request.profile ? request.profile() : BlogProfile{});
 }
 

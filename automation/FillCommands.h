@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -56,11 +57,14 @@ public:
 Q_SIGNALS:
     void filled(const QStringList &elements);
     void reportReady(const FillReport &report);
+    // Go to site typed nothing, and `reason` says why: the page went on to another site.
+    void fillRefused(const QString &reason);
 
 private:
     struct Request
     {
         TRSSAgregator entry;
+        QUrl url;
         ProfileProvider profile;
         bool loaded = false;
     };

@@ -61,13 +61,29 @@ void PageWatchdog::onLoadingChanged(const QWebEngineLoadingInfo &info)
     }
 }
 
+bool PageWatchdog::loadsInLiveRenderer() const
+{
+    // A page still loading has a renderer to ask once one has been assigned to it; a discarded page
+    // that loads anew has none until then, and a question put to no renderer is never answered.
+    return m_page->isLoading() && m_loadCommitted && m_page->renderProcessPid() != 0;
+}
+
 void PageWatchdog::check()
 {
-    if (!m_page || !m_rendererLive)
+    if (!m_page)
         return;
+    const bool loading = loadsInLiveRenderer();
+    if (!m_rendererLive && !loading) {
+        forgetAnswer();
+        return;
+    }
     if (m_waitingForAnswer) {
-        if (isUnresponsive() && m_page->isLoading() && !m_loadCommitted && m_loadTarget.isValid())
-            dropRenderer();
+        if (!isUnresponsive() || !m_page->isLoading())
+            return;
+        if (!m_loadCommitted && m_loadTarget.isValid())
+            dropRenderer(m_loadTarget);
+        else if (loading)
+            dropUnfinishedPage();
         return;
     }
     m_waitingForAnswer = true;
@@ -78,9 +94,17 @@ void PageWatchdog::check()
     });
 }
 
-void PageWatchdog::dropRenderer()
+void PageWatchdog::dropUnfinishedPage()
 {
-    const QUrl target = m_loadTarget;
+    // A script that spins before its page has loaded (an inline endless loop) holds the renderer, and
+    // with it every later page of the same site; such a page never becomes usable, so it is not loaded
+    // again. A load asked for meanwhile, which waits on that renderer, goes on in a fresh one.
+    const QUrl wanted = m_page->requestedUrl();
+    dropRenderer(wanted.isValid() && wanted != m_page->url() ? wanted : QUrl(u"about:blank"_s));
+}
+
+void PageWatchdog::dropRenderer(const QUrl &target)
+{
     m_rendererLive = false;
     forgetAnswer();
     // Only a hidden page can be discarded; the view shows it again once the new load has started.

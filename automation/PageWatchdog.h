@@ -11,11 +11,12 @@ class QWebEnginePage;
 class QWebEngineLoadingInfo;
 
 // Notices when a page's renderer stops answering (a script that never returns) and gets a load through
-// anyway. The renderer of a loaded page is asked every CheckIntervalMs to run a trivial script; when an
-// answer is AnswerTimeoutMs late while a load waits on that renderer (a page of the same site goes to
-// the same renderer), the page is discarded, which drops the renderer, and the load starts again in a
-// fresh one. A page that merely stops answering while nobody wants it elsewhere is left alone: it may
-// only be busy.
+// anyway. The renderer of a loaded or loading page is asked every CheckIntervalMs to run a trivial
+// script; when an answer is AnswerTimeoutMs late while a load waits on that renderer (a page of the same
+// site goes to the same renderer), the page is discarded, which drops the renderer, and the load starts
+// again in a fresh one. A page whose own load is unfinished when its renderer stops answering (a script
+// that spins before the load ends) is discarded too, for an empty page. A loaded page that merely stops
+// answering while nobody wants it elsewhere is left alone: it may only be busy.
 class PageWatchdog final : public QObject
 {
     Q_OBJECT
@@ -39,7 +40,10 @@ private:
     void check();
     void forgetAnswer();
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
-    void dropRenderer();
+    bool loadsInLiveRenderer() const;
+    void dropUnfinishedPage();
+    // Discards the page, which drops its renderer, and loads `target` in a fresh one.
+    void dropRenderer(const QUrl &target);
 
     QPointer<QWebEnginePage> m_page;
     PageModel *m_pageModel;

@@ -1,5 +1,7 @@
 #include "CrashReportDialog.h"
 
+#include "PlainText.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -45,8 +47,9 @@ CrashReportDialog::CrashReportDialog(const CrashReport &report, bool offerRestar
     auto *icon = new QLabel;
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
-    m_message = new QLabel(report.message);
+    m_message = new QLabel(PlainText::elided(report.message));
     m_message->setObjectName(u"message"_s);
+    m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_message->setMinimumWidth(320);

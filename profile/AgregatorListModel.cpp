@@ -1,5 +1,7 @@
 #include "AgregatorListModel.h"
 
+#include "PlainText.h"
+
 #include <QFont>
 
 AgregatorListModel::AgregatorListModel(QObject *parent)
@@ -36,8 +38,9 @@ QVariant AgregatorListModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
         return m_urls.at(index.row());
+    case Qt::ToolTipRole:
+        return PlainText::toolTip(m_urls.at(index.row()));
     case Qt::FontRole:
         if (index.row() == m_openedRow) {
             QFont bold;

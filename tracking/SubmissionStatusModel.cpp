@@ -1,5 +1,6 @@
 #include "SubmissionStatusModel.h"
 
+#include "PlainText.h"
 #include "SubmissionStatusStore.h"
 
 #include <QIcon>
@@ -108,14 +109,13 @@ QVariant SubmissionStatusModel::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole:
         return cachedIcon(status(index.row()).state);
     case Qt::ToolTipRole: {
-        // The row's own tooltip (its url), with the status below it when there is one.
-        QString tip = QIdentityProxyModel::data(index, role).toString();
-        if (tip.isEmpty())
-            tip = index.data(Qt::DisplayRole).toString();
+        // The row's url, with the status below it when there is one; the url comes from the catalogue and
+        // is shown literally.
+        QString tip = index.data(Qt::DisplayRole).toString();
         const SubmissionStatus rowStatus = status(index.row());
         if (!rowStatus.isNone())
             tip += u"\n"_s + toolTip(rowStatus);
-        return tip;
+        return PlainText::toolTip(tip);
     }
     case Qt::AccessibleDescriptionRole:
         return toolTip(status(index.row()));

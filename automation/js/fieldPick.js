@@ -2,7 +2,8 @@
 // page's own scripts. Hovering a text field outlines it and shows its full name and id beside it (the
 // annotation written into a narrow field is cut off at its width). A real click on it reports the field
 // over the web channel, and the whole click (press, release, click) is kept from the page, so it neither
-// submits nor navigates.
+// submits nor navigates. The page may rename a field at any time: the label follows the field's name and
+// id as they change, and the click reads them afresh, so what is picked is what the field is called then.
 // args.maxLength: the longest name or id the window accepts; longer ones are sent one character over.
 (function (args) {
     'use strict';
@@ -52,6 +53,11 @@
     let host = null;
     let outline = null;
     let label = null;
+    let shown = null;
+    const renames = new MutationObserver(function () {
+        if (shown)
+            show(shown);
+    });
 
     function overlay() {
         if (!host) {
@@ -73,6 +79,11 @@
     }
 
     function show(field) {
+        if (shown !== field) {
+            renames.disconnect();
+            renames.observe(field, { attributes: true, attributeFilter: ['name', 'id'] });
+            shown = field;
+        }
         overlay();
         const box = field.getBoundingClientRect();
         outline.style.left = (box.left - 2) + 'px';
@@ -91,6 +102,8 @@
     }
 
     function hide() {
+        renames.disconnect();
+        shown = null;
         if (outline) {
             outline.style.display = 'none';
             label.style.display = 'none';
@@ -99,6 +112,8 @@
 
     function send(field) {
         const message = { name: text(field.name), id: text(field.id) };
+        // The label shows what is picked, whatever it showed before.
+        show(field);
         connect();
         if (picker)
             picker.pick(message.name, message.id);

@@ -148,7 +148,7 @@ void TestBrowserBar::openedEntryStaysMarkedAndOtherPageShows()
     QVERIFY(TestUtil::loadSync(view->page(), m_server.url(u"/b"_s)));
     QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 10000);
     QVERIFY(notice->toolTip().contains(m_server.url(u"/a"_s).toString()));
-    QCOMPARE(address->accessibleDescription(), notice->toolTip());
+    QCOMPARE(address->accessibleDescription(), TestUtil::shownText(notice->toolTip()));
 
     view->page()->triggerAction(QWebEnginePage::Back);
     QTRY_COMPARE_WITH_TIMEOUT(view->url(), m_server.url(u"/a"_s), 20000);

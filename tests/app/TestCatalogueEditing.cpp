@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -67,6 +68,7 @@ private slots:
 
     void pickFillsFocusedEditAndMovesOn();
     void pickSkipsFilledEdits();
+    void pickOfFieldRenamedAfterHoverTakesNewName();
     void guessFillsOnlyEmptyEdits();
     void addAppendsSectionAndFocusesRow();
     void addGeneratesWhenMemoIsEmpty();
@@ -93,7 +95,7 @@ private:
     QString rowUrl(int row) const { return list()->model()->index(row, 0).data().toString(); }
     QString currentUrl() const { return list()->currentIndex().data().toString(); }
     // Loads the form page on the inspector tab and waits until it is annotated.
-    bool loadForm();
+    bool loadForm(const QString &path = u"/form"_s);
     void clickPage(QPoint point);
     // Mouse events that arrive before the page's first frame is drawn miss it: clicks the page's
     // background until the page sees one.
@@ -110,6 +112,14 @@ private:
 void TestCatalogueEditing::initTestCase()
 {
     m_server.setPage(u"/form"_s, FormPage);
+    // The field is renamed 300 ms after the mouse comes over it, between the hover and the click.
+    m_server.setPage(u"/renaming"_s,
+                     R"(<!doctype html><html><body style="margin:0"><form>
+<input name=rss style="position:absolute;left:10px;top:10px;width:160px;height:24px">
+</form><script>
+const field = document.querySelector('[name=rss]');
+field.addEventListener('mouseover', () => setTimeout(() => { field.name = '<b>spoofed</b>'; }, 300));
+</script></body></html>)");
     QVERIFY(m_server.listen());
 }
 
@@ -130,10 +140,10 @@ void TestCatalogueEditing::cleanup()
     m_dir.reset();
 }
 
-bool TestCatalogueEditing::loadForm()
+bool TestCatalogueEditing::loadForm(const QString &path)
 {
     m_window->findChild<QTabWidget *>(u"PageControl"_s)->setCurrentIndex(1);
-    const QString address = m_server.url(u"/form"_s).toString();
+    const QString address = m_server.url(path).toString();
     edit(u"edtURLHTML"_s)->setText(address);
     click(u"btnLoadHTML"_s);
     return QTest::qWaitFor([&] { return edit(u"Edit1"_s)->text() == address; }, 20000) && waitUntilPageTakesClicks();
@@ -231,6 +241,22 @@ void TestCatalogueEditing::guessFillsOnlyEmptyEdits()
     QCOMPARE(edit(u"Edit5"_s)->text(), u"about"_s);
     QCOMPARE(edit(u"Edit6"_s)->text(), u"tags"_s);
     QCOMPARE(edit(u"Edit7"_s)->text(), u"mail"_s);
+}
+
+void TestCatalogueEditing::pickOfFieldRenamedAfterHoverTakesNewName()
+{
+    QVERIFY(loadForm(u"/renaming"_s));
+    QWebEnginePage *page = inspectorBrowser()->page();
+    edit(u"Edit2"_s)->setFocus();
+    QWidget *target = inspectorBrowser()->focusProxy();
+    QTest::mouseMove(target, BlogAddress);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        TestUtil::evaluateJavaScriptSync(page, u"document.forms[0].elements[0].name"_s).toString(),
+        u"<b>spoofed</b>"_s, 20000);
+    QTest::mouseClick(target, Qt::LeftButton, {}, BlogAddress);
+    QTRY_COMPARE_WITH_TIMEOUT(edit(u"Edit2"_s)->text(), u"<b>spoofed</b>"_s, 20000);
+    // The status line names what was picked, literally.
+    QCOMPARE(m_window->statusBar()->currentMessage(), u"Выбрано поле: <b>spoofed</b>"_s);
 }
 
 void TestCatalogueEditing::addAppendsSectionAndFocusesRow()

@@ -64,6 +64,8 @@ private slots:
     void statusTexts();
     void hungPageGivesWayToTheNextGoToSite_data();
     void hungPageGivesWayToTheNextGoToSite();
+    void pageNoticesInStatusLine_data();
+    void pageNoticesInStatusLine();
 
 private:
     QString statusLine() const { return m_window->findChild<QAbstractButton *>(u"btnFillStatus"_s)->text(); }
@@ -85,6 +87,12 @@ void TestGoToSite::initTestCase()
     m_server.setPage(u"/two"_s, FormPage);
     m_server.setPage(u"/gone"_s, FormPage, 404);
     m_server.setPage(u"/loop"_s, LoopingPage);
+    QUrl elsewhere = m_server.url(u"/one"_s);
+    elsewhere.setHost(u"localhost"_s);
+    m_server.setPage(u"/away"_s,
+                     "<!doctype html><script>location.replace('" + elsewhere.toString().toUtf8() + "')</script>");
+    m_server.setPage(u"/flood"_s, FormPage + "<script>addEventListener('load', function () {"
+                                             " for (let i = 0; i < 20; ++i) alert(i); });</script>");
 }
 
 void TestGoToSite::init()
@@ -335,6 +343,33 @@ void TestGoToSite::hungPageGivesWayToTheNextGoToSite()
     edit(u"edtTitle"_s)->clear();
     QTest::keyClicks(edit(u"edtTitle"_s), u"ok"_s);
     QCOMPARE(edit(u"edtTitle"_s)->text(), u"ok"_s);
+}
+
+void TestGoToSite::pageNoticesInStatusLine_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("values");
+
+    QTest::newRow("redirect to another site")
+        << u"/away"_s << u"Страница перенаправила на localhost: профиль не заполнен"_s << EmptyForm;
+    QTest::newRow("flood of dialogs")
+        << u"/flood"_s
+        << u"Страница показывает слишком много окон: они отключены до следующей загрузки; Заполнено полей: 3 из 3"_s
+        << u"one_url= one_title= two_url=http://blog.example/ two_title=Notes two_keys=news|travel"_s;
+}
+
+void TestGoToSite::pageNoticesInStatusLine()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QFETCH(QString, values);
+    createWindow(m_server.url(u"/one"_s).toString(), m_server.url(path).toString());
+    ModalAnswerer answerer;
+    doubleClickRow(1);
+    QTRY_COMPARE_WITH_TIMEOUT(statusLine(), expected, 30000);
+    QCOMPARE(pageValues(), values);
+    QVERIFY(answerer.shown.size() <= 3);
 }
 
 TARVELO_TEST_MAIN(TestGoToSite)

@@ -122,7 +122,7 @@ void TestListSearch::typingMovesCurrentRowWithoutReordering()
     QVERIFY(list->hasFocus());
     QCOMPARE(list->currentIndex().row(), 2);
     for (int row = 0; row < urls.size(); ++row)
-        QCOMPARE(list->model()->index(row, 0).data(Qt::ToolTipRole).toString(), urls[row]);
+        QCOMPARE(TestUtil::shownText(list->model()->index(row, 0).data(Qt::ToolTipRole).toString()), urls[row]);
 }
 
 void TestListSearch::enterOpensFoundEntry()

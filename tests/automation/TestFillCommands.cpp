@@ -2,11 +2,13 @@
 #include "PageAddress.h"
 #include "TestHttpServer.h"
 #include "TestUtil.h"
+#include "WebPage.h"
 
 #include <QHostAddress>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 
 #include <memory>
 #include <utility>
@@ -88,6 +90,8 @@ private slots:
     void newerFillEndsOlderWatch();
     void placeholderSwappedForField();
     void pageRedrawingOnEveryInputIsNotFedForever();
+    void pageOnAnotherSiteIsNotFilled_data();
+    void pageOnAnotherSiteIsNotFilled();
 
 private:
     // Go to site as the window runs it: the entry's address resolved first.
@@ -158,6 +162,17 @@ void TestFillCommands::initTestCase()
                      "    document.getElementById('k').innerHTML = '<input name=b_keys>';"
                      "  }, 1000); });"
                      "</script></body></html>");
+    // Pages that move on, once loaded, to the form on another host or on another name of the same site.
+    const auto onHost = [this](const QString &host) {
+        QUrl url = m_server.url(u"/form"_s);
+        url.setHost(host);
+        return url.toString().toUtf8();
+    };
+    m_server.setPage(u"/away"_s, "<!doctype html><script>location.replace('" + onHost(u"localhost"_s) + "')</script>");
+    m_server.setPage(u"/popup-away"_s, "<!doctype html><body><script>addEventListener('load', function () {"
+                                       " window.open('" + onHost(u"localhost"_s) + "'); });</script>");
+    m_server.setPage(u"/to-www"_s,
+                     "<!doctype html><script>location.replace('" + onHost(u"www.a.localhost"_s) + "')</script>");
 }
 
 void TestFillCommands::init()
@@ -412,6 +427,58 @@ void TestFillCommands::reportOfGoToSite()
     QCOMPARE(report.statusLine(), u"Заполнено полей: 4 из 5; нет на странице: nowhere"_s);
     QCOMPARE(report.rows.at(3).outcome, FillReportRow::Outcome::Skipped);
     QCOMPARE(report.httpStatus, 200);
+}
+
+void TestFillCommands::pageOnAnotherSiteIsNotFilled_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("landsOn");
+    QTest::addColumn<bool>("fills");
+
+    QTest::newRow("redirect to another host") << u"127.0.0.1"_s << u"/away"_s << u"localhost"_s << false;
+    QTest::newRow("window that replaces the page") << u"127.0.0.1"_s << u"/popup-away"_s << u"localhost"_s << false;
+    QTest::newRow("redirect to www. of the same site")
+        << u"a.localhost"_s << u"/to-www"_s << u"www.a.localhost"_s << true;
+    QTest::newRow("no redirect") << u"localhost"_s << u"/form"_s << u"localhost"_s << true;
+}
+
+void TestFillCommands::pageOnAnotherSiteIsNotFilled()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, path);
+    QFETCH(QString, landsOn);
+    QFETCH(bool, fills);
+    // The window's page, which opens a window's links in itself.
+    m_commands.reset();
+    m_page = std::make_unique<WebPage>(QWebEngineProfile::defaultProfile());
+    m_commands = std::make_unique<FillCommands>(m_page.get());
+
+    QUrl url = m_server.url(path);
+    url.setHost(host);
+    QSignalSpy filled(m_commands.get(), &FillCommands::filled);
+    QSignalSpy refused(m_commands.get(), &FillCommands::fillRefused);
+    QVERIFY(!m_commands->goToSite(entryB(url), [this] { return m_profile; }));
+    QTRY_VERIFY_WITH_TIMEOUT(filled.size() + refused.size() > 0, 20000);
+    QCOMPARE(m_page->url().host(), landsOn);
+    QCOMPARE(m_page->url().path(), u"/form"_s);
+    const QString typed = u"b_url=http://blog.example/ b_title=Заметки b_mail=me@blog.example b_keys=news, travel"_s;
+    if (fills) {
+        QCOMPARE(filled.size(), 1);
+        QCOMPARE(refused.size(), 0);
+        QVERIFY(pageValues().endsWith(typed));
+        return;
+    }
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.first().first().toString(), u"Страница перенаправила на %1: профиль не заполнен"_s.arg(landsOn));
+    waitPastSettle();
+    QCOMPARE(filled.size(), 0);
+    QCOMPARE(pageValues(), u"a_url= a_title= a_dsc= b_url= b_title= b_mail= b_keys="_s);
+
+    // The author's own fill form still fills the page.
+    m_commands->fillForm(entryB(url), m_profile);
+    QVERIFY(filled.wait(20000));
+    QVERIFY(pageValues().endsWith(typed));
 }
 
 void TestFillCommands::httpErrorPageIsFilled()

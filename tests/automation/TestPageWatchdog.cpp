@@ -23,6 +23,10 @@ const QByteArray LoopingPage = "<!doctype html><html><body><form><input name=a_u
                                "addEventListener('load', function () { setTimeout(function () { for (;;) {} }); });"
                                "</script></body></html>";
 
+// Its inline script never returns, so the page never finishes loading and its renderer never answers.
+const QByteArray SpinningPage = "<!doctype html><html><body><form><input name=a_url></form>"
+                                "<script>for (;;) {}</script></body></html>";
+
 TRSSAgregator entry(const QUrl &url)
 {
     TRSSAgregator agregator;
@@ -51,6 +55,9 @@ private slots:
 
     void goToSiteAfterAHungPageFills_data();
     void goToSiteAfterAHungPageFills();
+    void goToSiteAfterAPageSpinningBeforeItsLoadEndsFills_data();
+    void goToSiteAfterAPageSpinningBeforeItsLoadEndsFills();
+    void slowLoadWithAnAnsweringRendererIsLeftAlone();
     void busyPageNobodyLeavesIsLeftAlone();
     void answeringPageIsNeverDropped();
 
@@ -71,6 +78,8 @@ void TestPageWatchdog::initTestCase()
     m_server.setPage(u"/form"_s, FormPage);
     m_server.setPage(u"/again"_s, FormPage);
     m_server.setPage(u"/loop"_s, LoopingPage);
+    m_server.setPage(u"/spin"_s, SpinningPage);
+    m_server.setPage(u"/slow"_s, FormPage);
 }
 
 void TestPageWatchdog::init()
@@ -138,6 +147,71 @@ void TestPageWatchdog::goToSiteAfterAHungPageFills()
         QCOMPARE(dropped.size(), 1);
     QVERIFY(m_page->isVisible());
     QVERIFY(!m_watchdog->isUnresponsive());
+}
+
+void TestPageWatchdog::goToSiteAfterAPageSpinningBeforeItsLoadEndsFills_data()
+{
+    QTest::addColumn<bool>("sameSite");
+    QTest::addColumn<bool>("waitForDrop");
+
+    QTest::newRow("same site, after the page was dropped") << true << true;
+    QTest::newRow("same site, while the page spins") << true << false;
+    QTest::newRow("another site, after the page was dropped") << false << true;
+}
+
+void TestPageWatchdog::goToSiteAfterAPageSpinningBeforeItsLoadEndsFills()
+{
+    QFETCH(bool, sameSite);
+    QFETCH(bool, waitForDrop);
+    QSignalSpy dropped(m_watchdog.get(), &PageWatchdog::rendererDropped);
+    const int before = m_server.requestCount(u"/spin"_s);
+    m_page->load(m_server.url(u"/spin"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.requestCount(u"/spin"_s) > before, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->url(), m_server.url(u"/spin"_s), 20000);
+    // The loop has started once the renderer leaves a script unanswered for a while.
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            auto answered = std::make_shared<bool>(false);
+            m_page->runJavaScript(u"1"_s, [answered](const QVariant &) { *answered = true; });
+            QTest::qWait(PageWatchdog::AnswerTimeoutMs / 3);
+            return !*answered;
+        },
+        20000));
+    if (waitForDrop) {
+        QTRY_COMPARE_WITH_TIMEOUT(dropped.size(), 1, 20000);
+        // The spinning page is not loaded again: it would only spin again.
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->url() == QUrl(u"about:blank"_s) && !m_page->isLoading(), 20000);
+        QCOMPARE(dropped.size(), 1);
+    }
+
+    QSignalSpy filled(m_commands.get(), &FillCommands::filled);
+    const QUrl target = sameSite ? m_server.url(u"/form"_s) : onAnotherSite(m_server.url(u"/form"_s));
+    QVERIFY(!m_commands->goToSite(entry(target), [] {
+        BlogProfile profile;
+        profile.url = u"http://blog.example/"_s;
+        return profile;
+    }));
+    QVERIFY(filled.wait(30000));
+    QCOMPARE(m_page->url(), target);
+    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page, u"document.forms[0].a_url.value"_s).toString(),
+             u"http://blog.example/"_s);
+    QCOMPARE(dropped.size(), 1);
+    QVERIFY(m_page->isVisible());
+}
+
+void TestPageWatchdog::slowLoadWithAnAnsweringRendererIsLeftAlone()
+{
+    QSignalSpy dropped(m_watchdog.get(), &PageWatchdog::rendererDropped);
+    QSignalSpy finished(m_page, &QWebEnginePage::loadFinished);
+    m_server.holdPage(u"/slow"_s, true);
+    m_page->load(m_server.url(u"/slow"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(u"/slow"_s), 1, 20000);
+    QTest::qWait(PageWatchdog::AnswerTimeoutMs * 3);
+    QVERIFY(m_page->isLoading());
+    m_server.releaseHeld();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(dropped.size(), 0);
+    QCOMPARE(m_page->url(), m_server.url(u"/slow"_s));
 }
 
 void TestPageWatchdog::busyPageNobodyLeavesIsLeftAlone()

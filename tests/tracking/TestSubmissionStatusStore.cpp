@@ -192,8 +192,8 @@ void TestSubmissionStatusStore::modelShowsStatusPerRow()
     QCOMPARE(model.submittedCount(), 2);
 
     QCOMPARE(model.index(2, 0).data(SubmissionStatusModel::StateRole).toInt(), int(State::Submitted));
-    QCOMPARE(model.index(3, 0).data(Qt::ToolTipRole).toString(), u"c\nне работает 03.05.2026"_s);
-    QCOMPARE(model.index(1, 0).data(Qt::ToolTipRole).toString(), u"b"_s);
+    QCOMPARE(TestUtil::shownText(model.index(3, 0).data(Qt::ToolTipRole).toString()), u"c\nне работает 03.05.2026"_s);
+    QCOMPARE(TestUtil::shownText(model.index(1, 0).data(Qt::ToolTipRole).toString()), u"b"_s);
     QCOMPARE(model.index(1, 0).data(Qt::AccessibleDescriptionRole).toString(), u"Статус не задан"_s);
     QCOMPARE(model.index(1, 0).data(Qt::DisplayRole).toString(), u"b"_s);
     // Every row carries an icon of the same size, so the urls line up whatever their status.

@@ -22,6 +22,7 @@ void ModalAnswerer::poll()
         Shown s;
         s.title = box->windowTitle();
         s.text = box->text();
+        s.textFormat = box->textFormat();
         s.icon = box->icon();
         for (QAbstractButton *b : box->buttons())
             s.buttons.append(b->text());

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QWebEnginePage>
 
 #include <QDir>
@@ -57,6 +58,17 @@ bool makeSpecialFile(const QString &path, const QString &kind)
         return QFile::link(QStringLiteral("/dev/null"), path);
 #endif
     return false;
+}
+
+QString shownText(const QString &text, Qt::TextFormat format)
+{
+    const bool rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
+    if (!rich)
+        return text;
+    // Parsing builds no layout, so an <img> is never fetched.
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
 }
 
 QVariant evaluateJavaScriptSync(QWebEnginePage *page, const QString &script)

@@ -24,6 +24,9 @@ bool writeFile(const QString &path, const QByteArray &bytes);
 // Puts something other than a regular file at `path`: "fifo" (mkfifo), "directory", or "device" (a symbolic
 // link to /dev/null). Returns false when that kind cannot be made here.
 bool makeSpecialFile(const QString &path, const QString &kind);
+// The text a label, tooltip or message box with `text` in `format` shows: markup is rendered away when
+// the widget takes the text as rich text (Qt::AutoText guesses). Images named in it are not loaded.
+QString shownText(const QString &text, Qt::TextFormat format = Qt::AutoText);
 
 // Runs `script` in the page's main world and waits for its result.
 QVariant evaluateJavaScriptSync(QWebEnginePage *page, const QString &script);
