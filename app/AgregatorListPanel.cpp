@@ -62,9 +62,9 @@ AgregatorListPanel::AgregatorListPanel(EntryLookup lookup, QWidget *parent)
     layout->addWidget(m_view);
 }
 
-void AgregatorListPanel::setUrls(const QStringList &urls)
+void AgregatorListPanel::setEntries(const QList<TRSSAgregator> &entries)
 {
-    m_rows->setUrls(urls);
+    m_rows->setEntries(entries);
 }
 
 void AgregatorListPanel::clear()

@@ -29,8 +29,8 @@ public:
 
     explicit AgregatorListPanel(EntryLookup lookup, QWidget *parent = nullptr);
 
-    // One row per url, in order; the current row and the bold mark go.
-    void setUrls(const QStringList &urls);
+    // One row per entry, in order, showing its name or else its url; the current row and the bold mark go.
+    void setEntries(const QList<TRSSAgregator> &entries);
     void clear();
     int rowCount() const;
 

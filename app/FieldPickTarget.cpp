@@ -40,6 +40,16 @@ QLineEdit *FieldPickTarget::current() const
 
 QLineEdit *FieldPickTarget::take(const QString &fieldName)
 {
+    // A field some edit already holds is not copied again: that edit becomes the current one, for the
+    // author to see or to change.
+    for (const QPointer<QLineEdit> &edit : std::as_const(m_edits)) {
+        if (edit && edit->text() == fieldName) {
+            m_last = edit;
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+            return edit;
+        }
+    }
     QLineEdit *target = current();
     if (!target)
         return nullptr;
@@ -57,6 +67,20 @@ QLineEdit *FieldPickTarget::take(const QString &fieldName)
         }
     }
     return target;
+}
+
+int FieldPickTarget::replace(const QList<int> &positions, const QStringList &names)
+{
+    int replaced = 0;
+    for (const int i : positions) {
+        QLineEdit *edit = i >= 0 && i < m_edits.size() ? m_edits[i].data() : nullptr;
+        const QString name = names.value(i);
+        if (edit && !name.isEmpty() && edit->text() != name) {
+            edit->setText(name);
+            ++replaced;
+        }
+    }
+    return replaced;
 }
 
 int FieldPickTarget::fillEmpty(const QStringList &names)

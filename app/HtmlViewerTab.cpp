@@ -7,7 +7,7 @@
 #include "FieldPicker.h"
 #include "FormWidgets.h"
 #include "InspectorEdits.h"
-#include "MappingGuess.h"
+#include "GuessFieldsCommand.h"
 #include "MessageBox.h"
 #include "Named.h"
 #include "PageAddress.h"
@@ -44,7 +44,7 @@ HtmlViewerTab::HtmlViewerTab(FolderProvider settingsFolder, QWidget *parent)
     layout->addWidget(WB_HTML, 1);
     layout->addWidget(fieldsPanel);
 
-    m_inspectorEdits = std::make_unique<InspectorEdits>(m_edits, Memo1);
+    m_inspectorEdits = std::make_unique<InspectorEdits>(m_edits, edtCatalogueName, Memo1);
     m_fieldAnnotator = new FieldAnnotator(WB_HTML->page(), this);
     connect(m_fieldAnnotator, &FieldAnnotator::annotated, this, &HtmlViewerTab::onAnnotated);
     m_fieldPicker = new FieldPicker(WB_HTML->page(), this);
@@ -55,11 +55,9 @@ HtmlViewerTab::HtmlViewerTab(FolderProvider settingsFolder, QWidget *parent)
         Q_EMIT message(u"Выбрано поле: %1"_s.arg(PlainText::elided(name)));
     });
     connect(m_fieldPicker, &FieldPicker::refused, this, &HtmlViewerTab::message);
-    m_mappingGuess = new MappingGuess(WB_HTML->page(), this);
-    connect(m_mappingGuess, &MappingGuess::guessed, this, [this](const QStringList &names) {
-        const int filled = m_pickTarget->fillEmpty(names);
-        Q_EMIT message(filled ? u"Подобрано полей: %1"_s.arg(filled) : u"Подходящих полей на странице не найдено"_s);
-    });
+    connect(btnPickFields, &QPushButton::toggled, m_fieldPicker, &FieldPicker::setEnabled);
+    m_guessFields = new GuessFieldsCommand(WB_HTML->page(), m_pickTarget, this);
+    connect(m_guessFields, &GuessFieldsCommand::message, this, &HtmlViewerTab::message);
 }
 
 HtmlViewerTab::~HtmlViewerTab() = default;
@@ -72,17 +70,24 @@ QWidget *HtmlViewerTab::createAddressPanel()
     edtURLHTML->setAccessibleName(u"Адрес страницы"_s);
     btnLoadHTML = named(new QPushButton(u"Загрузить"_s), u"btnLoadHTML"_s);
     connect(btnLoadHTML, &QPushButton::clicked, this, ErrorReporter::guarded(this, &HtmlViewerTab::btnLoadHTMLClick));
+    // Off, the page works as in a browser (log in, a form's next step); on, a click on a field picks it.
+    btnPickFields = named(new QPushButton(u"&Выбор полей"_s), u"btnPickFields"_s);
+    btnPickFields->setCheckable(true);
+    btnPickFields->setChecked(true);
+    btnPickFields->setToolTip(u"Щелчок по полю страницы записывает его имя в поле ниже. Выключите, чтобы "
+                              u"пользоваться страницей: войти на сайт, перейти к следующему шагу формы"_s);
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(edtURLHTML, 1);
     layout->addWidget(btnLoadHTML);
+    layout->addWidget(btnPickFields);
     return panel;
 }
 
 QWidget *HtmlViewerTab::createFieldsPanel()
 {
     auto *panel = named(new QWidget, u"Panel4"_s);
-    panel->setFixedHeight(209);
+    panel->setFixedHeight(231);
     auto *fieldsGroup = named(new QGroupBox(u"Поля формы"_s), u"GroupBox3"_s);
     auto *form = new QFormLayout(fieldsGroup);
     form->setVerticalSpacing(2);
@@ -97,11 +102,16 @@ QWidget *HtmlViewerTab::createFieldsPanel()
         u"Поле \"Email\""_s,
         u"Разделитель м/у кл. словами"_s,
     };
-    for (int i = 0; i < 8; ++i) {
-        auto *edit = named(new QLineEdit, u"Edit%1"_s.arg(i + 1));
+    const auto field = [form](const QString &name, const QString &label) {
+        auto *edit = named(new QLineEdit, name);
         edit->setMinimumWidth(220);
-        form->addRow(buddyLabel(labels[i], edit), edit);
-        m_edits.append(edit);
+        form->addRow(buddyLabel(label, edit), edit);
+        return edit;
+    };
+    for (int i = 0; i < 8; ++i) {
+        m_edits.append(field(u"Edit%1"_s.arg(i + 1), labels[i]));
+        if (i == 0)
+            edtCatalogueName = field(u"edtCatalogueName"_s, u"Название каталога"_s);
     }
 
     btnGenerate = named(new QPushButton(u"Сформировать код"_s), u"btnGenerate"_s);
@@ -168,23 +178,26 @@ void HtmlViewerTab::onAnnotated(const QString &address)
     if (m_openedEntry && m_openedEntry->url == address)
         m_inspectorEdits->show(*m_openedEntry);
     m_openedEntry.reset();
+    m_inspectorEdits->offerName(m_fieldAnnotator->pageTitle());
 }
 
 void HtmlViewerTab::btnGenerateClick()
 {
-    Memo1->setPlainText(SectionGenerator::text(m_inspectorEdits->entry()));
+    m_inspectorEdits->generate();
 }
 
 void HtmlViewerTab::btnGuessFieldsClick()
 {
-    m_mappingGuess->guess(m_inspectorEdits->fieldNames());
+    m_guessFields->run(m_inspectorEdits->fieldNames());
 }
 
 void HtmlViewerTab::btnAddToCatalogueClick()
 {
-    if (Memo1->toPlainText().isEmpty())
-        btnGenerateClick();
-    const std::optional<TRSSAgregator> entry = CatalogueCommands::entryFromSection(Memo1->toPlainText());
+    if (!m_inspectorEdits->settleCodeForAdd(this))
+        return;
+    std::optional<TRSSAgregator> entry = CatalogueCommands::entryFromSection(Memo1->toPlainText());
+    if (entry && entry->name.isEmpty())
+        entry->name = edtCatalogueName->text();
     if (!entry) {
         MessageBox::showWarning(this, u"В поле кода нет раздела для добавления: нажмите «Сформировать код»"_s);
         return;

@@ -12,7 +12,7 @@ class FieldAnnotator;
 class FieldPicker;
 class FieldPickTarget;
 class InspectorEdits;
-class MappingGuess;
+class GuessFieldsCommand;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -63,6 +63,8 @@ private:
     FolderProvider m_settingsFolder;
     QLineEdit *edtURLHTML = nullptr;
     QPushButton *btnLoadHTML = nullptr;
+    QPushButton *btnPickFields = nullptr;
+    QLineEdit *edtCatalogueName = nullptr;
     QWebEngineView *WB_HTML = nullptr;
     QList<QLineEdit *> m_edits; // Edit1…Edit8
     QPushButton *btnGenerate = nullptr;
@@ -72,7 +74,7 @@ private:
     FieldAnnotator *m_fieldAnnotator = nullptr;
     FieldPicker *m_fieldPicker = nullptr;
     FieldPickTarget *m_pickTarget = nullptr;
-    MappingGuess *m_mappingGuess = nullptr;
+    GuessFieldsCommand *m_guessFields = nullptr;
     std::unique_ptr<InspectorEdits> m_inspectorEdits;
     // The entry being opened, whose fields the edits get back once its page has loaded.
     std::optional<TRSSAgregator> m_openedEntry;

@@ -1,5 +1,8 @@
 #include "InspectorEdits.h"
 
+#include "MessageBox.h"
+#include "SectionGenerator.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -20,8 +23,9 @@ std::array<QString TRSSAgregator::*, 8> fields()
 
 } // namespace
 
-InspectorEdits::InspectorEdits(const QList<QLineEdit *> &edits, QPlainTextEdit *code)
+InspectorEdits::InspectorEdits(const QList<QLineEdit *> &edits, QLineEdit *name, QPlainTextEdit *code)
     : m_edits(edits)
+    , m_name(name)
     , m_code(code)
 {
     Q_ASSERT(m_edits.size() == 8);
@@ -33,6 +37,7 @@ TRSSAgregator InspectorEdits::entry() const
     const auto members = fields();
     for (size_t i = 0; i < members.size(); ++i)
         entry.*members[i] = m_edits[qsizetype(i)]->text();
+    entry.name = m_name->text();
     return entry;
 }
 
@@ -41,7 +46,9 @@ void InspectorEdits::show(const TRSSAgregator &entry)
     const auto members = fields();
     for (size_t i = 0; i < members.size(); ++i)
         m_edits[qsizetype(i)]->setText(entry.*members[i]);
+    m_name->setText(entry.name);
     m_code->clear();
+    m_generated.wrote({}, this->entry());
 }
 
 void InspectorEdits::clear()
@@ -49,6 +56,45 @@ void InspectorEdits::clear()
     TRSSAgregator empty;
     empty.key_delimiter = u","_s;
     show(empty);
+}
+
+void InspectorEdits::offerName(const QString &name)
+{
+    if (m_name->text().isEmpty())
+        m_name->setText(name);
+}
+
+void InspectorEdits::generate()
+{
+    const TRSSAgregator fields = entry();
+    const QString code = SectionGenerator::text(fields);
+    m_code->setPlainText(code);
+    // Read back: the box may store the text differently from how it was given.
+    m_generated.wrote(m_code->toPlainText(), fields);
+}
+
+bool InspectorEdits::settleCodeForAdd(QWidget *dialogParent)
+{
+    switch (m_generated.sourceFor(m_code->toPlainText(), entry())) {
+    case GeneratedSection::Source::Fields:
+        generate();
+        return true;
+    case GeneratedSection::Source::Code:
+        return true;
+    case GeneratedSection::Source::Ask:
+        break;
+    }
+    switch (MessageBox::choose(dialogParent,
+                               u"После «Сформировать код» изменены и поля, и код раздела. Что записать в каталог?"_s,
+                               {u"По полям"_s, u"Как в коде"_s, u"Отмена"_s})) {
+    case 0:
+        generate();
+        return true;
+    case 1:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QStringList InspectorEdits::fieldNames() const

@@ -1,28 +1,40 @@
 #pragma once
 
+#include "GeneratedSection.h"
 #include "TRSSAgregator.h"
 
 #include <QStringList>
 
 class QLineEdit;
 class QPlainTextEdit;
+class QWidget;
 
-// The inspector's eight field edits and its code box read and written as one catalogue entry, in the
-// order of the entry's keys (Edit1 the page address ... Edit8 the keyword delimiter).
+// The inspector's eight field edits, its name edit and its code box read and written as one catalogue
+// entry, in the order of the entry's keys (Edit1 the page address ... Edit8 the keyword delimiter).
 class InspectorEdits final
 {
 public:
-    InspectorEdits(const QList<QLineEdit *> &edits, QPlainTextEdit *code);
+    InspectorEdits(const QList<QLineEdit *> &edits, QLineEdit *name, QPlainTextEdit *code);
 
     TRSSAgregator entry() const;
     // Shows the entry's fields and empties the code box, which no longer matches them.
     void show(const TRSSAgregator &entry);
     // Empty fields, "," as the delimiter, an empty code box.
     void clear();
+    // Puts `name` in the name edit when that is empty.
+    void offerName(const QString &name);
+    // Writes the section the edits make into the code box.
+    void generate();
+    // Makes the code box hold what "Добавить в каталог" writes: the section generated again from the edits,
+    // the code as the author typed it, or, when both changed since the last generation, what the author
+    // chooses in a question modal on `dialogParent`. False when the author cancelled.
+    bool settleCodeForAdd(QWidget *dialogParent);
     // The six field names (Edit2 ... Edit7), in the mapping's order.
     QStringList fieldNames() const;
 
 private:
     QList<QLineEdit *> m_edits;
+    QLineEdit *m_name;
     QPlainTextEdit *m_code;
+    GeneratedSection m_generated;
 };

@@ -1,5 +1,7 @@
 #include "ListSearch.h"
 
+#include "AgregatorListModel.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,16 +23,22 @@ ListSearch::ListSearch(QLineEdit *edit, QAbstractItemView *view, QObject *parent
         m_edit->setFocus(Qt::ShortcutFocusReason);
         m_edit->selectAll();
     });
-    m_edit->setToolTip(u"Переход к агрегатору, адрес которого содержит текст (%1).\n"
+    m_edit->setToolTip(u"Переход к агрегатору, название или адрес которого содержит текст (%1).\n"
                        u"Стрелки вниз и вверх: следующий и предыдущий, Enter: открыть, Esc: к списку."_s.arg(
                            find->key().toString(QKeySequence::NativeText)));
     m_edit->installEventFilter(this);
     connect(m_edit, &QLineEdit::textEdited, this, [this] { showFound(moveToMatch(0)); });
     connect(m_edit, &QLineEdit::returnPressed, this, [this] {
         const QModelIndex current = m_view->currentIndex();
-        if (current.isValid() && current.data().toString().contains(m_edit->text(), Qt::CaseInsensitive))
+        if (current.isValid() && matches(current, m_edit->text()))
             emit openRequested();
     });
+}
+
+bool ListSearch::matches(const QModelIndex &row, const QString &text)
+{
+    return row.data(Qt::DisplayRole).toString().contains(text, Qt::CaseInsensitive)
+        || row.data(AgregatorListModel::UrlRole).toString().contains(text, Qt::CaseInsensitive);
 }
 
 int ListSearch::findRow(const QAbstractItemModel &model, const QString &text, int from, bool forward)
@@ -41,7 +49,7 @@ int ListSearch::findRow(const QAbstractItemModel &model, const QString &text, in
     from = ((from % count) + count) % count;
     for (int i = 0; i < count; ++i) {
         const int row = forward ? (from + i) % count : (from - i + count) % count;
-        if (model.index(row, 0).data().toString().contains(text, Qt::CaseInsensitive))
+        if (matches(model.index(row, 0), text))
             return row;
     }
     return -1;

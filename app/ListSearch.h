@@ -5,6 +5,7 @@
 class QAbstractItemModel;
 class QAbstractItemView;
 class QLineEdit;
+class QModelIndex;
 class QString;
 
 // A search line for a list: typing moves the list's current row to the next row whose text contains the
@@ -22,6 +23,8 @@ public:
     // The first row from `from` on (wrapping round) in the given direction whose text contains `text`
     // without regard to case; -1 when there is none.
     static int findRow(const QAbstractItemModel &model, const QString &text, int from, bool forward);
+    // Whether the row's shown text (a name or an address) or its address contains `text`, without case.
+    static bool matches(const QModelIndex &row, const QString &text);
 
 Q_SIGNALS:
     void openRequested();

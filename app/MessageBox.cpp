@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
 #include "PlainText.h"
+#include "Named.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,21 +25,26 @@ QString applicationTitle()
     return applicationTitleFor(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
-void showMissingSettingsFile()
+bool showMissingSettingsFile(bool offerCreate)
 {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), u"Без файла Tarvelo.ini ничего не будет работать"_s);
     box.setObjectName(u"MissingSettingsMessage"_s);
     QPushButton *ok = box.addButton(u"OK"_s, QMessageBox::AcceptRole);
+    QPushButton *create = offerCreate
+        ? named(box.addButton(u"Создать из примера"_s, QMessageBox::ActionRole), u"btnCreateFromSample"_s)
+        : nullptr;
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    return create && box.clickedButton() == create;
 }
 
 bool ask(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Question, applicationTitle(), PlainText::elided(text), QMessageBox::NoButton, parent);
     box.setObjectName(u"QuestionMessage"_s);
+    // Questions name fields and addresses from pages and files.
     box.setTextFormat(Qt::PlainText);
     QPushButton *yes = box.addButton(u"Да"_s, QMessageBox::YesRole);
     QPushButton *no = box.addButton(u"Нет"_s, QMessageBox::NoRole);
@@ -46,6 +52,23 @@ bool ask(QWidget *parent, const QString &text)
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+int choose(QWidget *parent, const QString &text, const QStringList &buttons)
+{
+    QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::NoButton, parent);
+    box.setObjectName(u"ChoiceMessage"_s);
+    box.setTextFormat(Qt::PlainText);
+    QList<QPushButton *> pushButtons;
+    for (const QString &label : buttons)
+        pushButtons.append(box.addButton(label, QMessageBox::ActionRole));
+    if (!pushButtons.isEmpty()) {
+        box.setDefaultButton(pushButtons.first());
+        box.setEscapeButton(pushButtons.last());
+    }
+    box.exec();
+    const qsizetype pressed = pushButtons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return int(pressed >= 0 ? pressed : pushButtons.size() - 1);
 }
 
 void showWarning(QWidget *parent, const QString &text)

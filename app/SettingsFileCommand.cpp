@@ -65,11 +65,8 @@ bool SettingsFileCommand::eventFilter(QObject *watched, QEvent *event)
 
 QString SettingsFileCommand::presentPath()
 {
-    const QString path = m_location.filePath();
-    if (SettingsPath::isPresent(path))
-        return path;
-    MessageBox::showMissingSettingsFile();
-    reportMissing();
+    if (SettingsPath::isPresent(m_location.filePath()) || showMissing())
+        return m_location.filePath();
     return {};
 }
 
@@ -100,6 +97,23 @@ void SettingsFileCommand::reportMissing()
     m_missingReported = true;
     updateAction();
     showSearchedPlaces();
+}
+
+bool SettingsFileCommand::showMissing()
+{
+    updateAction();
+    if (MessageBox::showMissingSettingsFile(canCreate())) {
+        create();
+        if (m_location.isFound())
+            return true;
+    }
+    reportMissing();
+    return false;
+}
+
+bool SettingsFileCommand::canCreate() const
+{
+    return m_action->isEnabled() && QFileInfo::exists(m_location.samplePath());
 }
 
 void SettingsFileCommand::reportFound()

@@ -27,8 +27,8 @@ public:
 
     QAction *action() const { return m_action; }
 
-    // The settings file's path when the file is there. Otherwise shows the missing-file message, names the
-    // places searched in the status line, and returns an empty text.
+    // The settings file's path when the file is there. Otherwise shows the missing-file message (showMissing)
+    // and returns the path of the file its button created, or an empty text.
     QString presentPath();
     // The settings file, read; none after the missing-file message, or after a warning when a folder, a
     // FIFO or a device stands in its place. A file that is there but can't be read is raised as an error
@@ -39,6 +39,9 @@ public:
 
     // After a load or save that found no file.
     void reportMissing();
+    // The missing-file message, then reportMissing(). While the create command can run, the message offers
+    // it as a button. Returns true when that button created the file (and `created` was sent).
+    bool showMissing();
     // After a load that found the file: the notice that there is none ends.
     void reportFound();
 
@@ -51,6 +54,7 @@ protected:
 
 private:
     void create();
+    bool canCreate() const;
     void updateAction();
     void showSearchedPlaces();
 

@@ -33,7 +33,6 @@ SubmissionTracker::SubmissionTracker(PathProvider settingsPath, AgregatorListPan
     , m_count(named(new QLabel, u"lblSubmitted"_s))
 {
     list->setStatusModel(m_model);
-    m_count->setAccessibleName(u"Отправлено"_s);
     statusBar->addPermanentWidget(m_count);
     connect(m_model, &SubmissionStatusModel::countsChanged, this, &SubmissionTracker::showCount);
     showCount();
@@ -59,7 +58,10 @@ void SubmissionTracker::reload()
 
 void SubmissionTracker::showCount()
 {
-    m_count->setText(u"Отправлено: %1 из %2"_s.arg(m_model->submittedCount()).arg(m_model->rowCount()));
+    const QString count = u"Отправлено: %1 из %2"_s.arg(m_model->submittedCount()).arg(m_model->rowCount());
+    m_count->setText(count);
+    // Screen readers read the name rather than the text: the numbers must be in it.
+    m_count->setAccessibleName(count);
 }
 
 void SubmissionTracker::showMessage(const QString &text)

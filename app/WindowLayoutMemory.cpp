@@ -93,11 +93,12 @@ void WindowLayoutMemory::restore()
 {
     const std::unique_ptr<QSettings> stored = settings();
     const QRect geometry = stored->value(GeometryKey).toRect();
-    if (fitsAScreen(geometry)) {
+    if (fitsAScreen(geometry))
         m_window->setGeometry(geometry);
-        if (stored->value(MaximizedKey).toBool())
-            m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
-    }
+    // A window that was maximised from its start has no normal geometry worth keeping; it is still
+    // maximised again, over whatever size it would have had.
+    if (stored->value(MaximizedKey).toBool())
+        m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
     const QList<QSplitter *> splitters = m_window->findChildren<QSplitter *>();
     for (QSplitter *splitter : splitters) {
         if (splitter->objectName().isEmpty())

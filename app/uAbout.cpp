@@ -28,7 +28,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(u"AboutBox"_s);
-    setWindowTitle(u"About"_s);
+    setWindowTitle(u"О программе"_s);
     setWindowIcon(AppIcon::icon());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     QFont boxFont = font();

@@ -152,14 +152,17 @@ void TfrmMain::actINILoadExecute()
 
 void TfrmMain::actShowURLsExecute()
 {
-    m_listPanel->setUrls(m_agregatorList ? m_agregatorList->urls() : QStringList());
+    m_listPanel->setEntries(m_agregatorList ? m_agregatorList->entries() : QList<TRSSAgregator>());
 }
 
 void TfrmMain::actINISaveExecute()
 {
+    // A file made from the missing-file message is loaded at once, over what was typed: that is put back.
+    const BlogProfile typed = currentProfile();
     const QString path = m_settingsFileCommand->presentPath();
     if (path.isEmpty())
         return;
+    m_profileGroup->setProfile(typed);
     if (const Status error = currentProfile().save(path)) {
         CatalogueCommands::showFailure(this, *error);
         return;

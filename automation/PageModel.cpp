@@ -32,6 +32,9 @@ QString loadScript(const QString &scriptName)
 
 void insertDocumentScript(QWebEnginePage *page, const QString &name, const QString &source)
 {
+    const QList<QWebEngineScript> earlier = page->scripts().find(name);
+    for (const QWebEngineScript &old : earlier)
+        page->scripts().remove(old);
     QWebEngineScript script;
     script.setName(name);
     script.setSourceCode(source);

@@ -29,7 +29,8 @@ public:
     void runScript(const QString &scriptName, const QJsonObject &args, ResultCallback callback);
 
     // Runs the script as runScript does, without an answer, in the main frame of every document the page
-    // loads from now on, before the document's own scripts.
+    // loads from now on, before the document's own scripts. Replaces the script installed before under
+    // the same name, so new arguments take effect from the next document on.
     void installScript(const QString &scriptName, const QJsonObject &args);
     // The same for a library that needs no arguments, given by its resource path and run as it is.
     void installLibrary(const QString &resourcePath);

@@ -96,7 +96,7 @@ Times loadAndShow(const QString &path, QTreeView &view, AgregatorListModel &mode
         AgregatorList list;
         list.load(*ini);
         t.catalogue = timer.nsecsElapsed() / 1e6 - t.read;
-        model.setUrls(list.urls());
+        model.setEntries(list.entries());
         view.viewport()->repaint();
         QCoreApplication::processEvents();
         t.show = timer.nsecsElapsed() / 1e6 - t.read - t.catalogue;

@@ -58,6 +58,9 @@ void FieldAnnotator::onScriptAnswered(quint64 generation, const QVariant &result
         return;
     m_state = State::Idle;
     // The script answers null when the load left no document, and nothing at all when it failed.
-    if (result.isValid() && !result.isNull())
+    if (result.isValid() && !result.isNull()) {
+        // Read from the document: the engine's own title of a page without one is its address.
+        m_title = result.toMap().value(u"title"_s).toString().simplified();
         emit annotated(m_address);
+    }
 }

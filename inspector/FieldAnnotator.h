@@ -30,6 +30,8 @@ public:
     void load(const QString &address, const QUrl &page);
 
     bool isBusy() const { return m_state != State::Idle; }
+    // The title of the page last annotated, on one line; empty when the page has none.
+    QString pageTitle() const { return m_title; }
 
 signals:
     // The fields of the page loaded for `address`, the text passed to load(), now show their labels.
@@ -44,6 +46,7 @@ private:
     QPointer<QWebEnginePage> m_page;
     PageModel *m_pageModel;
     QString m_address;
+    QString m_title;
     State m_state = State::Idle;
     quint64 m_generation = 0;
 };

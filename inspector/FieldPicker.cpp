@@ -64,8 +64,23 @@ FieldPicker::FieldPicker(QWebEnginePage *page, QObject *parent)
     page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
     // The web engine carries the channel's client library as a resource of its own.
     m_pageModel->installLibrary(u":/qtwebchannel/qwebchannel.js"_s);
-    m_pageModel->installScript(u"fieldPick"_s, {{u"maxLength"_s, MaxNameLength}});
+    installPickScript();
     m_window.start();
+}
+
+void FieldPicker::installPickScript()
+{
+    m_pageModel->installScript(u"fieldPick"_s, {{u"maxLength"_s, MaxNameLength}, {u"enabled"_s, m_enabled}});
+}
+
+void FieldPicker::setEnabled(bool on)
+{
+    if (on == m_enabled)
+        return;
+    m_enabled = on;
+    installPickScript();
+    m_pageModel->runScript(u"fieldPickMode"_s, {{u"enabled"_s, on}}, {});
+    emit enabledChanged(on);
 }
 
 FieldPicker::~FieldPicker() = default;
@@ -85,6 +100,9 @@ FieldPicker::Choice FieldPicker::choose(const QString &name, const QString &id)
 
 void FieldPicker::onPick(const QString &name, const QString &id)
 {
+    // A click on its way while picking was switched off.
+    if (!m_enabled)
+        return;
     if (m_window.elapsed() >= 1000) {
         m_window.restart();
         m_picksInWindow = 0;

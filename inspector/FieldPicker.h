@@ -29,6 +29,11 @@ public:
     explicit FieldPicker(QWebEnginePage *page, QObject *parent = nullptr);
     ~FieldPicker() override;
 
+    // Picking is on from the start. Off, fields are not outlined and clicks reach the page, so the author
+    // can log in or go on to a form's next step; on again, picking works on the page shown then.
+    void setEnabled(bool on);
+    bool isEnabled() const { return m_enabled; }
+
     // What a pick of a field with `name` and `id` gives: the name, or the id when the field has no name
     // or a name that cannot stand in the settings file. Empty `fieldName` means the pick is refused and
     // `error` says why.
@@ -41,11 +46,13 @@ public:
 
 signals:
     void picked(const QString &fieldName);
+    void enabledChanged(bool on);
     void refused(const QString &message);
 
 private:
     class Bridge;
     void onPick(const QString &name, const QString &id);
+    void installPickScript();
 
     QPointer<QWebEnginePage> m_page;
     PageModel *m_pageModel;
@@ -53,4 +60,5 @@ private:
     Bridge *m_bridge;
     QElapsedTimer m_window;
     int m_picksInWindow = 0;
+    bool m_enabled = true;
 };

@@ -4,6 +4,7 @@
 #include "PageModel.h"
 
 #include <QJsonObject>
+#include <QSet>
 #include <QVariant>
 
 #include <algorithm>
@@ -149,7 +150,12 @@ void MappingGuess::guess(const QStringList &current)
                            [self = QPointer(this), generation, current](const QVariant &result) {
                                if (!self || generation != self->m_generation || !result.isValid() || result.isNull())
                                    return;
-                               emit self->guessed(assign(fromScriptResult(result), current));
+                               const QList<FieldDescription> fields = fromScriptResult(result);
+                               const QList<int> absent = absentRoles(fields, current);
+                               QStringList withoutAbsent = current;
+                               for (const int role : absent)
+                                   withoutAbsent[role].clear();
+                               emit self->guessed(assign(fields, current), absent, assign(fields, withoutAbsent));
                            });
 }
 
@@ -172,6 +178,23 @@ QList<FieldDescription> MappingGuess::fromScriptResult(const QVariant &result)
         fields.append(field);
     }
     return fields;
+}
+
+QList<int> MappingGuess::absentRoles(const QList<FieldDescription> &fields, const QStringList &current)
+{
+    QSet<QString> onPage;
+    for (const FieldDescription &field : fields) {
+        if (!field.name.isEmpty())
+            onPage.insert(foldAscii(field.name));
+        if (!field.id.isEmpty())
+            onPage.insert(foldAscii(field.id));
+    }
+    QList<int> absent;
+    for (int role = 0; role < RoleCount && role < current.size(); ++role) {
+        if (!current[role].isEmpty() && !onPage.contains(foldAscii(current[role])))
+            absent.append(role);
+    }
+    return absent;
 }
 
 QStringList MappingGuess::assign(const QList<FieldDescription> &fields, const QStringList &current)

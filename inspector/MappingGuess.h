@@ -47,11 +47,16 @@ public:
     // One field name per role: `current` where it is not empty, else the best candidate, else empty. No
     // field serves two roles, and a field the user already gave serves no other.
     static QStringList assign(const QList<FieldDescription> &fields, const QStringList &current);
+    // The roles whose name in `current` no field has as its name or id (a to z folded, as the fill looks
+    // them up), in role order.
+    static QList<int> absentRoles(const QList<FieldDescription> &fields, const QStringList &current);
     static QList<FieldDescription> fromScriptResult(const QVariant &result);
 
 signals:
-    // The completed list of field names, one per role; not sent when the page has no document.
-    void guessed(const QStringList &fieldNames);
+    // The completed list of field names, one per role; not sent when the page has no document. `absent`
+    // holds the roles whose given name the page does not have (a renamed field), and `replacing` the list
+    // completed as if those had not been given.
+    void guessed(const QStringList &fieldNames, const QList<int> &absent, const QStringList &replacing);
 
 private:
     PageModel *m_pageModel;

@@ -25,7 +25,7 @@ QString quotedIfNeeded(const QString &value)
 
 QStringList SectionGenerator::lines(const TRSSAgregator &fields)
 {
-    return {
+    QStringList lines{
         u"[SITExx]"_s,
         u"url="_s + quotedIfNeeded(fields.url),
         u"field_url="_s + quotedIfNeeded(fields.field_url),
@@ -36,6 +36,9 @@ QStringList SectionGenerator::lines(const TRSSAgregator &fields)
         u"field_email="_s + quotedIfNeeded(fields.field_email),
         u"key_delimiter="_s + quotedIfNeeded(fields.key_delimiter),
     };
+    if (!fields.name.isEmpty())
+        lines.append(u"name="_s + quotedIfNeeded(fields.name));
+    return lines;
 }
 
 QString SectionGenerator::text(const TRSSAgregator &fields)

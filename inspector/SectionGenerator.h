@@ -12,7 +12,8 @@ class SectionGenerator final
 public:
     SectionGenerator() = delete;
 
-    // The nine lines of the section: the header, then one "key=value" line per field in catalogue order.
+    // The nine lines of the section: the header, then one "key=value" line per field in catalogue order;
+    // a tenth, "name=", when the entry has a name.
     // A value is copied as it is unless reading it back would change it (outer blanks, enclosing quotes):
     // such a value is written in double quotes.
     static QStringList lines(const TRSSAgregator &fields);

@@ -11,17 +11,19 @@
 
 namespace {
 
-constexpr std::array<QLatin1StringView, 8> FieldNames = {
+constexpr std::array<QLatin1StringView, 9> FieldNames = {
     QLatin1StringView("url"),           QLatin1StringView("field_url"),
     QLatin1StringView("field_rss_url"), QLatin1StringView("field_rss_name"),
     QLatin1StringView("field_dsc"),     QLatin1StringView("field_keys"),
     QLatin1StringView("field_email"),   QLatin1StringView("key_delimiter"),
+    QLatin1StringView("name"),
 };
 
 QString *field(TRSSAgregator &entry, size_t i)
 {
     QString *const fields[] = {&entry.url,       &entry.field_url,  &entry.field_rss_url, &entry.field_rss_name,
-                               &entry.field_dsc, &entry.field_keys, &entry.field_email,   &entry.key_delimiter};
+                               &entry.field_dsc, &entry.field_keys, &entry.field_email,   &entry.key_delimiter,
+                               &entry.name};
     return fields[i];
 }
 
@@ -35,7 +37,7 @@ char asciiLower(char c)
     return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
 }
 
-// Which of the eight fields a key names, without regard to case; -1 for none. Keys are compared as bytes;
+// Which of the fields a key names, without regard to case; -1 for none. Keys are compared as bytes;
 // only a key with non-ASCII bytes, which might still fold to one of the names, is decoded first.
 int fieldIndex(QByteArrayView key, const IniFile &ini)
 {

@@ -1,6 +1,7 @@
 #include "AgregatorListModel.h"
 
 #include "PlainText.h"
+#include "TRSSAgregator.h"
 
 #include <QFont>
 
@@ -9,10 +10,26 @@ AgregatorListModel::AgregatorListModel(QObject *parent)
 {
 }
 
+void AgregatorListModel::setEntries(const QList<TRSSAgregator> &entries)
+{
+    beginResetModel();
+    m_urls.clear();
+    m_names.clear();
+    m_urls.reserve(entries.size());
+    m_names.reserve(entries.size());
+    for (const TRSSAgregator &entry : entries) {
+        m_urls.append(entry.url);
+        m_names.append(entry.name);
+    }
+    m_openedRow = -1;
+    endResetModel();
+}
+
 void AgregatorListModel::setUrls(const QStringList &urls)
 {
     beginResetModel();
     m_urls = urls;
+    m_names = QStringList(urls.size());
     m_openedRow = -1;
     endResetModel();
 }
@@ -37,7 +54,11 @@ QVariant AgregatorListModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
+        const QString &name = m_names.at(index.row());
+        return name.isEmpty() ? m_urls.at(index.row()) : name;
+    }
+    case UrlRole:
         return m_urls.at(index.row());
     case Qt::ToolTipRole:
         return PlainText::toolTip(m_urls.at(index.row()));

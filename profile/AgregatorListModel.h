@@ -3,16 +3,23 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
-// The rows of the aggregator list: one text per catalogue entry, in catalogue order. Read-only and
-// unsorted, so row i always shows entry i.
+struct TRSSAgregator;
+
+// The rows of the aggregator list: one row per catalogue entry, in catalogue order, showing the entry's
+// name, or its url when it has none. Read-only and unsorted, so row i always shows entry i.
 class AgregatorListModel final : public QAbstractListModel
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AgregatorListModel)
 
 public:
+    // The row's url, whatever the row shows.
+    static constexpr int UrlRole = Qt::UserRole + 50;
+
     explicit AgregatorListModel(QObject *parent = nullptr);
 
+    void setEntries(const QList<TRSSAgregator> &entries);
+    // Rows without names.
     void setUrls(const QStringList &urls);
     void clear() { setUrls({}); }
     QString url(int row) const { return m_urls.value(row); }
@@ -28,5 +35,6 @@ public:
 
 private:
     QStringList m_urls;
+    QStringList m_names;
     int m_openedRow = -1;
 };

@@ -15,9 +15,11 @@ namespace CatalogueEditor {
 
 namespace {
 
+// The name is written only when there is one: sections without it read as before, and an update without
+// one keeps the name the section has.
 QList<std::pair<QString, QString>> keysOf(const TRSSAgregator &entry)
 {
-    return {
+    QList<std::pair<QString, QString>> keys{
         {u"url"_s, entry.url},
         {u"field_url"_s, entry.field_url},
         {u"field_rss_url"_s, entry.field_rss_url},
@@ -27,6 +29,9 @@ QList<std::pair<QString, QString>> keysOf(const TRSSAgregator &entry)
         {u"field_email"_s, entry.field_email},
         {u"key_delimiter"_s, entry.key_delimiter},
     };
+    if (!entry.name.isEmpty())
+        keys.append({u"name"_s, entry.name});
+    return keys;
 }
 
 Status lineBreakIn(const TRSSAgregator &entry)

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
+#include "FileBackup.h"
 #include "RegularFile.h"
 
 #include <QDir>
@@ -892,5 +893,7 @@ Status IniFile::modify(const QString &path, const std::function<Status(IniFile &
     }
     if (Status refused = change(ini.value()))
         return refused;
+    if (Status backup = FileBackup::keepPrevious(path))
+        return Error(Error::Kind::WriteRefused, Error::writeRefused(path, 0).message(), backup->text());
     return AtomicFile::write(path, ini->toBytes());
 }

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// One aggregator of the catalogue: the page that holds its submission form and the names (or ids)
-// of that form's fields. A plain value; commands copy it, so an entry they hold outlives a reload.
+// One aggregator of the catalogue: the page that holds its submission form, the names (or ids) of that
+// form's fields, and the directory's name. A plain value; commands copy it, so an entry they hold outlives
+// a reload.
 struct TRSSAgregator
 {
     QString url;
@@ -14,6 +15,8 @@ struct TRSSAgregator
     QString field_keys;
     QString field_email;
     QString key_delimiter;
+    // The directory's name as the list shows it; empty in sections written before it existed.
+    QString name;
 
     friend bool operator==(const TRSSAgregator &, const TRSSAgregator &) = default;
 };

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds Tarvelo and starts it. Usage: scripts/run.sh [build-dir]
+# Builds the program alone (no tests, no benchmarks) and starts it. Usage: scripts/run.sh [build-dir]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build}"
 
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DTARVELO_BUILD_BENCH=OFF
 cmake --build "$build" -j "$(nproc)" --target Tarvelo
 
 exe="$build/app/Tarvelo"

@@ -1,5 +1,6 @@
 #include "SubmissionStatusModel.h"
 
+#include "AgregatorListModel.h"
 #include "PlainText.h"
 #include "SubmissionStatusStore.h"
 
@@ -76,7 +77,11 @@ SubmissionStatusModel::SubmissionStatusModel(SubmissionStatusStore *store, QObje
 
 QString SubmissionStatusModel::url(int row) const
 {
-    return index(row, 0).data(Qt::DisplayRole).toString();
+    // A row may show a name: the url, which statuses are keyed by, has a role of its own where the list
+    // has one.
+    const QModelIndex at = index(row, 0);
+    const QVariant url = at.data(AgregatorListModel::UrlRole);
+    return url.isValid() ? url.toString() : at.data(Qt::DisplayRole).toString();
 }
 
 SubmissionStatus SubmissionStatusModel::status(int row) const
@@ -111,7 +116,7 @@ QVariant SubmissionStatusModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole: {
         // The row's url, with the status below it when there is one; the url comes from the catalogue and
         // is shown literally.
-        QString tip = index.data(Qt::DisplayRole).toString();
+        QString tip = url(index.row());
         const SubmissionStatus rowStatus = status(index.row());
         if (!rowStatus.isNone())
             tip += u"\n"_s + toolTip(rowStatus);

@@ -1,6 +1,7 @@
 #include "SubmissionStatusStore.h"
 
 #include "AtomicFile.h"
+#include "FileBackup.h"
 #include "RegularFile.h"
 
 #include <QDir>
@@ -189,9 +190,14 @@ Status SubmissionStatusStore::save() const
 {
     if (!m_blocked.isEmpty())
         return Error(Error::Kind::WriteRefused, m_blocked);
+    const auto failed = [this](const Error &why) {
+        return Error(Error::Kind::WriteRefused,
+                     u"Не удалось сохранить статусы в %1: %2"_s.arg(QDir::toNativeSeparators(m_path),
+                                                                        why.reason().isEmpty() ? why.message() : why.reason()));
+    };
+    if (Status refused = FileBackup::keepPrevious(m_path))
+        return failed(*refused);
     if (Status refused = AtomicFile::write(m_path, serialize(m_statuses)))
-        return Error(
-            refused->kind(),
-            u"Не удалось сохранить статусы в %1: %2"_s.arg(QDir::toNativeSeparators(m_path), refused->reason()));
+        return failed(*refused);
     return std::nullopt;
 }

@@ -1,7 +1,8 @@
 // Writes into each text field of the document its own name and id, so that the user can read them off the
 // page. Values are set through the prototypes' native setters and announced with bubbling input and change
 // events, as typing would be, so that pages which mirror their fields in script show the new text.
-// Answers the number of fields labelled, or null when there is no document.
+// Answers the number of fields labelled and the document's own title (empty when it has none), or null
+// when there is no document.
 (function (args) {
     if (!document || !document.documentElement)
         return null;
@@ -41,5 +42,5 @@
         annotate(textArea, textAreaValue);
         ++count;
     }
-    return count;
+    return { count: count, title: String(document.title || '') };
 })

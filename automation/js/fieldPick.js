@@ -4,13 +4,17 @@
 // over the web channel, and the whole click (press, release, click) is kept from the page, so it neither
 // submits nor navigates. The page may rename a field at any time: the label follows the field's name and
 // id as they change, and the click reads them afresh, so what is picked is what the field is called then.
+// While picking is off, none of this happens and the page works as in any browser; while it is on, the
+// pointer over a text field is a crosshair. fieldPickMode.js switches it in a loaded document.
 // args.maxLength: the longest name or id the window accepts; longer ones are sent one character over.
+// args.enabled: whether picking is on in a new document.
 (function (args) {
     'use strict';
 
     const textTypes = new Set(['text', 'email', 'url', 'search', 'tel']);
     const swallowed = ['pointerdown', 'pointerup', 'mousedown', 'mouseup', 'click', 'dblclick'];
     const cap = Number(args.maxLength) + 1;
+    let enabled = args.enabled !== false;
 
     let picker = null;
     let connecting = false;
@@ -121,8 +125,40 @@
             pending = message;
     }
 
+    // The crosshair comes from a style sheet of the document: the engine draws the pointer the page asks for.
+    let cursorStyle = null;
+
+    function showState() {
+        if (!enabled) {
+            if (cursorStyle)
+                cursorStyle.remove();
+            hide();
+            return;
+        }
+        const parent = document.head || document.documentElement;
+        if (!parent)
+            return;
+        if (!cursorStyle) {
+            cursorStyle = document.createElement('style');
+            cursorStyle.textContent = 'input:not([type]), input[type="text" i], input[type="email" i], '
+                + 'input[type="url" i], input[type="search" i], input[type="tel" i], textarea '
+                + '{ cursor: crosshair !important; }';
+        }
+        if (!cursorStyle.isConnected)
+            parent.append(cursorStyle);
+    }
+
+    // Reached by fieldPickMode.js, which runs in this same isolated world; the page's scripts cannot see it.
+    window.tarveloFieldPick = {
+        setEnabled: function (on) {
+            enabled = on === true;
+            showState();
+            return enabled;
+        }
+    };
+
     window.addEventListener('mouseover', function (event) {
-        const field = event.isTrusted ? fieldOf(event) : null;
+        const field = enabled && event.isTrusted ? fieldOf(event) : null;
         if (field)
             show(field);
         else
@@ -137,7 +173,7 @@
     for (const type of swallowed) {
         window.addEventListener(type, function (event) {
             // Script-made clicks are the page's own business: only the user's hand picks.
-            if (!event.isTrusted || event.button !== 0)
+            if (!enabled || !event.isTrusted || event.button !== 0)
                 return;
             const field = fieldOf(event);
             if (!field)
@@ -150,5 +186,9 @@
     }
 
     connect();
-    document.addEventListener('DOMContentLoaded', connect);
+    showState();
+    document.addEventListener('DOMContentLoaded', function () {
+        connect();
+        showState();
+    });
 })

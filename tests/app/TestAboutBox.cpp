@@ -33,7 +33,7 @@ void TestAboutBox::cleanup()
 void TestAboutBox::layoutAndTexts()
 {
     TAboutBox box;
-    QCOMPARE(box.windowTitle(), u"About"_s);
+    QCOMPARE(box.windowTitle(), u"О программе"_s);
     QCOMPARE(box.size(), QSize(298, 213));
     QCOMPARE(box.minimumSize(), box.maximumSize());
     QCOMPARE(box.findChild<QLabel *>(u"ProductName"_s)->text(), u"Tarvelo"_s);

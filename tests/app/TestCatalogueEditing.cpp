@@ -1,5 +1,7 @@
 #include "../automation/TestHttpServer.h"
 #include "CrashReporter.h"
+#include "AgregatorListModel.h"
+#include "FieldPicker.h"
 #include "FillCommands.h"
 #include "IniFile.h"
 #include "ModalAnswerer.h"
@@ -31,7 +33,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A submission form with its fields at fixed places, so clicks at known points land on known fields.
-const QByteArray FormPage = R"(<!doctype html><html><body style="margin:0"><form>
+const QByteArray FormPage = R"(<!doctype html><html><head><title> Каталог  блогов </title></head>
+<body style="margin:0"><form>
 <input name=blog_address style="position:absolute;left:10px;top:10px;width:160px;height:24px">
 <input name=feed_address style="position:absolute;left:10px;top:50px;width:160px;height:24px">
 <input id=feed_title style="position:absolute;left:10px;top:90px;width:160px;height:24px">
@@ -70,12 +73,19 @@ private slots:
     void pickSkipsFilledEdits();
     void pickOfFieldRenamedAfterHoverTakesNewName();
     void guessFillsOnlyEmptyEdits();
+    void guessOffersReplacingRenamedFields_data();
+    void guessOffersReplacingRenamedFields();
+    void repickingMappedFieldMakesItsEditCurrent();
+    void pickToggleLetsClicksReachPage();
     void addAppendsSectionAndFocusesRow();
     void addGeneratesWhenMemoIsEmpty();
     void addKeepsBlanksOfDelimiter();
     void addSameUrlAsksToUpdate_data();
     void addSameUrlAsksToUpdate();
     void addWithMissingFileWritesNothing();
+    void addWritesWhatChangedSinceGenerate_data();
+    void addWritesWhatChangedSinceGenerate();
+    void addWritesPageTitleAsName();
     void menuOpensEntryInInspector_data();
     void menuOpensEntryInInspector();
     void menuCommandsNeedAnEntry();
@@ -92,8 +102,12 @@ private:
     QTreeView *list() const { return m_window->findChild<QTreeView *>(u"gRSS"_s); }
     QWebEngineView *inspectorBrowser() const { return m_window->findChild<QWebEngineView *>(u"WB_HTML"_s); }
     void click(const QString &button) { m_window->findChild<QPushButton *>(button)->click(); }
-    QString rowUrl(int row) const { return list()->model()->index(row, 0).data().toString(); }
-    QString currentUrl() const { return list()->currentIndex().data().toString(); }
+    // The address behind a row, which may show a name.
+    QString rowUrl(int row) const
+    {
+        return list()->model()->index(row, 0).data(AgregatorListModel::UrlRole).toString();
+    }
+    QString currentUrl() const { return list()->currentIndex().data(AgregatorListModel::UrlRole).toString(); }
     // Loads the form page on the inspector tab and waits until it is annotated.
     bool loadForm(const QString &path = u"/form"_s);
     void clickPage(QPoint point);
@@ -234,6 +248,8 @@ void TestCatalogueEditing::guessFillsOnlyEmptyEdits()
 {
     QVERIFY(loadForm());
     edit(u"Edit3"_s)->setText(u"my_feed"_s);
+    // "my_feed" is not on the page: the question about it is answered "Нет".
+    ModalAnswerer answerer(Qt::Key_Escape);
     click(u"btnGuessFields"_s);
     QTRY_COMPARE_WITH_TIMEOUT(edit(u"Edit2"_s)->text(), u"blog_address"_s, 20000);
     QCOMPARE(edit(u"Edit3"_s)->text(), u"my_feed"_s);
@@ -257,6 +273,99 @@ void TestCatalogueEditing::pickOfFieldRenamedAfterHoverTakesNewName()
     QTRY_COMPARE_WITH_TIMEOUT(edit(u"Edit2"_s)->text(), u"<b>spoofed</b>"_s, 20000);
     // The status line names what was picked, literally.
     QCOMPARE(m_window->statusBar()->currentMessage(), u"Выбрано поле: <b>spoofed</b>"_s);
+}
+
+void TestCatalogueEditing::guessOffersReplacingRenamedFields_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("feedAfter");
+    QTest::addColumn<QString>("titleAfter");
+
+    QTest::newRow("yes replaces just the missing ones") << int(Qt::Key_Return) << u"feed_address"_s << u"feed_title"_s;
+    QTest::newRow("no keeps them") << int(Qt::Key_Escape) << u"old_feed"_s << u"OLD_TITLE"_s;
+}
+
+void TestCatalogueEditing::guessOffersReplacingRenamedFields()
+{
+    QFETCH(int, key);
+    QFETCH(QString, feedAfter);
+    QFETCH(QString, titleAfter);
+
+    QVERIFY(loadForm());
+    // Two renamed fields, one that is still there (in other case: the fill folds a to z) and empty ones.
+    edit(u"Edit2"_s)->setText(u"BLOG_address"_s);
+    edit(u"Edit3"_s)->setText(u"old_feed"_s);
+    edit(u"Edit4"_s)->setText(u"OLD_TITLE"_s);
+    ModalAnswerer answerer(key);
+    click(u"btnGuessFields"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(edit(u"Edit5"_s)->text(), u"about"_s, 20000);
+
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.first().text, u"Этих полей нет на странице: old_feed, OLD_TITLE. Подобрать вместо них?"_s);
+    QCOMPARE(answerer.shown.first().buttons, (QStringList{u"Да"_s, u"Нет"_s}));
+    QCOMPARE(edit(u"Edit2"_s)->text(), u"BLOG_address"_s);
+    QCOMPARE(edit(u"Edit3"_s)->text(), feedAfter);
+    QCOMPARE(edit(u"Edit4"_s)->text(), titleAfter);
+    QCOMPARE(edit(u"Edit6"_s)->text(), u"tags"_s);
+    QCOMPARE(edit(u"Edit7"_s)->text(), u"mail"_s);
+
+    // Asked again only while a missing name is still there.
+    click(u"btnGuessFields"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->statusBar()->currentMessage().startsWith(u"Подходящих"_s), 20000);
+    QCOMPARE(answerer.shown.size(), key == Qt::Key_Return ? 1 : 2);
+}
+
+void TestCatalogueEditing::repickingMappedFieldMakesItsEditCurrent()
+{
+    QVERIFY(loadForm());
+    edit(u"Edit5"_s)->setFocus();
+    clickPage(About);
+    QTRY_COMPARE_WITH_TIMEOUT(edit(u"Edit5"_s)->text(), u"about"_s, 20000);
+    QTRY_VERIFY(edit(u"Edit6"_s)->hasFocus());
+
+    // "about" is in Edit5 already: Edit5 becomes current, Edit6 stays empty, nothing is copied twice.
+    clickPage(About);
+    QTRY_VERIFY_WITH_TIMEOUT(edit(u"Edit5"_s)->hasFocus(), 20000);
+    QCOMPARE(edit(u"Edit6"_s)->text(), QString());
+    QCOMPARE(edit(u"Edit5"_s)->text(), u"about"_s);
+    // A field not held anywhere still goes to the current edit, now Edit5.
+    clickPage(Tags);
+    QTRY_COMPARE_WITH_TIMEOUT(edit(u"Edit5"_s)->text(), u"tags"_s, 20000);
+}
+
+void TestCatalogueEditing::pickToggleLetsClicksReachPage()
+{
+    auto *toggle = m_window->findChild<QPushButton *>(u"btnPickFields"_s);
+    QVERIFY(toggle);
+    QCOMPARE(toggle->text(), u"&Выбор полей"_s);
+    QVERIFY(toggle->isCheckable());
+    QVERIFY(toggle->isChecked());
+    auto *picker = m_window->findChild<FieldPicker *>();
+    QVERIFY(picker && picker->isEnabled());
+    QVERIFY(loadForm());
+    QWebEnginePage *page = inspectorBrowser()->page();
+    const QString cursor = u"getComputedStyle(document.querySelector('[name=tags]')).cursor"_s;
+    QCOMPARE(TestUtil::evaluateJavaScriptSync(page, cursor).toString(), u"crosshair"_s);
+
+    toggle->click();
+    QVERIFY(!toggle->isChecked());
+    QVERIFY(!picker->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(TestUtil::evaluateJavaScriptSync(page, cursor).toString() != u"crosshair"_s, 20000);
+    edit(u"Edit6"_s)->setFocus();
+    const int clicks = TestUtil::evaluateJavaScriptSync(page, u"window.clicks"_s).toInt();
+    clickPage(Tags);
+    // The page has the click (its field the focus), and no edit has the name.
+    QTRY_COMPARE_WITH_TIMEOUT(TestUtil::evaluateJavaScriptSync(page, u"window.clicks"_s).toInt(), clicks + 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(TestUtil::evaluateJavaScriptSync(page, u"document.activeElement.name"_s).toString(),
+                              u"tags"_s, 20000);
+    QCOMPARE(edit(u"Edit6"_s)->text(), QString());
+
+    toggle->click();
+    QVERIFY(picker->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(TestUtil::evaluateJavaScriptSync(page, cursor).toString(), u"crosshair"_s, 20000);
+    edit(u"Edit6"_s)->setFocus();
+    clickPage(Tags);
+    QTRY_COMPARE_WITH_TIMEOUT(edit(u"Edit6"_s)->text(), u"tags"_s, 20000);
 }
 
 void TestCatalogueEditing::addAppendsSectionAndFocusesRow()
@@ -349,6 +458,86 @@ void TestCatalogueEditing::addWithMissingFileWritesNothing()
     QCOMPARE(answerer.shown.first().text, u"Без файла Tarvelo.ini ничего не будет работать"_s);
     QVERIFY(!QFile::exists(m_path));
     QCOMPARE(list()->model()->rowCount(), 2);
+}
+
+void TestCatalogueEditing::addWritesWhatChangedSinceGenerate_data()
+{
+    QTest::addColumn<bool>("editsChanged");
+    QTest::addColumn<bool>("codeChanged");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("written"); // field_email in the file afterwards; empty: nothing added
+
+    QTest::newRow("only the edits: generated again") << true << false << QString() << u"mail_new"_s;
+    QTest::newRow("only the code: as typed") << false << true << QString() << u"by_hand"_s;
+    QTest::newRow("neither: the generated code") << false << false << QString() << u"contact_email"_s;
+    QTest::newRow("both, by the fields") << true << true << u"По полям"_s << u"mail_new"_s;
+    QTest::newRow("both, as in the code") << true << true << u"Как в коде"_s << u"by_hand"_s;
+    QTest::newRow("both, cancelled") << true << true << u"Отмена"_s << QString();
+}
+
+void TestCatalogueEditing::addWritesWhatChangedSinceGenerate()
+{
+    QFETCH(bool, editsChanged);
+    QFETCH(bool, codeChanged);
+    QFETCH(QString, answer);
+    QFETCH(QString, written);
+
+    setFields({u"http://new.example/add"_s, u"a"_s, {}, {}, {}, {}, u"contact_email"_s, u","_s});
+    click(u"btnGenerate"_s);
+    if (editsChanged)
+        edit(u"Edit7"_s)->setText(u"mail_new"_s);
+    if (codeChanged)
+        memo()->setPlainText(memo()->toPlainText().replace(u"field_email=contact_email"_s, u"field_email=by_hand"_s));
+    ModalAnswerer answerer(answer.isEmpty() ? u"no such button"_s : answer);
+    click(u"btnAddToCatalogue"_s);
+
+    if (answer.isEmpty()) {
+        QVERIFY(answerer.shown.isEmpty());
+    } else {
+        QCOMPARE(answerer.shown.size(), 1);
+        QCOMPARE(answerer.shown.first().buttons, QStringList({u"По полям"_s, u"Как в коде"_s, u"Отмена"_s}));
+    }
+    if (written.isEmpty()) {
+        QCOMPARE(TestUtil::readFile(m_path), Settings);
+        QCOMPARE(list()->model()->rowCount(), 2);
+        QVERIFY(memo()->toPlainText().contains(u"field_email=by_hand"_s));
+        return;
+    }
+    const IniFile ini = IniFile::fromBytes(TestUtil::readFile(m_path));
+    QCOMPARE(ini.sectionNames().last(), u"SITE8"_s);
+    QCOMPARE(ini.value(u"SITE8"_s, u"field_email"_s), written);
+    QCOMPARE(m_window->selectedAgregator()->field_email, written);
+}
+
+void TestCatalogueEditing::addWritesPageTitleAsName()
+{
+    ModalAnswerer answerer;
+    QVERIFY(loadForm());
+    auto *name = edit(u"edtCatalogueName"_s);
+    QVERIFY(name);
+    // The title on one line, as the list shows it.
+    QTRY_COMPARE_WITH_TIMEOUT(name->text(), u"Каталог блогов"_s, 20000);
+    name->setText(u"Блоги <b>и</b> ленты"_s);
+    edit(u"Edit2"_s)->setText(u"blog_address"_s);
+    click(u"btnAddToCatalogue"_s);
+    QVERIFY(answerer.shown.isEmpty());
+
+    const IniFile ini = IniFile::fromBytes(TestUtil::readFile(m_path));
+    QCOMPARE(ini.value(u"SITE8"_s, u"name"_s), u"Блоги <b>и</b> ленты"_s);
+    QCOMPARE(ini.value(u"SITE8"_s, u"url"_s), m_server.url(u"/form"_s).toString());
+    // The list names it, as plain text; the other rows, without names, show their addresses.
+    const QModelIndex added = list()->currentIndex();
+    QCOMPARE(added.data().toString(), u"Блоги <b>и</b> ленты"_s);
+    QVERIFY(added.data(Qt::ToolTipRole).toString().contains(m_server.url(u"/form"_s).toString()));
+    QCOMPARE(rowUrl(0), u"http://one.example/add"_s);
+    QCOMPARE(m_window->selectedAgregator()->name, u"Блоги <b>и</b> ленты"_s);
+
+    // A page without a title leaves the name to the author.
+    m_server.setPage(u"/untitled"_s, "<!doctype html><form><input name=x></form>");
+    edit(u"edtURLHTML"_s)->setText(m_server.url(u"/untitled"_s).toString());
+    click(u"btnLoadHTML"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(edit(u"Edit1"_s)->text(), m_server.url(u"/untitled"_s).toString(), 20000);
+    QCOMPARE(name->text(), QString());
 }
 
 void TestCatalogueEditing::menuOpensEntryInInspector_data()

@@ -1,5 +1,7 @@
+#include "BlogProfile.h"
 #include "CrashReporter.h"
 #include "FillCommands.h"
+#include "IniFile.h"
 #include "ModalAnswerer.h"
 #include "SampleSettings.h"
 #include "SettingsFileCommand.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -41,6 +44,9 @@ private slots:
     void missingFileNamesPlacesAndCreatesSample_data();
     void missingFileNamesPlacesAndCreatesSample();
     void existingFileDisablesCreate();
+    void missingMessageCreatesAtStart();
+    void missingMessageCreatesOnSaveKeepingEdits();
+    void missingMessageWithoutSampleHasOnlyOk();
     void settingsNoticesGiveWayToFillLine();
     void demoPageFilledEndToEnd();
     void windowAndAboutBoxCarryIcon();
@@ -144,6 +150,73 @@ void TestFirstRun::existingFileDisablesCreate()
     QVERIFY(!createAction()->isEnabled());
     createAction()->trigger();
     QVERIFY(!QFileInfo::exists(path(u"bin/Tarvelo.ini"_s)));
+}
+
+void TestFirstRun::missingMessageCreatesAtStart()
+{
+    ModalAnswerer answerer(u"Создать из примера"_s);
+    m_window = std::make_unique<TfrmMain>(location(false));
+
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.first().text, u"Без файла Tarvelo.ini ничего не будет работать"_s);
+    QCOMPARE(answerer.shown.first().buttons, QStringList({u"OK"_s, u"Создать из примера"_s}));
+    QCOMPARE(TestUtil::readFile(path(u"config/Tarvelo.ini"_s)), TestUtil::readFile(SamplePath));
+    QCOMPARE(rows().value(0), u"demo/index.html"_s);
+    QCOMPARE(m_window->findChild<QLineEdit *>(u"edtURL"_s)->text(), u"https://blog.example.org/"_s);
+    QVERIFY(!createAction()->isEnabled());
+    QVERIFY2(!statusText().startsWith(u"Нет Tarvelo.ini"_s), qPrintable(statusText()));
+    QVERIFY(!m_window->isWindowModified());
+}
+
+void TestFirstRun::missingMessageCreatesOnSaveKeepingEdits()
+{
+    {
+        ModalAnswerer answerer;
+        m_window = std::make_unique<TfrmMain>(location(false));
+        QCOMPARE(answerer.shown.size(), 1);
+    }
+    const auto edit = [this](const QString &name) { return m_window->findChild<QLineEdit *>(name); };
+    edit(u"edtURL"_s)->setText(u"https://typed.example/"_s);
+    edit(u"edtTitle"_s)->setText(u"Набранное название"_s);
+    edit(u"edtKeys"_s)->setText(u"один,два"_s);
+    auto *save = m_window->findChild<QPushButton *>(u"btnSave"_s);
+
+    // "OK": nothing is created and nothing typed is lost.
+    {
+        ModalAnswerer answerer;
+        save->click();
+        QCOMPARE(answerer.shown.size(), 1);
+        QCOMPARE(answerer.shown.first().buttons, QStringList({u"OK"_s, u"Создать из примера"_s}));
+    }
+    QVERIFY(!QFileInfo::exists(path(u"config/Tarvelo.ini"_s)));
+    QCOMPARE(edit(u"edtURL"_s)->text(), u"https://typed.example/"_s);
+
+    ModalAnswerer answerer(u"Создать из примера"_s);
+    save->click();
+    QCOMPARE(answerer.shown.size(), 1);
+    const QString created = path(u"config/Tarvelo.ini"_s);
+    const Result<IniFile> ini = IniFile::load(created);
+    QVERIFY(ini);
+    const BlogProfile saved = BlogProfile::read(*ini);
+    QCOMPARE(saved.url, u"https://typed.example/"_s);
+    QCOMPARE(saved.title, u"Набранное название"_s);
+    QCOMPARE(saved.keys, u"один,два"_s);
+    // What was not typed over is saved as the edits held it, and the sample's catalogue is there.
+    QCOMPARE(saved.email, edit(u"edtEmail"_s)->text());
+    QCOMPARE(edit(u"edtURL"_s)->text(), u"https://typed.example/"_s);
+    QCOMPARE(rows().value(0), u"demo/index.html"_s);
+    QVERIFY(TestUtil::readFile(created).contains("[SITE1]"));
+    QVERIFY(!m_window->isWindowModified());
+}
+
+void TestFirstRun::missingMessageWithoutSampleHasOnlyOk()
+{
+    ModalAnswerer answerer(u"Создать из примера"_s);
+    m_window = std::make_unique<TfrmMain>(
+        SettingsLocation::forFolders(path(u"bin"_s), path(u"config"_s), path(u"no sample/Tarvelo.ini"_s), false));
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.first().buttons, QStringList({u"OK"_s}));
+    QVERIFY(QDir(path(u"config"_s)).isEmpty());
 }
 
 void TestFirstRun::settingsNoticesGiveWayToFillLine()

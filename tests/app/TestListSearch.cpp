@@ -4,6 +4,7 @@
 #include "TestUtil.h"
 #include "uMain.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStringListModel>
@@ -26,6 +27,7 @@ private slots:
     void typingMovesCurrentRowWithoutReordering();
     void enterOpensFoundEntry();
     void findKeyReachesSearchOnItsTabOnly();
+    void namesShownAndSearched();
 
 private:
     std::unique_ptr<TfrmMain> createWindow(QTemporaryDir &dir, const QStringList &urls);
@@ -123,6 +125,50 @@ void TestListSearch::typingMovesCurrentRowWithoutReordering()
     QCOMPARE(list->currentIndex().row(), 2);
     for (int row = 0; row < urls.size(); ++row)
         QCOMPARE(TestUtil::shownText(list->model()->index(row, 0).data(Qt::ToolTipRole).toString()), urls[row]);
+}
+
+void TestListSearch::namesShownAndSearched()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    QVERIFY(TestUtil::writeFile(path,
+                                "[BLOG]\r\nURL=http://blog.example/\r\n"
+                                "[SITE1]\r\nurl=http://zeta.example/add\r\nname=Лента Зета\r\n"
+                                "[SITE2]\r\nurl=http://news.example/rss\r\n"
+                                "[SITE3]\r\nurl=http://alpha.example/\r\nname=Каталог новостей\r\n"));
+    TfrmMain window(path);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *list = window.findChild<QTreeView *>(u"gRSS"_s);
+    auto *search = window.findChild<QLineEdit *>(u"edtSearch"_s);
+    const QAbstractItemModel *model = list->model();
+    QCOMPARE(model->index(0, 0).data().toString(), u"Лента Зета"_s);
+    QCOMPARE(model->index(1, 0).data().toString(), u"http://news.example/rss"_s);
+    QCOMPARE(model->index(2, 0).data().toString(), u"Каталог новостей"_s);
+    // The tooltip gives the address behind the name.
+    QVERIFY(model->index(2, 0).data(Qt::ToolTipRole).toString().contains(u"http://alpha.example/"_s));
+
+    // QTest's key clicks know Latin letters only: Cyrillic text comes as one key event carrying it.
+    const auto type = [search](const QString &text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(search, &press);
+    };
+    // A name is found, and so is the address behind a name.
+    type(u"новост"_s);
+    QCOMPARE(list->currentIndex().row(), 2);
+    QCOMPARE(window.selectedAgregator()->url, u"http://alpha.example/"_s);
+    search->clear();
+    QTest::keyClicks(search, u"zeta.example"_s);
+    QCOMPARE(list->currentIndex().row(), 0);
+    // A row without a name is found by its address as before.
+    search->clear();
+    QTest::keyClicks(search, u"news.example"_s);
+    QCOMPARE(list->currentIndex().row(), 1);
+    search->clear();
+    type(u"лента з"_s);
+    QCOMPARE(list->currentIndex().row(), 0);
+    QTest::keyClicks(search, u"x"_s);
+    QCOMPARE(search->accessibleDescription(), u"Не найдено"_s);
 }
 
 void TestListSearch::enterOpensFoundEntry()

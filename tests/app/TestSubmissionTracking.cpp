@@ -8,6 +8,7 @@
 #include "TestUtil.h"
 #include "uMain.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -64,6 +65,7 @@ private:
     QTreeView *list() const { return m_window->findChild<QTreeView *>(u"gRSS"_s); }
     QWebEngineView *browser() const { return m_window->findChild<QWebEngineView *>(u"WebBrowser"_s); }
     QString countText() const { return m_window->findChild<QLabel *>(u"lblSubmitted"_s)->text(); }
+    QString countHeard() const;
     State stateOnDisk(const QString &url) const;
     QString statusPath() const { return m_dir->filePath(u"Tarvelo.status.json"_s); }
     QString url(const QString &path) const { return m_server.url(path).toString(); }
@@ -119,6 +121,13 @@ void TestSubmissionTracking::goToRow(int row)
     QVERIFY(filled.wait(20000));
 }
 
+QString TestSubmissionTracking::countHeard() const
+{
+    QAccessibleInterface *count
+        = QAccessible::queryAccessibleInterface(m_window->findChild<QLabel *>(u"lblSubmitted"_s));
+    return count ? count->text(QAccessible::Name) : QString();
+}
+
 SubmissionStatus::State TestSubmissionTracking::stateOnDisk(const QString &address) const
 {
     SubmissionStatusStore store(statusPath());
@@ -142,11 +151,13 @@ void TestSubmissionTracking::statusesShowAndKeyboardSetsThem()
     QVERIFY(model->index(1, 0).data(Qt::ToolTipRole).toString().contains(u"отклонено 03.02.2026"_s));
     // A status for a url no entry has counts for nothing and stays in the file.
     QCOMPARE(countText(), u"Отправлено: 0 из 3"_s);
+    QCOMPARE(countHeard(), u"Отправлено: 0 из 3"_s);
 
     list()->setFocus();
     list()->setCurrentIndex(model->index(0, 0));
     QTest::keyClick(list(), Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(countText(), u"Отправлено: 1 из 3"_s);
+    QCOMPARE(countHeard(), u"Отправлено: 1 из 3"_s);
     QVERIFY(model->index(0, 0)
                 .data(Qt::ToolTipRole)
                 .toString()

@@ -28,6 +28,8 @@ private slots:
     void catalogueTabIsActiveAtEveryStart();
     void splitterSizesKeepEachPaneShown_data();
     void splitterSizesKeepEachPaneShown();
+    void maximisedWindowComesBackMaximised_data();
+    void maximisedWindowComesBackMaximised();
 
 private:
     std::unique_ptr<TfrmMain> createWindow();
@@ -166,6 +168,40 @@ void TestWindowLayout::splitterSizesKeepEachPaneShown()
     // Both panes within the splitter: none reaches past the window.
     QVERIFY2(qint64(sizes[0]) + sizes[1] + splitter->handleWidth() <= splitter->width(),
              qPrintable(u"%1 + %2 in %3 px"_s.arg(sizes[0]).arg(sizes[1]).arg(splitter->width())));
+}
+
+void TestWindowLayout::maximisedWindowComesBackMaximised_data()
+{
+    QTest::addColumn<bool>("shownNormalFirst");
+    QTest::newRow("maximised after a normal start") << true;
+    QTest::newRow("maximised before it first showed") << false;
+}
+
+void TestWindowLayout::maximisedWindowComesBackMaximised()
+{
+    QFETCH(bool, shownNormalFirst);
+    {
+        const std::unique_ptr<TfrmMain> window = createWindow();
+        if (shownNormalFirst) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        }
+        window->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(window->isMaximized());
+        QVERIFY(window->close());
+    }
+    const std::unique_ptr<TfrmMain> window = createWindow();
+    QVERIFY(window->windowState().testFlag(Qt::WindowMaximized));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(window->isMaximized());
+
+    // Un-maximised and closed: the next start is a normal window.
+    window->showNormal();
+    QTRY_VERIFY(!window->isMaximized());
+    QVERIFY(window->close());
+    QVERIFY(!createWindow()->windowState().testFlag(Qt::WindowMaximized));
 }
 
 TARVELO_TEST_MAIN(TestWindowLayout)

@@ -59,6 +59,7 @@ private slots:
     void scriptMadeClicksPickNothing();
     void pageWorldCannotReachChannel();
     void floodAndOversizedMessagesAreBounded();
+    void pickingOffLetsPageWork();
 
 private:
     void clickAt(QPoint point);
@@ -93,6 +94,53 @@ void TestFieldPicker::cleanup()
 {
     m_picker.reset();
     m_view.reset();
+}
+
+void TestFieldPicker::pickingOffLetsPageWork()
+{
+    const QString cursorOfSite = u"getComputedStyle(document.querySelector('[name=siteurl]')).cursor"_s;
+    QCOMPARE(pageValue(cursorOfSite).toString(), u"crosshair"_s);
+    QSignalSpy picked(m_picker.get(), &FieldPicker::picked);
+    QSignalSpy changed(m_picker.get(), &FieldPicker::enabledChanged);
+    m_picker->setEnabled(false);
+    QVERIFY(!m_picker->isEnabled());
+    QCOMPARE(changed.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(pageValue(cursorOfSite).toString() != u"crosshair"_s, 20000);
+
+    // A page loaded while picking is off: a login form that works as in a browser.
+    QVERIFY(TestUtil::setHtmlSync(m_view->page(), uR"(<!doctype html><html><body style="margin:0">
+<form onsubmit="event.preventDefault(); window.submits++">
+<input name=user style="position:absolute;left:10px;top:10px;width:200px;height:24px">
+<input type=submit value=Go style="position:absolute;left:10px;top:60px;width:100px;height:30px">
+</form>
+<script>window.submits = 0; window.seen = 0; document.addEventListener('click', () => window.seen++, true);</script>
+</body></html>)"_s));
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            clickAt(QPoint(400, 380));
+            return pageValue(u"window.seen"_s).toInt() > 0;
+        },
+        20000));
+    const QString cursorOfUser = u"getComputedStyle(document.querySelector('[name=user]')).cursor"_s;
+    QVERIFY(pageValue(cursorOfUser).toString() != u"crosshair"_s);
+    clickAt(QPoint(100, 22));
+    QTRY_COMPARE_WITH_TIMEOUT(pageValue(u"document.activeElement.name"_s).toString(), u"user"_s, 20000);
+    QTest::keyClicks(m_view->focusProxy(), u"me"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(pageValue(u"document.querySelector('[name=user]').value"_s).toString(), u"me"_s, 20000);
+    clickAt(QPoint(50, 75));
+    QTRY_COMPARE_WITH_TIMEOUT(pageValue(u"window.submits"_s).toInt(), 1, 20000);
+    QCOMPARE(picked.count(), 0);
+
+    // On again, on the page shown now: the crosshair, and a click picks without reaching the page.
+    m_picker->setEnabled(true);
+    QCOMPARE(changed.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(pageValue(cursorOfUser).toString(), u"crosshair"_s, 20000);
+    const int seen = pageValue(u"window.seen"_s).toInt();
+    clickAt(QPoint(100, 22));
+    QTRY_COMPARE_WITH_TIMEOUT(picked.count(), 1, 20000);
+    QCOMPARE(picked.at(0).at(0).toString(), u"user"_s);
+    QCOMPARE(pageValue(u"window.seen"_s).toInt(), seen);
+    QCOMPARE(pageValue(u"window.submits"_s).toInt(), 1);
 }
 
 void TestFieldPicker::clickAt(QPoint point)

@@ -1,4 +1,5 @@
 #include "AgregatorList.h"
+#include "AgregatorListModel.h"
 #include "AgregatorSection.h"
 #include "IniFile.h"
 
@@ -22,6 +23,8 @@ private slots:
     void missingUrlGivesEmptyRow();
     void lookupTakesLastEntryWithEqualUrl();
     void lookupComparesUrlExactly();
+    void nameReadWhenThere();
+    void modelShowsNameElseUrl();
 };
 
 void TestAgregatorList::sectionNumber_data()
@@ -166,6 +169,40 @@ void TestAgregatorList::lookupComparesUrlExactly()
     QVERIFY(!list.findLastByUrl(u"http://a.example/"_s));
     QVERIFY(!list.findLastByUrl(u"http://A.example"_s));
     QVERIFY(list.findLastByUrl(u"http://A.example/"_s));
+}
+
+void TestAgregatorList::nameReadWhenThere()
+{
+    AgregatorList list;
+    list.load(IniFile::fromBytes("[SITE1]\n"
+                                 "url=http://named.example/add\n"
+                                 "NAME=Каталог блогов\n"
+                                 "[SITE2]\n"
+                                 "url=http://old.example/add\n"
+                                 "field_url=u\n"));
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.entries().at(0).name, u"Каталог блогов"_s);
+    // A section written before names existed reads as it always did.
+    const TRSSAgregator old{u"http://old.example/add"_s, u"u"_s, {}, {}, {}, {}, {}, {}};
+    QCOMPARE(list.entries().at(1), old);
+    QVERIFY(list.entries().at(1).name.isEmpty());
+}
+
+void TestAgregatorList::modelShowsNameElseUrl()
+{
+    TRSSAgregator named{u"http://named.example/add"_s};
+    named.name = u"Каталог <i>блогов</i>"_s;
+    const TRSSAgregator unnamed{u"http://old.example/add"_s};
+    AgregatorListModel model;
+    model.setEntries({named, unnamed});
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.index(0).data().toString(), u"Каталог <i>блогов</i>"_s);
+    QCOMPARE(model.index(0).data(Qt::ToolTipRole).toString(), u"http://named.example/add"_s);
+    QCOMPARE(model.index(0).data(AgregatorListModel::UrlRole).toString(), u"http://named.example/add"_s);
+    QCOMPARE(model.url(0), u"http://named.example/add"_s);
+    QCOMPARE(model.lastRowOf(u"http://named.example/add"_s), 0);
+    QCOMPARE(model.index(1).data().toString(), u"http://old.example/add"_s);
+    QCOMPARE(model.index(1).data(AgregatorListModel::UrlRole).toString(), u"http://old.example/add"_s);
 }
 
 QTEST_APPLESS_MAIN(TestAgregatorList)

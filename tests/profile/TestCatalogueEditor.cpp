@@ -162,7 +162,10 @@ void TestCatalogueEditor::editCorpus()
         QCOMPARE(after.findLastByUrl(url), fixtureEntry(url));
         QCOMPARE(CatalogueEditor::sectionForUrl(saved, url), section);
     }
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Tarvelo.ini"_s});
+    // No temporary file left; the first write of the run kept the file as it was.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{u"Tarvelo.ini"_s, u"Tarvelo.ini.bak"_s}));
+    QCOMPARE(TestUtil::readFile(path + u".bak"_s), original);
 }
 
 void TestCatalogueEditor::appendedEntryReadsBackAsWritten_data()

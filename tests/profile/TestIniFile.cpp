@@ -325,7 +325,10 @@ void TestIniFile::saveCorpus()
     QVERIFY(saved.ok());
     QCOMPARE(saved->encoding(), encoding);
     QCOMPARE(saved->value(u"BLOG"_s, key), value);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Tarvelo.ini"_s});
+    // No temporary file left; the first write of the run kept the file as it was.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{u"Tarvelo.ini"_s, u"Tarvelo.ini.bak"_s}));
+    QCOMPARE(TestUtil::readFile(path + u".bak"_s), original);
 }
 
 void TestIniFile::writeValuesSetsAllKeys()

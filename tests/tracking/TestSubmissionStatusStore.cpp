@@ -1,3 +1,4 @@
+#include "FileBackup.h"
 #include "SubmissionStatusModel.h"
 #include "SubmissionStatusStore.h"
 #include "TestUtil.h"
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void onlyRegularFileIsRead_data();
     void onlyRegularFileIsRead();
     void modelShowsStatusPerRow();
+    void backupOncePerRun();
+    void damagedFileNextToGoodBackup();
 
 private:
     QString statusPath() const { return m_dir->filePath(u"Tarvelo.status.json"_s); }
@@ -35,6 +38,7 @@ private:
 
 void TestSubmissionStatusStore::init()
 {
+    FileBackup::startNewRun();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
@@ -201,6 +205,54 @@ void TestSubmissionStatusStore::modelShowsStatusPerRow()
     const QIcon dead = model.index(3, 0).data(Qt::DecorationRole).value<QIcon>();
     QVERIFY(!none.isNull() && !dead.isNull());
     QVERIFY(none.pixmap(16).toImage() != dead.pixmap(16).toImage());
+}
+
+void TestSubmissionStatusStore::backupOncePerRun()
+{
+    const QString backup = statusPath() + u".bak"_s;
+    const SubmissionStatus submitted{State::Submitted, QDate(2026, 3, 14)};
+    {
+        SubmissionStatusStore store(statusPath());
+        QCOMPARE(store.load(), std::nullopt);
+        // The first file of all has no earlier version to keep.
+        QCOMPARE(store.setStatus(u"http://one.example/"_s, submitted), std::nullopt);
+        QVERIFY(!QFileInfo::exists(backup));
+    }
+    const QByteArray before = TestUtil::readFile(statusPath());
+    FileBackup::startNewRun();
+    SubmissionStatusStore store(statusPath());
+    QCOMPARE(store.load(), std::nullopt);
+    // Reading, and a status set to what it already is, write nothing and keep nothing.
+    QCOMPARE(store.setStatus(u"http://one.example/"_s, submitted), std::nullopt);
+    QVERIFY(!QFileInfo::exists(backup));
+
+    QCOMPARE(store.setStatus(u"http://two.example/"_s, submitted), std::nullopt);
+    QCOMPARE(TestUtil::readFile(backup), before);
+    QCOMPARE(store.setStatus(u"http://three.example/"_s, submitted), std::nullopt);
+    QCOMPARE(TestUtil::readFile(backup), before);
+    QVERIFY(TestUtil::readFile(statusPath()).contains("three.example"));
+}
+
+void TestSubmissionStatusStore::damagedFileNextToGoodBackup()
+{
+    const QString backup = statusPath() + u".bak"_s;
+    const QByteArray good = SubmissionStatusStore::serialize(
+        {{u"http://one.example/"_s, SubmissionStatus{State::Refused, QDate(2026, 1, 2)}}});
+    QVERIFY(TestUtil::writeFile(backup, good));
+    QVERIFY(TestUtil::writeFile(statusPath(), "{\"format\":1,\"statuses\":"));
+
+    SubmissionStatusStore store(statusPath());
+    QVERIFY(store.load().has_value());
+    QCOMPARE(store.setStatus(u"http://two.example/"_s, SubmissionStatus{State::Submitted, QDate(2026, 3, 14)}),
+             std::nullopt);
+    // The damaged file went aside, not over the good backup, which can still be copied back.
+    QCOMPARE(TestUtil::readFile(backup), good);
+    QCOMPARE(TestUtil::readFile(statusPath() + u".bad"_s), QByteArray("{\"format\":1,\"statuses\":"));
+    QVERIFY(QFile::remove(statusPath()));
+    QVERIFY(QFile::copy(backup, statusPath()));
+    SubmissionStatusStore restored(statusPath());
+    QCOMPARE(restored.load(), std::nullopt);
+    QCOMPARE(restored.status(u"http://one.example/"_s).state, State::Refused);
 }
 
 TARVELO_TEST_MAIN(TestSubmissionStatusStore)

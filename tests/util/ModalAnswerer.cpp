@@ -13,6 +13,12 @@ ModalAnswerer::ModalAnswerer(int key, QObject *parent)
     m_timer.start(10);
 }
 
+ModalAnswerer::ModalAnswerer(const QString &buttonText, QObject *parent)
+    : ModalAnswerer(Qt::Key_Return, parent)
+{
+    m_buttonText = buttonText;
+}
+
 void ModalAnswerer::poll()
 {
     QWidget *modal = QApplication::activeModalWidget();
@@ -29,6 +35,14 @@ void ModalAnswerer::poll()
         const QRect screen = box->screen()->availableGeometry();
         s.centredOnScreen = (box->frameGeometry().center() - screen.center()).manhattanLength() <= 8;
         shown.append(s);
+        if (!m_buttonText.isEmpty()) {
+            for (QAbstractButton *b : box->buttons()) {
+                if (b->text() == m_buttonText) {
+                    b->click();
+                    return;
+                }
+            }
+        }
     }
     QTest::keyClick(modal, Qt::Key(m_key));
 }

@@ -13,6 +13,8 @@ class ModalAnswerer final : public QObject
 
 public:
     explicit ModalAnswerer(int key = Qt::Key_Return, QObject *parent = nullptr);
+    // Clicks the button with `buttonText` in every message box that has one; presses Return elsewhere.
+    explicit ModalAnswerer(const QString &buttonText, QObject *parent = nullptr);
 
     struct Shown
     {
@@ -29,5 +31,6 @@ private:
     void poll();
 
     int m_key;
+    QString m_buttonText;
     QTimer m_timer;
 };

@@ -1,0 +1,96 @@
+#include "FileBackup.h"
+#include "IniFile.h"
+#include "TestUtil.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// The settings file's previous version kept as "Tarvelo.ini.bak" before the first write of a run.
+class TestFileBackup final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstWriteOfRunKeepsPreviousVersion();
+    void nothingWrittenNoBackup();
+    void backupFollowsEachRun();
+
+private:
+    QString settingsPath() const { return m_dir->filePath(u"Tarvelo.ini"_s); }
+    QString backup() const { return FileBackup::backupPath(settingsPath()); }
+    std::optional<QString> saveUrl(const QString &url) const
+    {
+        return IniFile::writeValues(settingsPath(), u"BLOG"_s, {{u"URL"_s, url}});
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestFileBackup::init()
+{
+    FileBackup::startNewRun();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(TestUtil::writeFile(settingsPath(), "; mine\r\n[BLOG]\r\nURL=first\r\n"));
+}
+
+void TestFileBackup::cleanup()
+{
+    m_dir.reset();
+}
+
+void TestFileBackup::firstWriteOfRunKeepsPreviousVersion()
+{
+    QCOMPARE(backup(), settingsPath() + u".bak"_s);
+    QCOMPARE(saveUrl(u"second"_s), std::nullopt);
+    QCOMPARE(TestUtil::readFile(backup()), QByteArray("; mine\r\n[BLOG]\r\nURL=first\r\n"));
+    QCOMPARE(TestUtil::readFile(settingsPath()), QByteArray("; mine\r\n[BLOG]\r\nURL=second\r\n"));
+
+    // Later writes of the same run leave the backup as the run found the file.
+    QCOMPARE(saveUrl(u"third"_s), std::nullopt);
+    QCOMPARE(TestUtil::readFile(backup()), QByteArray("; mine\r\n[BLOG]\r\nURL=first\r\n"));
+    QCOMPARE(TestUtil::readFile(settingsPath()), QByteArray("; mine\r\n[BLOG]\r\nURL=third\r\n"));
+    // One file, beside the settings file: no second generation, no temporary left.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({u"Tarvelo.ini"_s, u"Tarvelo.ini.bak"_s}));
+}
+
+void TestFileBackup::nothingWrittenNoBackup()
+{
+    QVERIFY(IniFile::load(settingsPath()));
+    // A change that is refused writes nothing, so it keeps nothing either.
+    QCOMPARE(IniFile::modify(settingsPath(), [](IniFile &) -> std::optional<QString> { return u"no"_s; }),
+             std::optional<QString>(u"no"_s));
+    QVERIFY(!QFileInfo::exists(backup()));
+
+    // A missing settings file is not created by a save, and leaves no backup.
+    const QString missing = m_dir->filePath(u"missing/Tarvelo.ini"_s);
+    QVERIFY(IniFile::writeValues(missing, u"BLOG"_s, {{u"URL"_s, u"x"_s}}));
+    QVERIFY(!QFileInfo::exists(FileBackup::backupPath(missing)));
+
+    // A backup made once a write comes, with the file as it was before it.
+    QCOMPARE(saveUrl(u"second"_s), std::nullopt);
+    QCOMPARE(TestUtil::readFile(backup()), QByteArray("; mine\r\n[BLOG]\r\nURL=first\r\n"));
+}
+
+void TestFileBackup::backupFollowsEachRun()
+{
+    QVERIFY(TestUtil::writeFile(backup(), "older run\r\n"));
+    QCOMPARE(saveUrl(u"second"_s), std::nullopt);
+    QCOMPARE(TestUtil::readFile(backup()), QByteArray("; mine\r\n[BLOG]\r\nURL=first\r\n"));
+
+    FileBackup::startNewRun();
+    QCOMPARE(saveUrl(u"third"_s), std::nullopt);
+    QCOMPARE(TestUtil::readFile(backup()), QByteArray("; mine\r\n[BLOG]\r\nURL=second\r\n"));
+}
+
+QTEST_APPLESS_MAIN(TestFileBackup)
+#include "TestFileBackup.moc"
