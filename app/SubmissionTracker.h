@@ -50,9 +50,10 @@ public:
     // gives when the command runs) marks that entry "отправлено".
     void watchSubmissions(WebPage *page, QAction *goToSite, QAction *fillForm, EntryProvider selected);
 
-    // The status commands go to the list's context menu and, with their shortcuts, to the list;
+    // The status commands go to the list's context menu and, with their shortcuts, to the list, where they
+    // act on the selected rows, and to `page`, where they act on the entry opened last;
     // "Следующий неотправленный" and "Проверить каталог" to `catalogueMenu`.
-    void addCommands(QMenu *catalogueMenu, QAction *goToSite, CatalogueProvider catalogue);
+    void addCommands(QMenu *catalogueMenu, QAction *goToSite, QWidget *page, CatalogueProvider catalogue);
 
     HealthCheckWindow *healthCheckWindow() const;
 
@@ -60,7 +61,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void setFocusedStatus(int state);
+    void setSelectedStatus(int state);
+    void setOpenedStatus(int state);
     void nextUnsubmitted();
     void checkCatalogue();
     void markDead(const QStringList &urls);
