@@ -218,7 +218,8 @@ void TfrmMain::addToCatalogue(const TRSSAgregator &entry)
 
 void TfrmMain::removeFromCatalogue(const QList<TRSSAgregator> &entries)
 {
-    const int row = m_listPanel->currentRow();
+    // The row after the removed ones takes their place.
+    const int row = m_listPanel->selectedRows().value(0, m_listPanel->currentRow());
     if (!m_catalogueCommands->remove(entries))
         return;
     reloadCatalogue({});

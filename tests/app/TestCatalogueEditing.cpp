@@ -675,6 +675,8 @@ void TestCatalogueEditing::deleteKeyRemovesSelectedEntries()
     if (!left.isEmpty())
         QVERIFY(file.contains(left));
     QCOMPARE(list()->model()->rowCount(), both ? 0 : 1);
+    if (!both)
+        QCOMPARE(currentUrl(), u"http://seven.example/add"_s);
 }
 
 void TestCatalogueEditing::addedEntryFillsItsPage()
