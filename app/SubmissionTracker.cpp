@@ -7,7 +7,7 @@
 #include "Named.h"
 #include "SubmissionStatusModel.h"
 #include "SubmissionStatusStore.h"
-#include "WebPage.h"
+#include "SubmissionWatcher.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -76,32 +76,24 @@ void SubmissionTracker::setStatus(const QString &url, int state)
         showMessage(error->message());
 }
 
-void SubmissionTracker::watchSubmissions(WebPage *page, QAction *goToSite, QAction *fillForm, EntryProvider selected)
+void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite,
+                                         QAction *fillForm, EntryProvider selected, ProfileProvider profile)
 {
-    const auto arm = [this, selected] {
-        if (const std::optional<TRSSAgregator> entry = selected())
-            m_filledFor = entry->url;
+    m_watcher = new SubmissionWatcher(page, fill, std::move(profile), this);
+    const auto expect = [this, selected](bool opens) {
+        if (const std::optional<TRSSAgregator> entry = selected()) {
+            m_watcher->expectFill(*entry);
+            if (opens)
+                m_opened = entry->url;
+        }
     };
-    connect(goToSite, &QAction::triggered, this, arm);
-    connect(fillForm, &QAction::triggered, this, arm);
-    if (!page)
-        return;
-    connect(page, &WebPage::mainFrameNavigationRequested, this,
-            [this](const QUrl &, QWebEnginePage::NavigationType type) {
-                switch (type) {
-                case QWebEnginePage::NavigationTypeFormSubmitted:
-                    if (m_filledFor)
-                        setStatus(*std::exchange(m_filledFor, std::nullopt), int(State::Submitted));
-                    break;
-                case QWebEnginePage::NavigationTypeLinkClicked:
-                case QWebEnginePage::NavigationTypeBackForward:
-                    // The author has left the filled page; what is submitted next is not that entry's form.
-                    m_filledFor.reset();
-                    break;
-                default:
-                    break;
-                }
-            });
+    connect(goToSite, &QAction::triggered, this, [expect] { expect(true); });
+    connect(fillForm, &QAction::triggered, this, [expect] { expect(false); });
+    connect(m_watcher, &SubmissionWatcher::submitted, this,
+            [this](const QString &url, const QUrl &) { setStatus(url, int(State::Submitted)); });
+    connect(m_watcher, &SubmissionWatcher::formReturned, this, [this](const QString &errorText) {
+        showMessage(errorText.isEmpty() ? u"Каталог вернул форму"_s : u"Каталог вернул форму: "_s + errorText);
+    });
 }
 
 void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, CatalogueProvider catalogue)
@@ -174,7 +166,11 @@ void SubmissionTracker::setFocusedStatus(int state)
 void SubmissionTracker::nextUnsubmitted()
 {
     const int rows = m_model->rowCount();
-    const int from = m_list->currentIndex().isValid() ? m_list->currentIndex().row() + 1 : 0;
+    const QModelIndex current = m_list->currentIndex();
+    // The current row is a candidate itself, unless the browser already shows it.
+    int from = current.isValid() ? current.row() : 0;
+    if (current.isValid() && m_model->url(from) == m_opened)
+        ++from;
     for (int step = 0; step < rows; ++step) {
         const int row = (from + step) % rows;
         if (m_model->status(row).isNone()) {

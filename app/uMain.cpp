@@ -81,8 +81,8 @@ void TfrmMain::createTracking()
 {
     m_submissionTracker
         = new SubmissionTracker([this] { return m_settings.filePath(); }, m_listPanel, statusBar(), this);
-    m_submissionTracker->watchSubmissions(qobject_cast<WebPage *>(WebBrowser->page()), actGoToSite, actFillForm,
-                                          [this] { return selectedAgregator(); });
+    m_submissionTracker->watchSubmissions(WebBrowser->page(), m_fillCommands, actGoToSite, actFillForm,
+                                          [this] { return selectedAgregator(); }, [this] { return currentProfile(); });
     m_submissionTracker->addCommands(catalogueMenu(), actGoToSite,
                                      [this] { return m_agregatorList ? *m_agregatorList : AgregatorList(); });
     connect(actINILoad, &QAction::triggered, m_submissionTracker, &SubmissionTracker::reload);
