@@ -69,10 +69,20 @@ void SubmissionTracker::showMessage(const QString &text)
     m_statusBar->showMessage(text);
 }
 
-void SubmissionTracker::setStatus(const QString &url, int state)
+void SubmissionTracker::setStatus(const QString &url, int state, const QUrl &answer)
 {
     const SubmissionStatus status{static_cast<State>(state), QDate::currentDate()};
-    if (const Status error = m_store->setStatus(url, status))
+    // Only the watch of the page passes the answering page: that makes the change automatic.
+    if (const Status error = m_store->setStatus(url, status, answer.isValid(), answer.toString()))
+        showMessage(error->message());
+}
+
+void SubmissionTracker::undoFocused()
+{
+    const QModelIndex focused = m_list->currentIndex();
+    if (!focused.isValid())
+        return;
+    if (const Status error = m_store->undoLastChange(m_model->url(focused.row())))
         showMessage(error->message());
 }
 
@@ -90,7 +100,7 @@ void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fil
     connect(goToSite, &QAction::triggered, this, [expect] { expect(true); });
     connect(fillForm, &QAction::triggered, this, [expect] { expect(false); });
     connect(m_watcher, &SubmissionWatcher::submitted, this,
-            [this](const QString &url, const QUrl &) { setStatus(url, int(State::Submitted)); });
+            [this](const QString &url, const QUrl &answer) { setStatus(url, int(State::Submitted), answer); });
     connect(m_watcher, &SubmissionWatcher::formReturned, this, [this](const QString &errorText) {
         showMessage(errorText.isEmpty() ? u"Каталог вернул форму"_s : u"Каталог вернул форму: "_s + errorText);
     });
@@ -133,14 +143,23 @@ void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, Cat
         statusMenu->addAction(action);
     }
 
+    statusMenu->addSeparator();
+    auto *undo = named(new QAction(u"Отменить отметку"_s, m_list), u"actStatusUndo"_s);
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QAction::triggered, this, ErrorReporter::guarded(this, &SubmissionTracker::undoFocused));
+    m_list->addAction(undo);
+    statusMenu->addAction(undo);
+
     // The focused row's status shows as the checked choice.
-    connect(statusMenu, &QMenu::aboutToShow, this, [this, choices] {
+    connect(statusMenu, &QMenu::aboutToShow, this, [this, choices, undo] {
         const QModelIndex focused = m_list->currentIndex();
         const int state = int(focused.isValid() ? m_model->status(focused.row()).state : State::None);
         for (QAction *action : choices->actions()) {
             action->setEnabled(focused.isValid());
             action->setChecked(action->data().toInt() == state);
         }
+        undo->setEnabled(focused.isValid() && !m_store->history(m_model->url(focused.row())).isEmpty());
     });
 
     auto *next = named(new QAction(u"Следующий неотправленный"_s, m_window), u"actNextUnsubmitted"_s);

@@ -71,7 +71,8 @@ private:
     void nextUnsubmitted();
     void checkCatalogue();
     void markDead(const QStringList &urls);
-    void setStatus(const QString &url, int state);
+    void setStatus(const QString &url, int state, const QUrl &answer = {});
+    void undoFocused();
     void showCount();
     void showMessage(const QString &text);
 

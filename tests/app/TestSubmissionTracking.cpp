@@ -98,6 +98,8 @@ private:
     TestHttpServer m_otherServer;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TfrmMain> m_window;
+    // The entry path of the page-behaviour row running.
+    QString m_entry;
 };
 
 void TestSubmissionTracking::initTestCase()
@@ -252,7 +254,10 @@ void TestSubmissionTracking::damagedFileKeptAsideWithMessage()
 void TestSubmissionTracking::submittingFilledFormMarksEntry()
 {
     createWindow();
+    // Opening another entry leaves the first one's fill behind.
+    goToRow(0);
     goToRow(1);
+    QCOMPARE(watcher()->armedEntry().value_or(QString()), url(u"/two"_s));
     TestUtil::evaluateJavaScriptSync(browser()->page(), u"document.getElementById('go').click()"_s);
     QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(u"/done"_s), 1, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(u"/two"_s)), State::Submitted, 10000);
@@ -298,6 +303,22 @@ void TestSubmissionTracking::runStep(const QString &step)
     } else if (verb == u"line") {
         auto *line = m_window->findChild<StatusLineButton *>(u"btnFillStatus"_s);
         QTRY_VERIFY2_WITH_TIMEOUT(line->text().startsWith(arg), qPrintable(line->text()), 20000);
+    } else if (verb == u"answer") {
+        // The history names the page that answered, and the change as automatic.
+        QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(m_entry)), State::Submitted, 20000);
+        SubmissionStatusStore store(statusPath());
+        QVERIFY(!store.load());
+        const QList<SubmissionChange> changes = store.history(url(m_entry));
+        QVERIFY(!changes.isEmpty());
+        QCOMPARE(changes.last().answer, url(arg));
+        QVERIFY(changes.last().automatic);
+        QCOMPARE(changes.last().state, State::Submitted);
+    } else if (verb == u"marked") {
+        QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(m_entry)), State::Submitted, 20000);
+    } else if (verb == u"undo") {
+        list()->setFocus();
+        list()->setCurrentIndex(list()->model()->index(0, 0));
+        QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
     } else if (verb == u"unchanged") {
         QCOMPARE(stateOnDisk(url(arg)), State::None);
     } else {
@@ -308,24 +329,29 @@ void TestSubmissionTracking::runStep(const QString &step)
 void TestSubmissionTracking::pageBehaviours_data()
 {
     QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("before");
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<bool>("submitted");
+    QTest::addColumn<int>("expected");
     // For a form that is not counted: the status line, or empty when the form is simply not the entry's.
     QTest::addColumn<QString>("message");
 
+    const int none = int(State::None);
+    const int submitted = int(State::Submitted);
     QTest::newRow("navigating submit, thanks page")
-        << u"/nav"_s << QStringList{u"click:go"_s, u"shown:/nav-thanks"_s} << true << QString();
+        << u"/nav"_s << none << QStringList{u"click:go"_s, u"shown:/nav-thanks"_s, u"answer:/nav-thanks"_s}
+        << submitted << QString();
     QTest::newRow("script posts with fetch, form replaced by a message")
-        << u"/fetch"_s << QStringList{u"click:go"_s, u"until:document.forms.length === 0"_s} << true << QString();
+        << u"/fetch"_s << none << QStringList{u"click:go"_s, u"until:document.forms.length === 0"_s} << submitted
+        << QString();
     QTest::newRow("same form returned with an error text")
-        << u"/error"_s << QStringList{u"js:document.getElementById('captcha').value = 'x'"_s, u"click:go"_s}
-        << false << u"Каталог вернул форму: Неверный код с картинки"_s;
+        << u"/error"_s << none << QStringList{u"js:document.getElementById('captcha').value = 'x'"_s, u"click:go"_s}
+        << none << u"Каталог вернул форму: Неверный код с картинки"_s;
     QTest::newRow("redirected to a login form, login submitted")
-        << u"/protected"_s
+        << u"/protected"_s << none
         << QStringList{u"js:document.getElementById('user').value = 'me'"_s, u"click:go"_s, u"shown:/after-login"_s}
-        << false << QString();
+        << none << QString();
     QTest::newRow("two steps, the second filled by itself")
-        << u"/step1"_s
+        << u"/step1"_s << none
         << QStringList{u"click:go"_s,
                        u"shown:/step2"_s,
                        u"until:document.getElementById('feed').value === 'http://blog.example/feed'"
@@ -333,30 +359,43 @@ void TestSubmissionTracking::pageBehaviours_data()
                        u"line:Шаг 2: заполнено полей: 2 из 2"_s,
                        u"unchanged:/step1"_s,
                        u"click:go"_s,
-                       u"shown:/step-done"_s}
-        << true << QString();
+                       u"shown:/step-done"_s,
+                       u"answer:/step-done"_s}
+        << submitted << QString();
     QTest::newRow("form in a frame of the same origin")
-        << u"/framed"_s
+        << u"/framed"_s << none
         << QStringList{u"until:!!document.getElementById('frame').contentDocument.getElementById('go')"_s,
                        u"js:document.getElementById('frame').contentDocument.getElementById('go').click()"_s}
-        << true << QString();
+        << submitted << QString();
     QTest::newRow("link to the rules page, Back, submit")
-        << u"/linked"_s
+        << u"/linked"_s << none
         << QStringList{u"click:rules"_s, u"shown:/rules"_s, u"js:history.back()"_s, u"shown:/linked"_s,
                        u"js:var f = document.getElementsByName('site_url')[0]; if (!f.value) f.value = 'typed'"_s,
                        u"click:go"_s}
-        << true << QString();
+        << submitted << QString();
     QTest::newRow("another host's form submitted after leaving")
-        << u"/nav"_s << QStringList{u"open:/other-host"_s, u"shown:/other-host"_s, u"click:go"_s} << false << QString();
+        << u"/nav"_s << none << QStringList{u"open:/other-host"_s, u"shown:/other-host"_s, u"click:go"_s} << none
+        << QString();
+    QTest::newRow("undo after a false mark")
+        << u"/nav"_s << int(State::Refused) << QStringList{u"click:go"_s, u"marked:"_s, u"undo:"_s}
+        << int(State::Refused) << QString();
 }
 
 void TestSubmissionTracking::pageBehaviours()
 {
     QFETCH(QString, entry);
+    QFETCH(int, before);
     QFETCH(QStringList, steps);
-    QFETCH(bool, submitted);
+    QFETCH(int, expected);
     QFETCH(QString, message);
 
+    const QDate earlier(2026, 1, 5);
+    if (before != int(State::None)) {
+        SubmissionStatusStore store(statusPath());
+        store.load();
+        store.setStatus(url(entry), {State(before), earlier});
+    }
+    m_entry = entry;
     createWindow({entry});
     QSignalSpy ignored(watcher(), &SubmissionWatcher::formIgnored);
     QSignalSpy returned(watcher(), &SubmissionWatcher::formReturned);
@@ -368,11 +407,20 @@ void TestSubmissionTracking::pageBehaviours()
             return;
     }
 
-    if (submitted) {
+    if (expected == int(State::Submitted)) {
         QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(entry)), State::Submitted, 20000);
         QCOMPARE(countText(), u"Отправлено: 1 из 1"_s);
         // Marked once: the entry is no longer watched.
         QVERIFY(!watcher()->armedEntry());
+        return;
+    }
+    if (steps.contains(u"undo:"_s)) {
+        // Back to the status before, date included.
+        SubmissionStatusStore store(statusPath());
+        QVERIFY(!store.load());
+        QCOMPARE(store.status(url(entry)), (SubmissionStatus{State(expected), earlier}));
+        QCOMPARE(store.history(url(entry)).size(), 1);
+        QCOMPARE(countText(), u"Отправлено: 0 из 1"_s);
         return;
     }
     if (message.isEmpty()) {
@@ -382,7 +430,7 @@ void TestSubmissionTracking::pageBehaviours()
         QCOMPARE(m_window->findChild<QStatusBar *>(u"StatusBar"_s)->currentMessage(), message);
     }
     QVERIFY(!watcher()->isAwaitingAnswer());
-    QCOMPARE(stateOnDisk(url(entry)), State::None);
+    QCOMPARE(stateOnDisk(url(entry)), State(expected));
     QCOMPARE(countText(), u"Отправлено: 0 из 1"_s);
 }
 
@@ -437,7 +485,8 @@ void TestSubmissionTracking::contextMenuOnKeyboard()
     QStringList texts;
     for (QAction *action : statusMenu->actions())
         texts.append(action->text());
-    QCOMPARE(texts, (QStringList{u"Отправлено"_s, u"Отклонено"_s, u"Не работает"_s, u"Снять статус"_s}));
+    QCOMPARE(texts, (QStringList{u"Отправлено"_s, u"Отклонено"_s, u"Не работает"_s, u"Снять статус"_s, QString(),
+                                 u"Отменить отметку"_s}));
     // The focused row's status is the checked one.
     statusMenu->actions().at(1)->trigger();
     QCOMPARE(stateOnDisk(url(u"/three"_s)), State::Refused);
