@@ -53,9 +53,6 @@ const QByteArray FetchScript = "<script>document.getElementById('f').addEventLis
                                "e.preventDefault(); fetch('/fetch-post', {method: 'POST', body: new FormData(e.target)})"
                                ".then(function () { var p = document.createElement('p'); p.textContent = 'Спасибо';"
                                "e.target.replaceWith(p); }); });</script>";
-// A frame of another origin sends its form when the page asks it to: the test cannot reach into it.
-const QByteArray RemoteFrameScript = "<script>window.addEventListener('message', function () {"
-                                     "document.getElementById('f').requestSubmit(); });</script>";
 
 } // namespace
 
@@ -94,8 +91,6 @@ private:
     QString url(const QString &path) const { return m_server.url(path).toString(); }
 
     TestHttpServer m_server;
-    // Another origin: the same loopback address on another port.
-    TestHttpServer m_otherServer;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TfrmMain> m_window;
     // The entry path of the page-behaviour row running.
@@ -111,7 +106,6 @@ void TestSubmissionTracking::initTestCase()
     m_server.setPage(u"/done"_s, "<p>thanks</p>");
     m_server.setPage(u"/done-elsewhere"_s, "<p>results</p>");
 
-    QVERIFY(m_otherServer.listen());
     m_server.setPage(u"/nav"_s, form("/nav-thanks", "<input name=site_url>"));
     m_server.setPage(u"/nav-thanks"_s, Thanks);
     m_server.setPage(u"/fetch"_s, form("/nowhere", "<input name=site_url>", FetchScript));
@@ -130,11 +124,6 @@ void TestSubmissionTracking::initTestCase()
     m_server.setPage(u"/framed"_s, "<!doctype html><iframe id=frame src=/framed-inner></iframe>");
     m_server.setPage(u"/framed-inner"_s, form("/framed-thanks", "<input name=site_url value=http://blog.example/>"));
     m_server.setPage(u"/framed-thanks"_s, Thanks);
-    m_server.setPage(u"/framed-other"_s, "<!doctype html><iframe id=frame src=" + m_otherServer.url(u"/inner"_s).toEncoded()
-                                             + "></iframe>");
-    m_otherServer.setPage(u"/inner"_s,
-                          form("/inner-thanks", "<input name=site_url value=http://blog.example/>", RemoteFrameScript));
-    m_otherServer.setPage(u"/inner-thanks"_s, Thanks);
     m_server.setPage(u"/linked"_s, form("/linked-thanks", "<input name=site_url>", "<a id=rules href=/rules>Правила</a>"));
     m_server.setPage(u"/rules"_s, "<!doctype html><p>Правила каталога</p>");
     m_server.setPage(u"/linked-thanks"_s, Thanks);
@@ -153,7 +142,6 @@ void TestSubmissionTracking::cleanup()
     m_window.reset();
     m_dir.reset();
     m_server.releaseHeld();
-    m_otherServer.releaseHeld();
     HealthCheckWindow::setAutoExportPath({});
 }
 
