@@ -86,8 +86,8 @@ void SubmissionTracker::undoFocused()
         showMessage(error->message());
 }
 
-void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite,
-                                         QAction *fillForm, EntryProvider selected, ProfileProvider profile)
+void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite, QAction *fillForm,
+                                         EntryProvider selected, ProfileProvider profile)
 {
     m_watcher = new SubmissionWatcher(page, fill, std::move(profile), this);
     const auto expect = [this, selected](bool opens) {

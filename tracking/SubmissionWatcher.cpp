@@ -25,8 +25,7 @@ QString folded(const QString &name)
 
 } // namespace
 
-SubmissionWatcher::SubmissionWatcher(QWebEnginePage *page, FillCommands *fill, ProfileProvider profile,
-                                     QObject *parent)
+SubmissionWatcher::SubmissionWatcher(QWebEnginePage *page, FillCommands *fill, ProfileProvider profile, QObject *parent)
     : QObject(parent)
     , m_page(page)
     , m_fill(fill)

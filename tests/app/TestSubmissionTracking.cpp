@@ -3,11 +3,11 @@
 #include "HealthCheck.h"
 #include "HealthCheckWindow.h"
 #include "ModalAnswerer.h"
+#include "StatusLineButton.h"
 #include "SubmissionStatusModel.h"
 #include "SubmissionStatusStore.h"
 #include "SubmissionWatcher.h"
 #include "TestUtil.h"
-#include "StatusLineButton.h"
 #include "uMain.h"
 
 #include <QAccessible>
@@ -49,10 +49,11 @@ QByteArray form(const QByteArray &action, const QByteArray &fields, const QByteA
 
 const QByteArray Thanks = "<!doctype html><p>Спасибо, заявка принята</p>";
 // A page script that stops the navigation, posts the form itself and puts a message in its place.
-const QByteArray FetchScript = "<script>document.getElementById('f').addEventListener('submit', function (e) {"
-                               "e.preventDefault(); fetch('/fetch-post', {method: 'POST', body: new FormData(e.target)})"
-                               ".then(function () { var p = document.createElement('p'); p.textContent = 'Спасибо';"
-                               "e.target.replaceWith(p); }); });</script>";
+const QByteArray FetchScript
+    = "<script>document.getElementById('f').addEventListener('submit', function (e) {"
+      "e.preventDefault(); fetch('/fetch-post', {method: 'POST', body: new FormData(e.target)})"
+      ".then(function () { var p = document.createElement('p'); p.textContent = 'Спасибо';"
+      "e.target.replaceWith(p); }); });</script>";
 
 } // namespace
 
@@ -113,8 +114,9 @@ void TestSubmissionTracking::initTestCase()
     const QByteArray errorForm = form("/error-back", "<input name=site_url><input name=captcha id=captcha>");
     m_server.setPage(u"/error"_s, errorForm);
     m_server.setPage(u"/error-back"_s,
-                     form("/error-back", "<p class=error>Неверный код с картинки</p><input name=site_url>"
-                                         "<input name=captcha id=captcha>"));
+                     form("/error-back",
+                          "<p class=error>Неверный код с картинки</p><input name=site_url>"
+                          "<input name=captcha id=captcha>"));
     m_server.setRedirect(u"/protected"_s, m_server.url(u"/login"_s).toEncoded());
     m_server.setPage(u"/login"_s, form("/after-login", "<input name=user id=user><input type=password name=pw>"));
     m_server.setPage(u"/after-login"_s, "<!doctype html><p>Вы вошли</p>");
@@ -124,7 +126,8 @@ void TestSubmissionTracking::initTestCase()
     m_server.setPage(u"/framed"_s, "<!doctype html><iframe id=frame src=/framed-inner></iframe>");
     m_server.setPage(u"/framed-inner"_s, form("/framed-thanks", "<input name=site_url value=http://blog.example/>"));
     m_server.setPage(u"/framed-thanks"_s, Thanks);
-    m_server.setPage(u"/linked"_s, form("/linked-thanks", "<input name=site_url>", "<a id=rules href=/rules>Правила</a>"));
+    m_server.setPage(u"/linked"_s,
+                     form("/linked-thanks", "<input name=site_url>", "<a id=rules href=/rules>Правила</a>"));
     m_server.setPage(u"/rules"_s, "<!doctype html><p>Правила каталога</p>");
     m_server.setPage(u"/linked-thanks"_s, Thanks);
     m_server.setPage(u"/other-host"_s, form("/other-thanks", "<input name=site_url value=http://blog.example/>"));
@@ -326,8 +329,8 @@ void TestSubmissionTracking::pageBehaviours_data()
     const int none = int(State::None);
     const int submitted = int(State::Submitted);
     QTest::newRow("navigating submit, thanks page")
-        << u"/nav"_s << none << QStringList{u"click:go"_s, u"shown:/nav-thanks"_s, u"answer:/nav-thanks"_s}
-        << submitted << QString();
+        << u"/nav"_s << none << QStringList{u"click:go"_s, u"shown:/nav-thanks"_s, u"answer:/nav-thanks"_s} << submitted
+        << QString();
     QTest::newRow("script posts with fetch, form replaced by a message")
         << u"/fetch"_s << none << QStringList{u"click:go"_s, u"until:document.forms.length === 0"_s} << submitted
         << QString();
@@ -357,7 +360,10 @@ void TestSubmissionTracking::pageBehaviours_data()
         << submitted << QString();
     QTest::newRow("link to the rules page, Back, submit")
         << u"/linked"_s << none
-        << QStringList{u"click:rules"_s, u"shown:/rules"_s, u"js:history.back()"_s, u"shown:/linked"_s,
+        << QStringList{u"click:rules"_s,
+                       u"shown:/rules"_s,
+                       u"js:history.back()"_s,
+                       u"shown:/linked"_s,
                        u"js:var f = document.getElementsByName('site_url')[0]; if (!f.value) f.value = 'typed'"_s,
                        u"click:go"_s}
         << submitted << QString();
@@ -473,8 +479,9 @@ void TestSubmissionTracking::contextMenuOnKeyboard()
     QStringList texts;
     for (QAction *action : statusMenu->actions())
         texts.append(action->text());
-    QCOMPARE(texts, (QStringList{u"Отправлено"_s, u"Отклонено"_s, u"Не работает"_s, u"Снять статус"_s, QString(),
-                                 u"Отменить отметку"_s}));
+    QCOMPARE(texts,
+             (QStringList{u"Отправлено"_s, u"Отклонено"_s, u"Не работает"_s, u"Снять статус"_s, QString(),
+                          u"Отменить отметку"_s}));
     // The focused row's status is the checked one.
     statusMenu->actions().at(1)->trigger();
     QCOMPARE(stateOnDisk(url(u"/three"_s)), State::Refused);
