@@ -15,7 +15,6 @@
 #include "SubmissionTracker.h"
 #include "TarveloError.h"
 #include "UnsavedEditsGuard.h"
-#include "WebPage.h"
 #include "WindowLayoutMemory.h"
 #include "uAbout.h"
 
@@ -74,8 +73,9 @@ void TfrmMain::createTracking()
 {
     m_submissionTracker
         = new SubmissionTracker([this] { return m_settings.filePath(); }, m_listPanel, statusBar(), this);
-    m_submissionTracker->watchSubmissions(qobject_cast<WebPage *>(WebBrowser->page()), actGoToSite, actFillForm,
-                                          [this] { return selectedAgregator(); });
+    m_submissionTracker->watchSubmissions(
+        WebBrowser->page(), m_fillCommands, actGoToSite, actFillForm, [this] { return selectedAgregator(); },
+        [this] { return currentProfile(); });
     m_submissionTracker->addCommands(catalogueMenu(), actGoToSite, WebBrowser,
                                      [this] { return m_agregatorList ? *m_agregatorList : AgregatorList(); });
     connect(actINILoad, &QAction::triggered, m_submissionTracker, &SubmissionTracker::reload);
