@@ -42,6 +42,7 @@ Status FillCommands::goToSite(const TRSSAgregator &entry, const QUrl &url, Profi
     m_settle.stop();
     m_watcher->stop();
     m_pending = Request{entry, url, std::move(profile)};
+    m_pending->fromSettledPage = !m_page->isLoading();
     m_page->load(url);
     return std::nullopt;
 }
@@ -67,6 +68,16 @@ void FillCommands::onLoadingChanged(const QWebEngineLoadingInfo &info)
         // The document that a watch follows is on its way out.
         m_watcher->stop();
         m_httpStatus = 0;
+        if (m_pending && m_pending->fromSettledPage && !m_pending->started) {
+            // Another load before the requested one began: the author stayed on the page ("leave this
+            // page?" answered no), and the next page loaded here is not the entry's. A page still loading
+            // may report its own load first, so only a settled page's next load tells.
+            constexpr auto same = QUrl::StripTrailingSlash | QUrl::NormalizePathSegments;
+            if (info.url().adjusted(same) == m_pending->url.adjusted(same))
+                m_pending->started = true;
+            else
+                m_pending.reset();
+        }
         break;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
     case QWebEngineLoadingInfo::LoadFailedStatus:

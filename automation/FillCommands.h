@@ -52,6 +52,8 @@ public:
     void fillStep(const TRSSAgregator &entry, const BlogProfile &profile, const QStringList &fieldNames, int step);
 
     bool isWaiting() const { return m_pending.has_value(); }
+    // The page a go to site is loading and will fill, until it has loaded; empty otherwise.
+    QUrl pageToFill() const { return m_pending && !m_pending->loaded ? m_pending->url : QUrl(); }
     bool isWatching() const;
     // The HTTP status the page shown now was served with, 0 when unknown.
     int httpStatus() const { return m_httpStatus; }
@@ -69,6 +71,8 @@ private:
         TRSSAgregator entry;
         QUrl url;
         ProfileProvider profile;
+        bool fromSettledPage = false;
+        bool started = false;
         bool loaded = false;
     };
 

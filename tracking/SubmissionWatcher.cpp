@@ -55,10 +55,8 @@ SubmissionWatcher::~SubmissionWatcher() = default;
 
 void SubmissionWatcher::expectFill(const TRSSAgregator &entry)
 {
-    if (m_armed && m_armed->entry.url != entry.url) {
-        stopAwaiting();
-        m_armed.reset();
-    }
+    // The entry on screen stays armed until another entry's page starts to load: an author who cancels
+    // the page's "leave this page?" prompt is still on that entry's form.
     m_pending = entry;
 }
 
@@ -126,6 +124,12 @@ void SubmissionWatcher::onLoadingChanged(const QWebEngineLoadingInfo &info)
     case QWebEngineLoadingInfo::LoadStartedStatus:
         m_loading = true;
         m_loadStarted.start();
+        // Another entry's page is loading in place of the armed one's.
+        if (m_pending && m_armed && m_armed->entry.url != m_pending->url && m_fill
+            && m_fill->pageToFill() == info.url()) {
+            stopAwaiting();
+            m_armed.reset();
+        }
         if (!m_awaiting)
             break;
         // The answer is the next document: the sent form's page says nothing more.

@@ -66,9 +66,32 @@
     if (window.top === window)
         window.__tarveloSubmitWatch = send;
 
+    // A submission counts only once the author has clicked or pressed a key in this document, or in the
+    // top document of the same origin: a page that sends its form by itself is not the author sending it.
+    // Events a page script makes are not trusted, so it cannot pass for the author.
+    let authorActed = false;
+    for (const type of ['pointerdown', 'keydown']) {
+        window.addEventListener(type, function (event) {
+            if (event.isTrusted)
+                authorActed = true;
+        }, true);
+    }
+    window.__tarveloAuthorActed = function () { return authorActed; };
+
+    function byAuthor() {
+        if (authorActed)
+            return true;
+        try {
+            const top = window.top.__tarveloAuthorActed;
+            return typeof top === 'function' && top() === true;
+        } catch (e) {
+            return false;
+        }
+    }
+
     window.addEventListener('submit', function (event) {
         const form = event.target;
-        if (!(form instanceof HTMLFormElement))
+        if (!event.isTrusted || !(form instanceof HTMLFormElement) || !byAuthor())
             return;
         let report = null;
         try {

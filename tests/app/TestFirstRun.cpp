@@ -286,6 +286,8 @@ void TestFirstRun::demoPageFilledEndToEnd()
     // The field the page's script adds after load.
     QCOMPARE(value(u"tags"_s), u"путешествия;фото;заметки"_s);
 
+    // The author's click, on the page's heading: a form counts as sent by the author only after one.
+    QVERIFY(TestUtil::authorClicks(browser->focusProxy(), browser->page(), QPoint(browser->width() - 40, 12)));
     TestUtil::evaluateJavaScriptSync(browser->page(), u"document.getElementById('send').click(); true"_s);
     const QString received = u"document.getElementById('received').style.display + ' ' "
                              u"+ document.getElementById('received-fields').innerText"_s;

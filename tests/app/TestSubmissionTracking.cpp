@@ -48,6 +48,13 @@ QByteArray form(const QByteArray &action, const QByteArray &fields, const QByteA
 }
 
 const QByteArray Thanks = "<!doctype html><p>Спасибо, заявка принята</p>";
+// Sends its form by itself as soon as the fill has typed into it.
+const QByteArray SelfSendScript
+    = "<script>setInterval(function () { var f = document.getElementById('f');"
+      "if (f.site_url.value && !window.sent) { window.sent = true; f.requestSubmit(); } }, 100);</script>";
+// Asks before it is left.
+const QByteArray LeavePromptScript
+    = "<script>addEventListener('beforeunload', function (e) { e.preventDefault(); e.returnValue = ''; });</script>";
 // A page script that stops the navigation, posts the form itself and puts a message in its place.
 const QByteArray FetchScript
     = "<script>document.getElementById('f').addEventListener('submit', function (e) {"
@@ -78,6 +85,8 @@ private Q_SLOTS:
     void closingCheckWindowCancels();
     void closingMainWindowClosesCheck();
     void statusKeysActOnSelectionAndOnOpenedEntry();
+    void pageSendingItsOwnFormIsNotCounted();
+    void cancelledLeaveKeepsEntryArmed();
 
 private:
     void createWindow(const QStringList &paths = {u"/one"_s, u"/two"_s, u"/three"_s});
@@ -91,6 +100,12 @@ private:
     State stateOnDisk(const QString &url) const;
     QString statusPath() const { return m_dir->filePath(u"Tarvelo.status.json"_s); }
     QString url(const QString &path) const { return m_server.url(path).toString(); }
+    // The author's own click at a blank spot of the page: only a form sent after one is the author's.
+    void authorClicksPage()
+    {
+        const QPoint blank(browser()->width() - 8, browser()->height() - 8);
+        QVERIFY(TestUtil::authorClicks(browser()->focusProxy(), browser()->page(), blank));
+    }
 
     TestHttpServer m_server;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -110,6 +125,10 @@ void TestSubmissionTracking::initTestCase()
 
     m_server.setPage(u"/nav"_s, form("/nav-thanks", "<input name=site_url>"));
     m_server.setPage(u"/nav-thanks"_s, Thanks);
+    m_server.setPage(u"/self"_s, form("/self-thanks", "<input name=site_url>", SelfSendScript));
+    m_server.setPage(u"/self-thanks"_s, Thanks);
+    m_server.setPage(u"/guarded"_s, form("/guarded-thanks", "<input name=site_url>", LeavePromptScript));
+    m_server.setPage(u"/guarded-thanks"_s, Thanks);
     m_server.setPage(u"/fetch"_s, form("/nowhere", "<input name=site_url>", FetchScript));
     m_server.setPage(u"/fetch-post"_s, "ok");
     const QByteArray errorForm = form("/error-back", "<input name=site_url><input name=captcha id=captcha>");
@@ -250,6 +269,7 @@ void TestSubmissionTracking::submittingFilledFormMarksEntry()
     goToRow(0);
     goToRow(1);
     QCOMPARE(watcher()->armedEntry().value_or(QString()), url(u"/two"_s));
+    authorClicksPage();
     TestUtil::evaluateJavaScriptSync(browser()->page(), u"document.getElementById('go').click()"_s);
     QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(u"/done"_s), 1, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(u"/two"_s)), State::Submitted, 10000);
@@ -265,6 +285,7 @@ void TestSubmissionTracking::linkClickThenSubmitMarksNothing()
     TestUtil::evaluateJavaScriptSync(browser()->page(), u"document.getElementById('away').click()"_s);
     QVERIFY(loaded.wait(20000));
     QCOMPARE(browser()->url(), m_server.url(u"/elsewhere"_s));
+    authorClicksPage();
     TestUtil::evaluateJavaScriptSync(browser()->page(), u"document.getElementById('go').click()"_s);
     QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(u"/done-elsewhere"_s), 1, 20000);
     QTest::qWait(300);
@@ -279,7 +300,10 @@ void TestSubmissionTracking::runStep(const QString &step)
     QWebEnginePage *page = browser()->page();
     const auto js = [page](const QString &code) { return TestUtil::evaluateJavaScriptSync(page, code); };
     if (verb == u"click") {
+        authorClicksPage();
         js(u"document.getElementById('%1').click(); true"_s.arg(arg));
+    } else if (verb == u"author") {
+        authorClicksPage();
     } else if (verb == u"js") {
         js(arg);
     } else if (verb == u"until") {
@@ -356,7 +380,7 @@ void TestSubmissionTracking::pageBehaviours_data()
         << submitted << QString();
     QTest::newRow("form in a frame of the same origin")
         << u"/framed"_s << none
-        << QStringList{u"until:!!document.getElementById('frame').contentDocument.getElementById('go')"_s,
+        << QStringList{u"until:!!document.getElementById('frame').contentDocument.getElementById('go')"_s, u"author:"_s,
                        u"js:document.getElementById('frame').contentDocument.getElementById('go').click()"_s}
         << submitted << QString();
     QTest::newRow("link to the rules page, Back, submit")
@@ -457,6 +481,7 @@ void TestSubmissionTracking::nextUnsubmittedGoesToSite()
     QCOMPARE(browser()->url(), m_server.url(u"/one"_s));
 
     // A submitted entry is never the next one.
+    authorClicksPage();
     TestUtil::evaluateJavaScriptSync(browser()->page(), u"document.getElementById('go').click()"_s);
     QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(u"/one"_s)), State::Submitted, 20000);
     list()->setCurrentIndex(list()->model()->index(0, 0));
@@ -597,6 +622,43 @@ void TestSubmissionTracking::statusKeysActOnSelectionAndOnOpenedEntry()
     QCOMPARE(stateOnDisk(url(u"/one"_s)), State::Refused);
     QTest::keyClick(browser()->focusProxy(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(stateOnDisk(url(u"/three"_s)), State::None);
+}
+
+void TestSubmissionTracking::pageSendingItsOwnFormIsNotCounted()
+{
+    createWindow({u"/self"_s});
+    goToRow(0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(u"/self-thanks"_s), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(browser()->url().path() == u"/self-thanks"_s && !browser()->page()->isLoading(), 20000);
+    // Time for the answer to be weighed, had the form been taken for the author's.
+    QTest::qWait(FillCommands::SettleMs + 1000);
+    QCOMPARE(stateOnDisk(url(u"/self"_s)), State::None);
+    QCOMPARE(countText(), u"Отправлено: 0 из 1"_s);
+}
+
+void TestSubmissionTracking::cancelledLeaveKeepsEntryArmed()
+{
+    createWindow({u"/guarded"_s, u"/two"_s});
+    goToRow(0);
+    // The engine asks before leaving only a page the author has used.
+    authorClicksPage();
+    // "Stay on the page", to each prompt of the attempt to leave.
+    auto stay = std::make_unique<ModalAnswerer>(Qt::Key_Escape);
+    const int requestsOfTwo = m_server.requestCount(u"/two"_s);
+    list()->setCurrentIndex(list()->model()->index(1, 0));
+    m_window->findChild<QAction *>(u"actGoToSite"_s)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!stay->shown.isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!browser()->page()->isLoading(), 20000);
+    QCOMPARE(m_server.requestCount(u"/two"_s), requestsOfTwo);
+    stay.reset();
+    QCOMPARE(browser()->url(), m_server.url(u"/guarded"_s));
+    QCOMPARE(watcher()->armedEntry().value_or(QString()), url(u"/guarded"_s));
+
+    // The form on screen is still the first entry's, and counts for it alone. Sending it leaves the page.
+    ModalAnswerer leave(Qt::Key_Return);
+    TestUtil::evaluateJavaScriptSync(browser()->page(), u"document.getElementById('go').click()"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(u"/guarded"_s)), State::Submitted, 20000);
+    QCOMPARE(stateOnDisk(url(u"/two"_s)), State::None);
 }
 
 TARVELO_TEST_MAIN(TestSubmissionTracking)

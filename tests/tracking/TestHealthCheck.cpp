@@ -99,15 +99,12 @@ QList<HealthCheckResult> TestHealthCheck::run(HealthCheck &check, const QList<TR
 
 void TestHealthCheck::eachKindOfOutcome()
 {
-    m_server.holdPage(u"/slow"_s);
+    // A limit that a loaded machine keeps well within for pages that answer: only the held page runs out.
     HealthCheck check(sharedBrowserProfile());
-    check.setTimeLimit(3000);
+    check.setTimeLimit(20000);
     const QList<TRSSAgregator> entries{
-        entry(m_server.url(u"/form"_s).toString()),
-        entry(m_server.url(u"/missing"_s).toString()),
-        entry(u"http://127.0.0.1:%1/"_s.arg(closedPort())),
-        entry(m_server.url(u"/slow"_s).toString()),
-        entry(u"javascript:alert(1)"_s),
+        entry(m_server.url(u"/form"_s).toString()),         entry(m_server.url(u"/missing"_s).toString()),
+        entry(u"http://127.0.0.1:%1/"_s.arg(closedPort())), entry(u"javascript:alert(1)"_s),
         entry(m_server.url(u"/noisy"_s).toString()),
     };
     QSignalSpy progress(&check, &HealthCheck::progress);
@@ -126,13 +123,20 @@ void TestHealthCheck::eachKindOfOutcome()
     QVERIFY2(results[2].errorText.contains(u"CONNECTION_REFUSED"_s, Qt::CaseInsensitive)
                  || results[2].errorText.contains(u"refused"_s, Qt::CaseInsensitive),
              qPrintable(results[2].errorText));
-    QCOMPARE(results[3].outcome, Outcome::TimedOut);
-    QCOMPARE(results[3].outcomeText(check.timeLimit()), u"нет ответа за 3 с"_s);
-    QCOMPARE(results[4].outcome, Outcome::NetworkError);
-    QCOMPARE(results[5].outcome, Outcome::Opens);
+    QCOMPARE(results[3].outcome, Outcome::NetworkError);
+    QCOMPARE(results[4].outcome, Outcome::Opens);
     QCOMPARE(progress.last().at(0).toInt(), entries.size());
     QTRY_COMPARE_WITH_TIMEOUT(check.livePages(), 0, 10000);
     QCOMPARE(m_server.requestCount(u"/popup"_s), 0);
+
+    m_server.holdPage(u"/slow"_s);
+    HealthCheck shortCheck(sharedBrowserProfile());
+    shortCheck.setTimeLimit(3000);
+    const QList<HealthCheckResult> slow = run(shortCheck, {entry(m_server.url(u"/slow"_s).toString())});
+    QCOMPARE(slow.size(), 1);
+    QCOMPARE(slow[0].outcome, Outcome::TimedOut);
+    QCOMPARE(slow[0].outcomeText(shortCheck.timeLimit()), u"нет ответа за 3 с"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(shortCheck.livePages(), 0, 10000);
 }
 
 void TestHealthCheck::atMostThreePagesAtOnce()

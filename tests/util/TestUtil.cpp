@@ -84,6 +84,20 @@ QVariant evaluateJavaScriptSync(QWebEnginePage *page, const QString &script)
     return result;
 }
 
+bool authorClicks(QWidget *view, QWebEnginePage *page, QPoint point)
+{
+    evaluateJavaScriptSync(page,
+                           QStringLiteral("window.trustedClicks = 0; addEventListener('pointerdown', "
+                                          "e => { if (e.isTrusted) ++trustedClicks; }, true); 0"));
+    // Input sent before the page's first frame is drawn misses it: clicked again until it lands.
+    return QTest::qWaitFor(
+        [&] {
+            QTest::mouseClick(view, Qt::LeftButton, {}, point);
+            return evaluateJavaScriptSync(page, QStringLiteral("window.trustedClicks")).toInt() > 0;
+        },
+        20000);
+}
+
 bool loadSync(QWebEnginePage *page, const QUrl &url)
 {
     QSignalSpy spy(page, &QWebEnginePage::loadFinished);

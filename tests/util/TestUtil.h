@@ -7,6 +7,7 @@
 #include <QVariant>
 
 class QWebEnginePage;
+class QWidget;
 
 namespace TestUtil {
 
@@ -30,6 +31,10 @@ QString shownText(const QString &text, Qt::TextFormat format = Qt::AutoText);
 
 // Runs `script` in the page's main world and waits for its result.
 QVariant evaluateJavaScriptSync(QWebEnginePage *page, const QString &script);
+
+// Clicks `view` (a web view's focus proxy) at `point` with real input events until its page has seen a
+// trusted click: what a page takes for the author's own action. False when the page never sees one.
+bool authorClicks(QWidget *view, QWebEnginePage *page, QPoint point);
 
 // Loads the page and waits for loadFinished; returns its ok argument (false on time-out too).
 bool loadSync(QWebEnginePage *page, const QUrl &url);
