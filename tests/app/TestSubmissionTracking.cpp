@@ -130,6 +130,8 @@ void TestSubmissionTracking::initTestCase()
                      form("/linked-thanks", "<input name=site_url>", "<a id=rules href=/rules>Правила</a>"));
     m_server.setPage(u"/rules"_s, "<!doctype html><p>Правила каталога</p>");
     m_server.setPage(u"/linked-thanks"_s, Thanks);
+    m_server.setPage(u"/broken"_s, form("/broken-answer", "<input name=site_url>"));
+    m_server.setPage(u"/broken-answer"_s, "<!doctype html><p>Internal Server Error</p>", 500);
     m_server.setPage(u"/other-host"_s, form("/other-thanks", "<input name=site_url value=http://blog.example/>"));
     m_server.setPage(u"/other-thanks"_s, Thanks);
 }
@@ -370,6 +372,8 @@ void TestSubmissionTracking::pageBehaviours_data()
     QTest::newRow("another host's form submitted after leaving")
         << u"/nav"_s << none << QStringList{u"open:/other-host"_s, u"shown:/other-host"_s, u"click:go"_s} << none
         << QString();
+    QTest::newRow("the directory answers with a server error")
+        << u"/broken"_s << none << QStringList{u"click:go"_s, u"shown:/broken-answer"_s} << none << QString();
     QTest::newRow("undo after a false mark")
         << u"/nav"_s << int(State::Refused) << QStringList{u"click:go"_s, u"marked:"_s, u"undo:"_s}
         << int(State::Refused) << QString();
@@ -393,6 +397,7 @@ void TestSubmissionTracking::pageBehaviours()
     createWindow({entry});
     QSignalSpy ignored(watcher(), &SubmissionWatcher::formIgnored);
     QSignalSpy returned(watcher(), &SubmissionWatcher::formReturned);
+    QSignalSpy failed(watcher(), &SubmissionWatcher::answerFailed);
     goToRow(0);
     QCOMPARE(watcher()->armedEntry().value_or(QString()), url(entry));
     for (const QString &step : std::as_const(steps)) {
@@ -418,7 +423,8 @@ void TestSubmissionTracking::pageBehaviours()
         return;
     }
     if (message.isEmpty()) {
-        QTRY_COMPARE_WITH_TIMEOUT(ignored.size(), 1, 20000);
+        // Heard, and not counted: not the entry's form, or an answer that failed.
+        QTRY_COMPARE_WITH_TIMEOUT(ignored.size() + failed.size(), 1, 20000);
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 1, SubmissionWatcher::AnswerMs + 5000);
         QCOMPARE(m_window->findChild<QStatusBar *>(u"StatusBar"_s)->currentMessage(), message);
