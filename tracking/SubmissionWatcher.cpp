@@ -163,6 +163,9 @@ void SubmissionWatcher::ask(bool final)
 {
     if (!m_awaiting)
         return;
+    // The final question's answer must not be outrun by a poll's.
+    if (final)
+        m_poll.stop();
     const int question = ++m_question;
     m_watch->inspect(mappingFields(), [self = QPointer(this), question, final](const FormAnswer &answer) {
         if (self && question == self->m_question)

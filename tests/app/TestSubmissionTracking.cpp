@@ -49,6 +49,9 @@ QByteArray form(const QByteArray &action, const QByteArray &fields, const QByteA
 
 const QByteArray Thanks = "<!doctype html><p>Спасибо, заявка принята</p>";
 // A page script that stops the navigation, posts the form itself and puts a message in its place.
+// A frame of another origin sends its form when the page asks it to: the test cannot reach into it.
+const QByteArray RemoteFrameScript = "<script>window.addEventListener('message', function (e) {"
+                                     "if (e.data === 'go') document.getElementById('f').requestSubmit(); });</script>";
 const QByteArray FetchScript
     = "<script>document.getElementById('f').addEventListener('submit', function (e) {"
       "e.preventDefault(); fetch('/fetch-post', {method: 'POST', body: new FormData(e.target)})"
@@ -92,6 +95,8 @@ private:
     QString url(const QString &path) const { return m_server.url(path).toString(); }
 
     TestHttpServer m_server;
+    // Another origin: the same loopback address on another port.
+    TestHttpServer m_otherServer;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TfrmMain> m_window;
     // The entry path of the page-behaviour row running.
@@ -126,6 +131,18 @@ void TestSubmissionTracking::initTestCase()
     m_server.setPage(u"/framed"_s, "<!doctype html><iframe id=frame src=/framed-inner></iframe>");
     m_server.setPage(u"/framed-inner"_s, form("/framed-thanks", "<input name=site_url value=http://blog.example/>"));
     m_server.setPage(u"/framed-thanks"_s, Thanks);
+    QVERIFY(m_otherServer.listen());
+    m_server.setPage(u"/framed-other"_s,
+                     "<!doctype html><iframe id=frame src=" + m_otherServer.url(u"/inner"_s).toEncoded()
+                         + "></iframe>");
+    m_otherServer.setPage(u"/inner"_s,
+                          form("/inner-thanks", "<input name=site_url value=http://blog.example/>", RemoteFrameScript));
+    m_otherServer.setPage(u"/inner-thanks"_s, Thanks);
+    m_server.setPage(u"/framed-other-retry"_s,
+                     "<!doctype html><iframe id=frame src=" + m_otherServer.url(u"/inner-retry"_s).toEncoded()
+                         + "></iframe>");
+    m_otherServer.setPage(u"/inner-retry"_s,
+                          form("/inner-retry", "<input name=site_url value=http://blog.example/>", RemoteFrameScript));
     m_server.setPage(u"/linked"_s,
                      form("/linked-thanks", "<input name=site_url>", "<a id=rules href=/rules>Правила</a>"));
     m_server.setPage(u"/rules"_s, "<!doctype html><p>Правила каталога</p>");
@@ -147,6 +164,7 @@ void TestSubmissionTracking::cleanup()
     m_window.reset();
     m_dir.reset();
     m_server.releaseHeld();
+    m_otherServer.releaseHeld();
     HealthCheckWindow::setAutoExportPath({});
 }
 
@@ -360,6 +378,14 @@ void TestSubmissionTracking::pageBehaviours_data()
         << QStringList{u"until:!!document.getElementById('frame').contentDocument.getElementById('go')"_s,
                        u"js:document.getElementById('frame').contentDocument.getElementById('go').click()"_s}
         << submitted << QString();
+    QTest::newRow("form in a frame of another origin")
+        << u"/framed-other"_s << none
+        << QStringList{u"js:document.getElementById('frame').contentWindow.postMessage('go', '*')"_s} << submitted
+        << QString();
+    QTest::newRow("same form returned in a frame of another origin")
+        << u"/framed-other-retry"_s << none
+        << QStringList{u"js:document.getElementById('frame').contentWindow.postMessage('go', '*')"_s} << none
+        << u"Каталог вернул форму"_s;
     QTest::newRow("link to the rules page, Back, submit")
         << u"/linked"_s << none
         << QStringList{u"click:rules"_s,
