@@ -52,6 +52,7 @@
             return;
         if (window.top !== window && !reachesTop()) {
             post({ kind: 'submit', report: report });
+            followAnswer();
             return;
         }
         if (watch) {
@@ -135,6 +136,23 @@
         };
         document.addEventListener('DOMContentLoaded', tell);
         window.addEventListener('load', tell);
+    }
+
+    // A frame whose script answers a form in place tells what it shows for as long as the program waits
+    // for the answer.
+    function followAnswer() {
+        let left = 40;
+        const timer = setInterval(function () {
+            if (--left < 0) {
+                clearInterval(timer);
+                return;
+            }
+            try {
+                post({ kind: 'fields', fields: shownFields() });
+            } catch (e) {
+                clearInterval(timer);
+            }
+        }, 400);
     }
 
     window.addEventListener('submit', function (event) {
