@@ -108,7 +108,7 @@ void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fil
     });
 }
 
-void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, CatalogueProvider catalogue)
+void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, QWidget *page, CatalogueProvider catalogue)
 {
     QMenu *listMenu = m_panel->menu()->menu();
     m_goToSite = goToSite;
@@ -140,9 +140,18 @@ void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, Cat
         choices->addAction(action);
         const int state = int(command.state);
         connect(action, &QAction::triggered, this,
-                [this, state] { ErrorReporter::guard([this, state] { setFocusedStatus(state); }); });
+                [this, state] { ErrorReporter::guard([this, state] { setSelectedStatus(state); }); });
         m_list->addAction(action);
         statusMenu->addAction(action);
+        if (page) {
+            // The same keys while the author reads the directory's page.
+            auto *onPage = new QAction(page);
+            onPage->setShortcut(command.key);
+            onPage->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            connect(onPage, &QAction::triggered, this,
+                    [this, state] { ErrorReporter::guard([this, state] { setOpenedStatus(state); }); });
+            page->addAction(onPage);
+        }
     }
 
     statusMenu->addSeparator();
@@ -176,12 +185,21 @@ void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, Cat
     catalogueMenu->addAction(check);
 }
 
-void SubmissionTracker::setFocusedStatus(int state)
+void SubmissionTracker::setSelectedStatus(int state)
 {
-    const QModelIndex focused = m_list->currentIndex();
-    if (!focused.isValid())
-        return;
-    setStatus(m_model->url(focused.row()), state);
+    // All urls are read before the first change: each change makes the model signal.
+    QStringList urls;
+    for (int row : m_panel->selectedRows())
+        urls.append(m_model->url(row));
+    for (const QString &url : urls)
+        setStatus(url, state);
+}
+
+void SubmissionTracker::setOpenedStatus(int state)
+{
+    const int row = m_panel->openedRow();
+    if (row >= 0 && row < m_model->rowCount())
+        setStatus(m_model->url(row), state);
 }
 
 void SubmissionTracker::nextUnsubmitted()

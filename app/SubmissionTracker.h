@@ -60,9 +60,10 @@ public:
                           EntryProvider selected, ProfileProvider profile);
     SubmissionWatcher *watcher() const { return m_watcher; }
 
-    // The status commands go to the list's context menu and, with their shortcuts, to the list;
+    // The status commands go to the list's context menu and, with their shortcuts, to the list, where they
+    // act on the selected rows, and to `page`, where they act on the entry opened last;
     // "Следующий неотправленный" and "Проверить каталог" to `catalogueMenu`.
-    void addCommands(QMenu *catalogueMenu, QAction *goToSite, CatalogueProvider catalogue);
+    void addCommands(QMenu *catalogueMenu, QAction *goToSite, QWidget *page, CatalogueProvider catalogue);
 
     HealthCheckWindow *healthCheckWindow() const;
 
@@ -70,7 +71,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void setFocusedStatus(int state);
+    void setSelectedStatus(int state);
+    void setOpenedStatus(int state);
     void nextUnsubmitted();
     void checkCatalogue();
     void markDead(const QStringList &urls);

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void healthCheckMarksDeadAndExports();
     void closingCheckWindowCancels();
     void closingMainWindowClosesCheck();
+    void statusKeysActOnSelectionAndOnOpenedEntry();
 
 private:
     void createWindow(const QStringList &paths = {u"/one"_s, u"/two"_s, u"/three"_s});
@@ -604,6 +605,30 @@ void TestSubmissionTracking::closingMainWindowClosesCheck()
     QVERIFY(!window->isVisible());
     QVERIFY(!window->check()->isRunning());
     QTRY_COMPARE_WITH_TIMEOUT(window->check()->livePages(), 0, 10000);
+}
+
+void TestSubmissionTracking::statusKeysActOnSelectionAndOnOpenedEntry()
+{
+    createWindow();
+    QAbstractItemModel *model = list()->model();
+    list()->setFocus();
+    list()->setCurrentIndex(model->index(0, 0));
+    QTest::keyClick(list(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(list(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(stateOnDisk(url(u"/one"_s)), State::Refused);
+    QCOMPARE(stateOnDisk(url(u"/two"_s)), State::Refused);
+    QCOMPARE(stateOnDisk(url(u"/three"_s)), State::None);
+
+    // In the page, the keys act on the entry open there, not on the list's current row.
+    goToRow(2);
+    list()->setCurrentIndex(model->index(0, 0));
+    browser()->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return browser()->focusProxy()->hasFocus(); }, 5000));
+    QTest::keyClick(browser()->focusProxy(), Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(stateOnDisk(url(u"/three"_s)), State::Submitted);
+    QCOMPARE(stateOnDisk(url(u"/one"_s)), State::Refused);
+    QTest::keyClick(browser()->focusProxy(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(stateOnDisk(url(u"/three"_s)), State::None);
 }
 
 TARVELO_TEST_MAIN(TestSubmissionTracking)
