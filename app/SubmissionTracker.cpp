@@ -102,7 +102,9 @@ void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fil
     connect(m_watcher, &SubmissionWatcher::submitted, this,
             [this](const QString &url, const QUrl &answer) { setStatus(url, int(State::Submitted), answer); });
     connect(m_watcher, &SubmissionWatcher::formReturned, this, [this](const QString &errorText) {
-        showMessage(errorText.isEmpty() ? u"Каталог вернул форму"_s : u"Каталог вернул форму: "_s + errorText);
+        // Shown for a while only: the page keeps the error beside the form, and the fill line comes back.
+        m_statusBar->showMessage(
+            errorText.isEmpty() ? u"Каталог вернул форму"_s : u"Каталог вернул форму: "_s + errorText, ReturnedFormMs);
     });
 }
 

@@ -39,6 +39,9 @@ public:
     using PathProvider = std::function<QString()>;
     using ProfileProvider = std::function<BlogProfile()>;
 
+    // How long the status line says that the directory returned the form.
+    static constexpr int ReturnedFormMs = 20000;
+
     // Hands the list panel its status model. The status file is the one beside the settings file that
     // `settingsPath` names at each reload.
     SubmissionTracker(PathProvider settingsPath, AgregatorListPanel *list, QStatusBar *statusBar, QWidget *window);

@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QUuid>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -42,7 +43,9 @@ SubmitWatch::SubmitWatch(QWebEnginePage *page, QObject *parent)
     if (page)
         page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
     m_pageModel->installLibrary(u":/qtwebchannel/qwebchannel.js"_s, true);
-    m_pageModel->installScript(u"submitWatch"_s, {{u"maxFields"_s, 200}}, true);
+    // Marks the messages that frames of another origin post to the top window as this watch's own.
+    const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_pageModel->installScript(u"submitWatch"_s, {{u"maxFields"_s, 200}, {u"token"_s, token}}, true);
     m_window.start();
 }
 

@@ -114,8 +114,11 @@ void SubmissionWatcher::onFormSent(const QStringList &fieldNames, bool navigates
     m_deadline.start();
     if (!navigates)
         m_poll.start();
-    else if (!m_loading && m_loadStarted.isValid() && m_loadStarted.elapsed() < NavigationReportMs)
-        m_settle.start(); // its answer has loaded already
+    else if (!m_loading && m_loadStarted.isValid() && m_loadStarted.elapsed() < NavigationReportMs) {
+        // Its answer has loaded already.
+        m_awaiting->failed = m_loadFailed;
+        m_settle.start();
+    }
 }
 
 void SubmissionWatcher::onLoadingChanged(const QWebEngineLoadingInfo &info)
@@ -141,8 +144,12 @@ void SubmissionWatcher::onLoadingChanged(const QWebEngineLoadingInfo &info)
     case QWebEngineLoadingInfo::LoadFailedStatus:
     case QWebEngineLoadingInfo::LoadStoppedStatus:
         m_loading = m_page && m_page->isLoading();
-        if (m_awaiting && m_awaiting->navigated && !m_loading)
+        // An error page or a server's error answer shows no form, but it is no sign of a submission.
+        m_loadFailed = info.status() == QWebEngineLoadingInfo::LoadFailedStatus;
+        if (m_awaiting && m_awaiting->navigated && !m_loading) {
+            m_awaiting->failed = m_loadFailed;
             m_settle.start();
+        }
         break;
     }
 }
@@ -160,6 +167,9 @@ void SubmissionWatcher::ask(bool final)
 {
     if (!m_awaiting)
         return;
+    // The final question's answer must not be outrun by a poll's.
+    if (final)
+        m_poll.stop();
     const int question = ++m_question;
     m_watch->inspect(mappingFields(), [self = QPointer(this), question, final](const FormAnswer &answer) {
         if (self && question == self->m_question)
@@ -175,6 +185,11 @@ void SubmissionWatcher::decide(const FormAnswer &answer, bool final)
         // Without an answer from the page nothing is marked; the deadline ends the wait.
         if (final && !m_deadline.isActive())
             stopAwaiting();
+        return;
+    }
+    if (m_awaiting->failed) {
+        stopAwaiting();
+        Q_EMIT answerFailed();
         return;
     }
     if (answer.shownFields.isEmpty()) {

@@ -56,6 +56,9 @@ Q_SIGNALS:
     void submitted(const QString &entryUrl, const QUrl &answer);
     // The directory showed the sent form again; `errorText` is what it says near the form, maybe nothing.
     void formReturned(const QString &errorText);
+    // The directory's answer to the entry's form failed to load or came with an error status: nothing is
+    // marked, the watch stays armed.
+    void answerFailed();
     // A form was sent that is not the entry's: no watch is armed, or the form holds no field of the mapping.
     void formIgnored();
 
@@ -70,6 +73,7 @@ private:
     {
         QSet<QString> sent; // the mapping's fields the form held, in upper case
         bool navigated = false;
+        bool failed = false; // the answer's load failed
     };
 
     void onFilled();
@@ -95,4 +99,5 @@ private:
     // The page's last load since the fill: the report of a sent form may come after its navigation began.
     QElapsedTimer m_loadStarted;
     bool m_loading = false;
+    bool m_loadFailed = false;
 };

@@ -77,8 +77,29 @@
         }
     }
 
+    // Frames of another origin have told what they show (submitWatch.js).
+    function scanRemoteFrames() {
+        const told = window.__tarveloFrameFields;
+        if (!told)
+            return;
+        for (const frame of document.querySelectorAll('iframe, frame')) {
+            const fields = told.get(frame.contentWindow);
+            if (!fields || !shown(frame))
+                continue;
+            for (const field of fields) {
+                const byName = wanted.get(upperAscii(field.name));
+                const name = byName !== undefined ? byName : wanted.get(upperAscii(field.id));
+                if (name === undefined || seen.has(name))
+                    continue;
+                seen.add(name);
+                answer.fields.push({ name: name, empty: field.empty });
+            }
+        }
+    }
+
     try {
         scan(document, 0);
+        scanRemoteFrames();
         if (firstForm)
             answer.error = errorNear(firstForm);
     } catch (e) {

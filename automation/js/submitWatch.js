@@ -2,11 +2,15 @@
 // hears every form's submit event first (capture phase on the window), also when a page script then
 // cancels the navigation and sends the form by itself, and tells the program which named text fields the
 // form held with a value. The program decides whether that was the entry's form.
+// A frame of another origin can reach neither the top document's script nor the channel: it posts its
+// reports, and the text fields it shows, to the top window, marked with args.token; the top document's
+// script takes them from there, and formAnswer.js reads the fields.
 // args.maxFields: the most fields reported for one form.
 (function (args) {
     'use strict';
 
     const maxFields = Number(args.maxFields) || 200;
+    const token = String(args.token || '');
     const maxName = 200;
     const textTypes = new Set(['text', 'email', 'url', 'search', 'tel', 'textarea']);
 
@@ -30,9 +34,27 @@
         }
     }
 
+    function reachesTop() {
+        try {
+            return typeof window.top.__tarveloSubmitWatch === 'function';
+        } catch (e) {
+            return false;
+        }
+    }
+
+    function post(message) {
+        message.tarveloSubmitWatch = token;
+        window.top.postMessage(message, '*');
+    }
+
     function send(report) {
         if (relayed(report))
             return;
+        if (window.top !== window && !reachesTop()) {
+            post({ kind: 'submit', report: report });
+            followAnswer();
+            return;
+        }
         if (watch) {
             watch.submitted(report.fields, report.address, report.navigates);
             return;
@@ -63,8 +85,75 @@
         return fields;
     }
 
-    if (window.top === window)
+    function text(value) {
+        return String(value == null ? '' : value).slice(0, maxName);
+    }
+
+    // The text fields on show in this document, for a frame of another origin.
+    function shownFields() {
+        const fields = [];
+        for (const field of document.querySelectorAll('input, textarea')) {
+            if (fields.length >= maxFields)
+                break;
+            if (!textTypes.has(field.type) || field.getClientRects().length === 0)
+                continue;
+            fields.push({ name: text(field.getAttribute('name')), id: text(field.id), empty: field.value === '' });
+        }
+        return fields;
+    }
+
+    function cleanReport(report) {
+        const fields = [];
+        const list = report && Array.isArray(report.fields) ? report.fields : [];
+        for (let i = 0; i < list.length && i < maxFields; ++i)
+            fields.push({ name: text(list[i] && list[i].name), id: text(list[i] && list[i].id) });
+        return { fields: fields, address: text(report && report.address), navigates: false };
+    }
+
+    if (window.top === window) {
         window.__tarveloSubmitWatch = send;
+        // What frames of other origins show, by their window.
+        const frameFields = window.__tarveloFrameFields = new Map();
+        window.addEventListener('message', function (event) {
+            const data = event.data;
+            if (!token || !data || data.tarveloSubmitWatch !== token || !event.source || event.source === window)
+                return;
+            if (data.kind === 'submit') {
+                send(cleanReport(data.report));
+            } else if (data.kind === 'fields' && Array.isArray(data.fields)) {
+                frameFields.set(event.source, data.fields.slice(0, maxFields).map(function (field) {
+                    return { name: text(field && field.name), id: text(field && field.id), empty: !!(field && field.empty) };
+                }));
+            }
+        }, true);
+    } else if (!reachesTop()) {
+        const tell = function () {
+            try {
+                post({ kind: 'fields', fields: shownFields() });
+            } catch (e) {
+                // The top window learns nothing of this frame then.
+            }
+        };
+        document.addEventListener('DOMContentLoaded', tell);
+        window.addEventListener('load', tell);
+    }
+
+    // A frame whose script answers a form in place tells what it shows for as long as the program waits
+    // for the answer.
+    function followAnswer() {
+        let left = 40;
+        const timer = setInterval(function () {
+            if (--left < 0) {
+                clearInterval(timer);
+                return;
+            }
+            try {
+                post({ kind: 'fields', fields: shownFields() });
+            } catch (e) {
+                clearInterval(timer);
+            }
+        }, 400);
+    }
 
     // A submission counts only once the author has clicked or pressed a key in this document, or in the
     // top document of the same origin: a page that sends its form by itself is not the author sending it.

@@ -56,6 +56,9 @@ const QByteArray SelfSendScript
 const QByteArray LeavePromptScript
     = "<script>addEventListener('beforeunload', function (e) { e.preventDefault(); e.returnValue = ''; });</script>";
 // A page script that stops the navigation, posts the form itself and puts a message in its place.
+// A frame of another origin sends its form when the page asks it to: the test cannot reach into it.
+const QByteArray RemoteFrameScript = "<script>window.addEventListener('message', function (e) {"
+                                     "if (e.data === 'go') document.getElementById('f').requestSubmit(); });</script>";
 const QByteArray FetchScript
     = "<script>document.getElementById('f').addEventListener('submit', function (e) {"
       "e.preventDefault(); fetch('/fetch-post', {method: 'POST', body: new FormData(e.target)})"
@@ -108,6 +111,8 @@ private:
     }
 
     TestHttpServer m_server;
+    // Another origin: the same loopback address on another port.
+    TestHttpServer m_otherServer;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TfrmMain> m_window;
     // The entry path of the page-behaviour row running.
@@ -146,10 +151,24 @@ void TestSubmissionTracking::initTestCase()
     m_server.setPage(u"/framed"_s, "<!doctype html><iframe id=frame src=/framed-inner></iframe>");
     m_server.setPage(u"/framed-inner"_s, form("/framed-thanks", "<input name=site_url value=http://blog.example/>"));
     m_server.setPage(u"/framed-thanks"_s, Thanks);
+    QVERIFY(m_otherServer.listen());
+    m_server.setPage(u"/framed-other"_s,
+                     "<!doctype html><iframe id=frame src=" + m_otherServer.url(u"/inner"_s).toEncoded()
+                         + "></iframe>");
+    m_otherServer.setPage(u"/inner"_s,
+                          form("/inner-thanks", "<input name=site_url value=http://blog.example/>", RemoteFrameScript));
+    m_otherServer.setPage(u"/inner-thanks"_s, Thanks);
+    m_server.setPage(u"/framed-other-retry"_s,
+                     "<!doctype html><iframe id=frame src=" + m_otherServer.url(u"/inner-retry"_s).toEncoded()
+                         + "></iframe>");
+    m_otherServer.setPage(u"/inner-retry"_s,
+                          form("/inner-retry", "<input name=site_url value=http://blog.example/>", RemoteFrameScript));
     m_server.setPage(u"/linked"_s,
                      form("/linked-thanks", "<input name=site_url>", "<a id=rules href=/rules>Правила</a>"));
     m_server.setPage(u"/rules"_s, "<!doctype html><p>Правила каталога</p>");
     m_server.setPage(u"/linked-thanks"_s, Thanks);
+    m_server.setPage(u"/broken"_s, form("/broken-answer", "<input name=site_url>"));
+    m_server.setPage(u"/broken-answer"_s, "<!doctype html><p>Internal Server Error</p>", 500);
     m_server.setPage(u"/other-host"_s, form("/other-thanks", "<input name=site_url value=http://blog.example/>"));
     m_server.setPage(u"/other-thanks"_s, Thanks);
 }
@@ -165,6 +184,7 @@ void TestSubmissionTracking::cleanup()
     m_window.reset();
     m_dir.reset();
     m_server.releaseHeld();
+    m_otherServer.releaseHeld();
     HealthCheckWindow::setAutoExportPath({});
 }
 
@@ -383,6 +403,14 @@ void TestSubmissionTracking::pageBehaviours_data()
         << QStringList{u"until:!!document.getElementById('frame').contentDocument.getElementById('go')"_s, u"author:"_s,
                        u"js:document.getElementById('frame').contentDocument.getElementById('go').click()"_s}
         << submitted << QString();
+    QTest::newRow("form in a frame of another origin")
+        << u"/framed-other"_s << none
+        << QStringList{u"js:document.getElementById('frame').contentWindow.postMessage('go', '*')"_s} << submitted
+        << QString();
+    QTest::newRow("same form returned in a frame of another origin")
+        << u"/framed-other-retry"_s << none
+        << QStringList{u"js:document.getElementById('frame').contentWindow.postMessage('go', '*')"_s} << none
+        << u"Каталог вернул форму"_s;
     QTest::newRow("link to the rules page, Back, submit")
         << u"/linked"_s << none
         << QStringList{u"click:rules"_s,
@@ -395,6 +423,8 @@ void TestSubmissionTracking::pageBehaviours_data()
     QTest::newRow("another host's form submitted after leaving")
         << u"/nav"_s << none << QStringList{u"open:/other-host"_s, u"shown:/other-host"_s, u"click:go"_s} << none
         << QString();
+    QTest::newRow("the directory answers with a server error")
+        << u"/broken"_s << none << QStringList{u"click:go"_s, u"shown:/broken-answer"_s} << none << QString();
     QTest::newRow("undo after a false mark")
         << u"/nav"_s << int(State::Refused) << QStringList{u"click:go"_s, u"marked:"_s, u"undo:"_s}
         << int(State::Refused) << QString();
@@ -418,6 +448,7 @@ void TestSubmissionTracking::pageBehaviours()
     createWindow({entry});
     QSignalSpy ignored(watcher(), &SubmissionWatcher::formIgnored);
     QSignalSpy returned(watcher(), &SubmissionWatcher::formReturned);
+    QSignalSpy failed(watcher(), &SubmissionWatcher::answerFailed);
     goToRow(0);
     QCOMPARE(watcher()->armedEntry().value_or(QString()), url(entry));
     for (const QString &step : std::as_const(steps)) {
@@ -443,7 +474,8 @@ void TestSubmissionTracking::pageBehaviours()
         return;
     }
     if (message.isEmpty()) {
-        QTRY_COMPARE_WITH_TIMEOUT(ignored.size(), 1, 20000);
+        // Heard, and not counted: not the entry's form, or an answer that failed.
+        QTRY_COMPARE_WITH_TIMEOUT(ignored.size() + failed.size(), 1, 20000);
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 1, SubmissionWatcher::AnswerMs + 5000);
         QCOMPARE(m_window->findChild<QStatusBar *>(u"StatusBar"_s)->currentMessage(), message);
