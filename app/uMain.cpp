@@ -5,6 +5,7 @@
 #include "BrowserPanel.h"
 #include "CatalogueCommands.h"
 #include "ErrorReporter.h"
+#include "FeedCommands.h"
 #include "FillCommands.h"
 #include "FillStatusPresenter.h"
 #include "FocusFrameStyle.h"
@@ -86,6 +87,7 @@ void TfrmMain::createTracking()
     m_submissionTracker->addCommands(catalogueMenu(), actGoToSite,
                                      [this] { return m_agregatorList ? *m_agregatorList : AgregatorList(); });
     connect(actINILoad, &QAction::triggered, m_submissionTracker, &SubmissionTracker::reload);
+    new FeedCommands(catalogueMenu(), m_profileGroup, [this] { return m_settingsFileCommand->folder(); }, this);
 }
 
 void TfrmMain::FormCreate()
