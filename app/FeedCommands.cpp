@@ -4,23 +4,30 @@
 #include "FeedCheckWindow.h"
 #include "Named.h"
 #include "ProfileGroup.h"
+#include "SettingsFileCommand.h"
+#include "StatusExportCommand.h"
+#include "SubmissionTracker.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
 
-FeedCommands::FeedCommands(QMenu *catalogueMenu, ProfileGroup *profile, FolderProvider folder, QWidget *window)
+FeedCommands::FeedCommands(const Parts &parts, QMainWindow *window)
     : QObject(window)
-    , m_profile(profile)
-    , m_folder(std::move(folder))
+    , m_parts(parts)
     , m_window(window)
 {
     auto *check = named(new QAction(u"Проверить ленту"_s, window), u"actCheckFeed"_s);
     connect(check, &QAction::triggered, this, ErrorReporter::guarded(this, &FeedCommands::checkFeed));
-    connect(profile, &ProfileGroup::checkFeedRequested, check, &QAction::trigger);
-    catalogueMenu->addAction(check);
+    connect(parts.profile, &ProfileGroup::checkFeedRequested, check, &QAction::trigger);
+    parts.catalogueMenu->addAction(check);
+
+    const auto entries
+        = [catalogue = parts.catalogue] { return catalogue ? catalogue().entries() : QList<TRSSAgregator>(); };
+    new StatusExportCommand(parts.catalogueMenu, parts.tracker->store(), entries, window->statusBar(), window);
     window->installEventFilter(this);
 }
 
@@ -36,6 +43,6 @@ void FeedCommands::checkFeed()
 {
     if (!m_feedCheck)
         m_feedCheck = new FeedCheckWindow(m_window);
-    const BlogProfile profile = m_profile->profile();
-    m_feedCheck->start({profile.url, profile.rssUrl, profile.title, m_folder ? m_folder() : QString()});
+    const BlogProfile profile = m_parts.profile->profile();
+    m_feedCheck->start({profile.url, profile.rssUrl, profile.title, m_parts.settingsFile->folder()});
 }

@@ -17,6 +17,11 @@ struct SubmissionStatus
 
     State state = State::None;
     QDate date;
+    // The directory's page that showed the outcome: its answer to a submission, or the listing page the
+    // blog was found on. Empty when none was seen.
+    QString page;
+    // The day the listing page was last looked at, found or not; invalid before the first look.
+    QDate checked;
 
     bool isNone() const { return state == State::None; }
     bool operator==(const SubmissionStatus &) const = default;

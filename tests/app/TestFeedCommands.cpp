@@ -2,14 +2,17 @@
 #include "FeedCheckWindow.h"
 #include "ModalAnswerer.h"
 #include "SampleSettings.h"
+#include "StatusExportCommand.h"
 #include "TestUtil.h"
 #include "uMain.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -29,8 +32,12 @@ private slots:
     void samplePassesOffline_data();
     void samplePassesOffline();
     void buttonChecksWhatTheEditsHold();
+    void exportWritesEveryEntry();
+    void exportRefusedIsShown();
 
 private:
+    // A settings file with three catalogue entries, and a status file for two of them.
+    QString writeCatalogueWithStatuses();
     // Runs the check through `trigger` and returns the window's lines once it has finished.
     QStringList runCheck(const std::function<void()> &trigger);
 
@@ -129,6 +136,68 @@ void TestFeedCommands::buttonChecksWhatTheEditsHold()
     QVERIFY2(all.contains(u"Предупреждение: Страница блога не объявляет ленту"_s), qPrintable(all));
     QVERIFY2(all.contains(u"В порядке: Адрес блога: файл"_s), qPrintable(all));
     QVERIFY2(!all.contains(u"RSS 2.0"_s), qPrintable(all));
+}
+
+QString TestFeedCommands::writeCatalogueWithStatuses()
+{
+    const QString settings = m_dir->filePath(u"Tarvelo.ini"_s);
+    const QByteArray ini = "[BLOG]\r\nURL=https://blog.example.org/\r\nRSSURL=https://blog.example.org/feed\r\n"
+                           "[SITE1]\r\nurl=https://one.example/add\r\n"
+                           "[SITE2]\r\nurl=https://two.example/add?a=1,b=2\r\n"
+                           "[SITE3]\r\nurl=https://three.example/add\r\n";
+    const QByteArray statuses = R"({"format": 1, "statuses": {
+        "https://two.example/add?a=1,b=2": {"status": "submitted", "date": "2026-12-16",
+                                            "page": "ответ: \"принято\",\nспасибо", "checked": "2026-12-18"},
+        "https://three.example/add": {"status": "refused", "date": "2026-12-01"},
+        "https://gone.example/add": {"status": "submitted", "date": "2026-11-01"}}})";
+    if (!TestUtil::writeFile(settings, ini)
+        || !TestUtil::writeFile(m_dir->filePath(u"Tarvelo.status.json"_s), statuses))
+        return {};
+    return settings;
+}
+
+void TestFeedCommands::exportWritesEveryEntry()
+{
+    const QString settings = writeCatalogueWithStatuses();
+    QVERIFY(!settings.isEmpty());
+    ModalAnswerer answerer;
+    m_window = std::make_unique<TfrmMain>(SettingsLocation(settings));
+    QVERIFY(answerer.shown.isEmpty());
+    auto *action = m_window->findChild<QAction *>(u"actExportStatuses"_s);
+    QVERIFY(action);
+    QCOMPARE(action->text(), u"Экспорт статусов в CSV…"_s);
+    QVERIFY(m_window->findChild<QMenu *>(u"mnuCatalogue"_s)->actions().contains(action));
+
+    const QString csv = m_dir->filePath(u"statuses.csv"_s);
+    StatusExportCommand::setAutoExportPath(csv);
+    action->trigger();
+    StatusExportCommand::setAutoExportPath({});
+    QVERIFY(answerer.shown.isEmpty());
+    const QByteArray expected = "\xEF\xBB\xBF"
+                                "\"Адрес\",\"Статус\",\"Дата статуса\",\"Ответ или страница с публикацией\","
+                                "\"Последняя проверка публикации\"\r\n"
+                                "\"https://one.example/add\",\"\",\"\",\"\",\"\"\r\n"
+                                "\"https://two.example/add?a=1,b=2\",\"отправлено\",\"16.12.2026\","
+                                "\"ответ: \"\"принято\"\",\nспасибо\",\"18.12.2026\"\r\n"
+                                "\"https://three.example/add\",\"отклонено\",\"01.12.2026\",\"\",\"\"\r\n";
+    QCOMPARE(TestUtil::readFile(csv), expected);
+    QVERIFY2(m_window->statusBar()->currentMessage().contains(u"statuses.csv"_s),
+             qPrintable(m_window->statusBar()->currentMessage()));
+}
+
+void TestFeedCommands::exportRefusedIsShown()
+{
+    const QString settings = writeCatalogueWithStatuses();
+    QVERIFY(!settings.isEmpty());
+    ModalAnswerer answerer;
+    m_window = std::make_unique<TfrmMain>(SettingsLocation(settings));
+    // A folder stands where the file would go.
+    StatusExportCommand::setAutoExportPath(m_dir->path());
+    m_window->findChild<QAction *>(u"actExportStatuses"_s)->trigger();
+    StatusExportCommand::setAutoExportPath({});
+    QCOMPARE(answerer.shown.size(), 1);
+    QVERIFY2(answerer.shown.first().text.contains(QDir::toNativeSeparators(m_dir->path())),
+             qPrintable(answerer.shown.first().text));
 }
 
 TARVELO_TEST_MAIN(TestFeedCommands)

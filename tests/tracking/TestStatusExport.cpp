@@ -1,0 +1,75 @@
+#include "CsvWriter.h"
+#include "StatusExport.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using State = SubmissionStatus::State;
+
+Q_DECLARE_METATYPE(SubmissionStatus)
+
+// The status export's table: one row per catalogue entry in catalogue order, the status file's values in
+// its columns, nothing for entries without a status and nothing for statuses of urls the catalogue lacks.
+class TestStatusExport final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rows_data();
+    void rows();
+    void quotingInTheFile();
+};
+
+void TestStatusExport::rows_data()
+{
+    QTest::addColumn<SubmissionStatus>("status");
+    QTest::addColumn<QStringList>("expected");
+
+    const QDate day(2026, 12, 16);
+    QTest::newRow("no status") << SubmissionStatus() << QStringList{u"a"_s, {}, {}, {}, {}};
+    QTest::newRow("submitted") << SubmissionStatus{State::Submitted, day, {}, {}}
+                               << QStringList{u"a"_s, u"отправлено"_s, u"16.12.2026"_s, {}, {}};
+    QTest::newRow("submitted, answer, checked")
+        << SubmissionStatus{State::Submitted, day, u"https://d.example/thanks"_s, QDate(2026, 12, 20)}
+        << QStringList{u"a"_s, u"отправлено"_s, u"16.12.2026"_s, u"https://d.example/thanks"_s, u"20.12.2026"_s};
+    QTest::newRow("refused") << SubmissionStatus{State::Refused, day, {}, {}}
+                             << QStringList{u"a"_s, u"отклонено"_s, u"16.12.2026"_s, {}, {}};
+    QTest::newRow("dead") << SubmissionStatus{State::Dead, day, {}, {}}
+                          << QStringList{u"a"_s, u"не работает"_s, u"16.12.2026"_s, {}, {}};
+}
+
+void TestStatusExport::rows()
+{
+    QFETCH(SubmissionStatus, status);
+    QFETCH(QStringList, expected);
+
+    SubmissionStatusStore::Statuses statuses;
+    if (!status.isNone())
+        statuses.insert(u"a"_s, status);
+    statuses.insert(u"gone"_s, SubmissionStatus{State::Submitted, QDate(2026, 1, 1), {}, {}});
+    const QList<QStringList> table = StatusExport::rows({TRSSAgregator{u"a"_s}, TRSSAgregator{u"b"_s}}, statuses);
+
+    QCOMPARE(table.size(), 3);
+    QCOMPARE(table.at(0), StatusExport::header());
+    QCOMPARE(table.at(0).size(), 5);
+    QCOMPARE(table.at(1), expected);
+    QCOMPARE(table.at(2), (QStringList{u"b"_s, {}, {}, {}, {}}));
+}
+
+void TestStatusExport::quotingInTheFile()
+{
+    SubmissionStatusStore::Statuses statuses;
+    statuses.insert(u"https://d.example/add?a=1,b=2"_s,
+                    SubmissionStatus{State::Submitted, QDate(2026, 12, 16), u"ответ: \"принято\",\r\nспасибо"_s, {}});
+    const QByteArray csv
+        = CsvWriter::text(StatusExport::rows({TRSSAgregator{u"https://d.example/add?a=1,b=2"_s}}, statuses));
+    const QByteArray expected = "\xEF\xBB\xBF"
+                                "\"Адрес\",\"Статус\",\"Дата статуса\",\"Ответ или страница с публикацией\","
+                                "\"Последняя проверка публикации\"\r\n"
+                                "\"https://d.example/add?a=1,b=2\",\"отправлено\",\"16.12.2026\","
+                                "\"ответ: \"\"принято\"\",\r\nспасибо\",\"\"\r\n";
+    QCOMPARE(csv, expected);
+}
+
+QTEST_APPLESS_MAIN(TestStatusExport)
+#include "TestStatusExport.moc"
