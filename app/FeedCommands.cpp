@@ -1,6 +1,7 @@
 #include "FeedCommands.h"
 
 #include "ErrorReporter.h"
+#include "FeedAddressChange.h"
 #include "FeedCheckWindow.h"
 #include "Named.h"
 #include "ProfileGroup.h"
@@ -15,19 +16,23 @@
 
 using namespace Qt::StringLiterals;
 
-FeedCommands::FeedCommands(const Parts &parts, QMainWindow *window)
-    : QObject(window)
+FeedCommands::FeedCommands(const Parts &parts)
+    : QObject(parts.window)
     , m_parts(parts)
-    , m_window(window)
+    , m_window(parts.window)
 {
+    QMainWindow *window = parts.window;
     auto *check = named(new QAction(u"Проверить ленту"_s, window), u"actCheckFeed"_s);
     connect(check, &QAction::triggered, this, ErrorReporter::guarded(this, &FeedCommands::checkFeed));
     connect(parts.profile, &ProfileGroup::checkFeedRequested, check, &QAction::trigger);
     parts.catalogueMenu->addAction(check);
 
-    const auto entries
-        = [catalogue = parts.catalogue] { return catalogue ? catalogue().entries() : QList<TRSSAgregator>(); };
+    const auto entries = [catalogue = parts.catalogue] {
+        const AgregatorList *list = catalogue ? catalogue() : nullptr;
+        return list ? list->entries() : QList<TRSSAgregator>();
+    };
     new StatusExportCommand(parts.catalogueMenu, parts.tracker->store(), entries, window->statusBar(), window);
+    new FeedAddressChange(parts.profile, parts.load, parts.save, parts.tracker->store(), window);
     window->installEventFilter(this);
 }
 

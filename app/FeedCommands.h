@@ -10,14 +10,16 @@
 
 class FeedCheckWindow;
 class ProfileGroup;
+class QAction;
 class QMainWindow;
 class QMenu;
 class SettingsFileCommand;
 class SubmissionTracker;
 
 // The window's commands about the blog's feed and where it is listed: "Проверить ленту" in the catalogue
-// menu and on the button beside the feed address, and "Экспорт статусов в CSV…". The check runs on the
-// profile as the edits hold it, relative addresses taken from the settings file's folder.
+// menu and on the button beside the feed address, "Экспорт статусов в CSV…", and the question after a save
+// that changed the feed's address. The check runs on the profile as the edits hold it, relative addresses
+// taken from the settings file's folder.
 class FeedCommands final : public QObject
 {
     Q_OBJECT
@@ -31,10 +33,16 @@ public:
         ProfileGroup *profile;
         SettingsFileCommand *settingsFile;
         SubmissionTracker *tracker;
-        std::function<AgregatorList()> catalogue;
+        // The window's load and save of the settings file, followed for a change of the feed's address.
+        QAction *load;
+        QAction *save;
+        // The catalogue as loaded now; none once the window has let it go.
+        std::function<const AgregatorList *()> catalogue;
+        // The window itself; the commands' dialogs and windows belong to it.
+        QMainWindow *window;
     };
 
-    FeedCommands(const Parts &parts, QMainWindow *window);
+    explicit FeedCommands(const Parts &parts);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

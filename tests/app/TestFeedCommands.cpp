@@ -3,11 +3,13 @@
 #include "ModalAnswerer.h"
 #include "SampleSettings.h"
 #include "StatusExportCommand.h"
+#include "SubmissionStatusStore.h"
 #include "TestUtil.h"
 #include "uMain.h"
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -15,6 +17,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <memory>
 
@@ -34,8 +37,17 @@ private slots:
     void buttonChecksWhatTheEditsHold();
     void exportWritesEveryEntry();
     void exportRefusedIsShown();
+    void addressChangeAsks_data();
+    void addressChangeAsks();
+    void saveWithoutAddressChangeAsksNothing();
+    void nextUnsubmittedTakesNeedsUpdate();
+    void newStatesHaveShortcutsAndCount();
 
 private:
+    // Four directories whose pages are files beside the settings: submitted, published, refused, none.
+    QString writeStatesCatalogue(const QByteArray &states);
+    SubmissionStatus::State stateOf(const QString &url) const;
+    QTreeView *list() const { return m_window->findChild<QTreeView *>(u"gRSS"_s); }
     // A settings file with three catalogue entries, and a status file for two of them.
     QString writeCatalogueWithStatuses();
     // Runs the check through `trigger` and returns the window's lines once it has finished.
@@ -198,6 +210,152 @@ void TestFeedCommands::exportRefusedIsShown()
     QCOMPARE(answerer.shown.size(), 1);
     QVERIFY2(answerer.shown.first().text.contains(QDir::toNativeSeparators(m_dir->path())),
              qPrintable(answerer.shown.first().text));
+}
+
+QString TestFeedCommands::writeStatesCatalogue(const QByteArray &states)
+{
+    const QString settings = m_dir->filePath(u"Tarvelo.ini"_s);
+    QByteArray ini
+        = "[BLOG]\r\nURL=https://blog.example.org/\r\nTITLE=Blog\r\nRSSURL=https://blog.example.org/feed\r\n";
+    for (const char *name : {"one", "two", "three", "four"}) {
+        ini += "[SITE" + QByteArray::number(ini.count("[SITE") + 1) + "]\r\nurl=" + name + ".html\r\n";
+        if (!TestUtil::writeFile(m_dir->filePath(QString::fromLatin1(name) + u".html"_s),
+                                 "<html><body>form</body></html>"))
+            return {};
+    }
+    const QByteArray json = "{\"format\": 1, \"statuses\": {" + states + "}}";
+    if (!TestUtil::writeFile(settings, ini) || !TestUtil::writeFile(m_dir->filePath(u"Tarvelo.status.json"_s), json))
+        return {};
+    return settings;
+}
+
+SubmissionStatus::State TestFeedCommands::stateOf(const QString &url) const
+{
+    // From the file: what the next start will show.
+    SubmissionStatusStore store(m_dir->filePath(u"Tarvelo.status.json"_s));
+    store.load();
+    return store.status(url).state;
+}
+
+void TestFeedCommands::addressChangeAsks_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("feed address, yes") << u"edtRSSURL"_s << u"Да"_s << true;
+    QTest::newRow("feed address, no") << u"edtRSSURL"_s << u"Нет"_s << false;
+    QTest::newRow("blog address, yes") << u"edtURL"_s << u"Да"_s << true;
+}
+
+void TestFeedCommands::addressChangeAsks()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, answer);
+    QFETCH(bool, marked);
+    using State = SubmissionStatus::State;
+    const QString settings = writeStatesCatalogue(R"("one.html": {"status": "submitted", "date": "2026-12-01"},
+        "two.html": {"status": "published", "date": "2026-12-02"},
+        "three.html": {"status": "refused", "date": "2026-12-03"})");
+    QVERIFY(!settings.isEmpty());
+    ModalAnswerer answerer(answer);
+    m_window = std::make_unique<TfrmMain>(SettingsLocation(settings));
+    QVERIFY(answerer.shown.isEmpty());
+
+    m_window->findChild<QLineEdit *>(edit)->setText(u"https://new.example.org/"_s);
+    m_window->findChild<QAction *>(u"actINISave"_s)->trigger();
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.first().text,
+             u"Адрес ленты изменился. Отметить каталоги с прежним адресом (2) как требующие обновления?"_s);
+    QCOMPARE(answerer.shown.first().buttons, (QStringList{u"Да"_s, u"Нет"_s}));
+    // Saved either way.
+    QVERIFY(TestUtil::readFile(settings).contains("https://new.example.org/"));
+    QCOMPARE(stateOf(u"one.html"_s), marked ? State::NeedsUpdate : State::Submitted);
+    QCOMPARE(stateOf(u"two.html"_s), marked ? State::NeedsUpdate : State::Published);
+    QCOMPARE(stateOf(u"three.html"_s), State::Refused);
+    QCOMPARE(stateOf(u"four.html"_s), State::None);
+
+    // The next save of the same addresses asks nothing.
+    m_window->findChild<QLineEdit *>(u"edtTitle"_s)->setText(u"Другое название"_s);
+    m_window->findChild<QAction *>(u"actINISave"_s)->trigger();
+    QCOMPARE(answerer.shown.size(), 1);
+}
+
+void TestFeedCommands::saveWithoutAddressChangeAsksNothing()
+{
+    const QString settings = writeStatesCatalogue(R"("one.html": {"status": "submitted", "date": "2026-12-01"})");
+    QVERIFY(!settings.isEmpty());
+    ModalAnswerer answerer;
+    m_window = std::make_unique<TfrmMain>(SettingsLocation(settings));
+    m_window->findChild<QLineEdit *>(u"edtKeys"_s)->setText(u"а,б"_s);
+    m_window->findChild<QAction *>(u"actINISave"_s)->trigger();
+    QVERIFY(TestUtil::readFile(settings).contains("KEYS="));
+    QVERIFY(answerer.shown.isEmpty());
+    // A changed address with nothing sent under the old one: nothing to ask either.
+    QVERIFY(TestUtil::writeFile(m_dir->filePath(u"Tarvelo.status.json"_s), R"({"format": 1, "statuses": {}})"));
+    m_window->findChild<QAction *>(u"actINILoad"_s)->trigger();
+    m_window->findChild<QLineEdit *>(u"edtRSSURL"_s)->setText(u"https://new.example.org/feed"_s);
+    m_window->findChild<QAction *>(u"actINISave"_s)->trigger();
+    QVERIFY(answerer.shown.isEmpty());
+    QCOMPARE(stateOf(u"one.html"_s), SubmissionStatus::State::None);
+}
+
+void TestFeedCommands::nextUnsubmittedTakesNeedsUpdate()
+{
+    const QString settings = writeStatesCatalogue(R"("one.html": {"status": "submitted", "date": "2026-12-01"},
+        "two.html": {"status": "needs-update", "date": "2026-12-02"},
+        "three.html": {"status": "published", "date": "2026-12-03"})");
+    QVERIFY(!settings.isEmpty());
+    ModalAnswerer answerer;
+    m_window = std::make_unique<TfrmMain>(SettingsLocation(settings));
+    auto *next = m_window->findChild<QAction *>(u"actNextUnsubmitted"_s);
+    list()->setCurrentIndex(list()->model()->index(0, 0));
+    next->trigger();
+    QCOMPARE(list()->currentIndex().row(), 1);
+    // Published is not unsubmitted; the entry without a status is.
+    next->trigger();
+    QCOMPARE(list()->currentIndex().row(), 3);
+    next->trigger();
+    QCOMPARE(list()->currentIndex().row(), 1);
+}
+
+void TestFeedCommands::newStatesHaveShortcutsAndCount()
+{
+    using State = SubmissionStatus::State;
+    const QString settings = writeStatesCatalogue(R"("one.html": {"status": "published", "date": "2026-12-01"})");
+    QVERIFY(!settings.isEmpty());
+    ModalAnswerer answerer;
+    m_window = std::make_unique<TfrmMain>(SettingsLocation(settings));
+    auto *published = m_window->findChild<QLabel *>(u"lblPublished"_s);
+    QVERIFY(published);
+    QCOMPARE(published->text(), u"Опубликовано: 1"_s);
+    QCOMPARE(published->accessibleName(), u"Опубликовано: 1"_s);
+
+    auto *markPublished = m_window->findChild<QAction *>(u"actStatusPublished"_s);
+    auto *markNeedsUpdate = m_window->findChild<QAction *>(u"actStatusNeedsUpdate"_s);
+    QVERIFY(markPublished && markNeedsUpdate);
+    QCOMPARE(markPublished->text(), u"Опубликовано"_s);
+    QCOMPARE(markPublished->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_4));
+    QCOMPARE(markNeedsUpdate->text(), u"Нужно обновить"_s);
+    QCOMPARE(markNeedsUpdate->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_5));
+
+    list()->setCurrentIndex(list()->model()->index(1, 0));
+    markPublished->trigger();
+    QCOMPARE(published->text(), u"Опубликовано: 2"_s);
+    QCOMPARE(stateOf(u"two.html"_s), State::Published);
+    const QModelIndex two = list()->model()->index(1, 0);
+    QVERIFY(!two.data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY2(two.data(Qt::ToolTipRole).toString().contains(u"опубликовано"_s),
+             qPrintable(two.data(Qt::ToolTipRole).toString()));
+
+    markNeedsUpdate->trigger();
+    QCOMPARE(published->text(), u"Опубликовано: 1"_s);
+    QCOMPARE(stateOf(u"two.html"_s), State::NeedsUpdate);
+    QVERIFY2(two.data(Qt::ToolTipRole).toString().contains(u"нужно обновить"_s),
+             qPrintable(two.data(Qt::ToolTipRole).toString()));
+    // The file's key for each new state, as other versions read it.
+    const QByteArray file = TestUtil::readFile(m_dir->filePath(u"Tarvelo.status.json"_s));
+    QVERIFY2(file.contains(R"("two.html": {"status": "needs-update")"), file.constData());
+    QVERIFY2(file.contains(R"("one.html": {"status": "published")"), file.constData());
 }
 
 TARVELO_TEST_MAIN(TestFeedCommands)

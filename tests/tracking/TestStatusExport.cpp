@@ -8,6 +8,17 @@ using State = SubmissionStatus::State;
 
 Q_DECLARE_METATYPE(SubmissionStatus)
 
+namespace {
+
+TRSSAgregator entry(const QString &url)
+{
+    TRSSAgregator entry;
+    entry.url = url;
+    return entry;
+}
+
+} // namespace
+
 // The status export's table: one row per catalogue entry in catalogue order, the status file's values in
 // its columns, nothing for entries without a status and nothing for statuses of urls the catalogue lacks.
 class TestStatusExport final : public QObject
@@ -34,6 +45,11 @@ void TestStatusExport::rows_data()
         << QStringList{u"a"_s, u"отправлено"_s, u"16.12.2026"_s, u"https://d.example/thanks"_s, u"20.12.2026"_s};
     QTest::newRow("refused") << SubmissionStatus{State::Refused, day, {}, {}}
                              << QStringList{u"a"_s, u"отклонено"_s, u"16.12.2026"_s, {}, {}};
+    QTest::newRow("published, listing page")
+        << SubmissionStatus{State::Published, day, u"https://d.example/cat/travel"_s, day}
+        << QStringList{u"a"_s, u"опубликовано"_s, u"16.12.2026"_s, u"https://d.example/cat/travel"_s, u"16.12.2026"_s};
+    QTest::newRow("needs update") << SubmissionStatus{State::NeedsUpdate, day, {}, {}}
+                                  << QStringList{u"a"_s, u"нужно обновить"_s, u"16.12.2026"_s, {}, {}};
     QTest::newRow("dead") << SubmissionStatus{State::Dead, day, {}, {}}
                           << QStringList{u"a"_s, u"не работает"_s, u"16.12.2026"_s, {}, {}};
 }
@@ -47,7 +63,7 @@ void TestStatusExport::rows()
     if (!status.isNone())
         statuses.insert(u"a"_s, status);
     statuses.insert(u"gone"_s, SubmissionStatus{State::Submitted, QDate(2026, 1, 1), {}, {}});
-    const QList<QStringList> table = StatusExport::rows({TRSSAgregator{u"a"_s}, TRSSAgregator{u"b"_s}}, statuses);
+    const QList<QStringList> table = StatusExport::rows({entry(u"a"_s), entry(u"b"_s)}, statuses);
 
     QCOMPARE(table.size(), 3);
     QCOMPARE(table.at(0), StatusExport::header());
@@ -61,8 +77,7 @@ void TestStatusExport::quotingInTheFile()
     SubmissionStatusStore::Statuses statuses;
     statuses.insert(u"https://d.example/add?a=1,b=2"_s,
                     SubmissionStatus{State::Submitted, QDate(2026, 12, 16), u"ответ: \"принято\",\r\nспасибо"_s, {}});
-    const QByteArray csv
-        = CsvWriter::text(StatusExport::rows({TRSSAgregator{u"https://d.example/add?a=1,b=2"_s}}, statuses));
+    const QByteArray csv = CsvWriter::text(StatusExport::rows({entry(u"https://d.example/add?a=1,b=2"_s)}, statuses));
     const QByteArray expected = "\xEF\xBB\xBF"
                                 "\"Адрес\",\"Статус\",\"Дата статуса\",\"Ответ или страница с публикацией\","
                                 "\"Последняя проверка публикации\"\r\n"
