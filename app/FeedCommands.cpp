@@ -1,8 +1,10 @@
 #include "FeedCommands.h"
 
+#include "AgregatorListPanel.h"
 #include "ErrorReporter.h"
 #include "FeedAddressChange.h"
 #include "FeedCheckWindow.h"
+#include "ListingCheckCommand.h"
 #include "Named.h"
 #include "ProfileGroup.h"
 #include "SettingsFileCommand.h"
@@ -31,6 +33,9 @@ FeedCommands::FeedCommands(const Parts &parts)
         const AgregatorList *list = catalogue ? catalogue() : nullptr;
         return list ? list->entries() : QList<TRSSAgregator>();
     };
+    m_listing = new ListingCheckCommand(
+        parts.catalogueMenu, parts.list->menu(), parts.tracker->store(), parts.catalogue,
+        [profile = parts.profile] { return profile->profile(); }, window);
     new StatusExportCommand(parts.catalogueMenu, parts.tracker->store(), entries, window->statusBar(), window);
     new FeedAddressChange(parts.profile, parts.load, parts.save, parts.tracker->store(), window);
     window->installEventFilter(this);
@@ -39,8 +44,11 @@ FeedCommands::FeedCommands(const Parts &parts)
 bool FeedCommands::eventFilter(QObject *watched, QEvent *event)
 {
     // The findings window is a top-level window of its own: it would keep the program running.
-    if (watched == m_window && event->type() == QEvent::Close && m_feedCheck)
-        m_feedCheck->close();
+    if (watched == m_window && event->type() == QEvent::Close) {
+        if (m_feedCheck)
+            m_feedCheck->close();
+        m_listing->closeWindow();
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -8,7 +8,9 @@
 
 #include <functional>
 
+class AgregatorListPanel;
 class FeedCheckWindow;
+class ListingCheckCommand;
 class ProfileGroup;
 class QAction;
 class QMainWindow;
@@ -17,7 +19,8 @@ class SettingsFileCommand;
 class SubmissionTracker;
 
 // The window's commands about the blog's feed and where it is listed: "Проверить ленту" in the catalogue
-// menu and on the button beside the feed address, "Экспорт статусов в CSV…", and the question after a save
+// menu and on the button beside the feed address, "Проверить публикацию", "Экспорт статусов в CSV…", and
+// the question after a save
 // that changed the feed's address. The check runs on the profile as the edits hold it, relative addresses
 // taken from the settings file's folder.
 class FeedCommands final : public QObject
@@ -33,6 +36,7 @@ public:
         ProfileGroup *profile;
         SettingsFileCommand *settingsFile;
         SubmissionTracker *tracker;
+        AgregatorListPanel *list;
         // The window's load and save of the settings file, followed for a change of the feed's address.
         QAction *load;
         QAction *save;
@@ -53,4 +57,5 @@ private:
     Parts m_parts;
     QMainWindow *m_window;
     QPointer<FeedCheckWindow> m_feedCheck;
+    ListingCheckCommand *m_listing;
 };

@@ -87,8 +87,8 @@ void TfrmMain::createTracking()
     m_submissionTracker->addCommands(catalogueMenu(), actGoToSite,
                                      [this] { return m_agregatorList ? *m_agregatorList : AgregatorList(); });
     connect(actINILoad, &QAction::triggered, m_submissionTracker, &SubmissionTracker::reload);
-    new FeedCommands({catalogueMenu(), m_profileGroup, m_settingsFileCommand, m_submissionTracker, actINILoad,
-                      actINISave, [this] { return agregatorList(); }, this});
+    new FeedCommands({catalogueMenu(), m_profileGroup, m_settingsFileCommand, m_submissionTracker, m_listPanel,
+                      actINILoad, actINISave, [this] { return agregatorList(); }, this});
 }
 
 void TfrmMain::FormCreate()

@@ -1,5 +1,7 @@
 #include "FeedCheck.h"
 #include "FeedCheckWindow.h"
+#include "HealthCheck.h"
+#include "ListingCheckWindow.h"
 #include "ModalAnswerer.h"
 #include "SampleSettings.h"
 #include "StatusExportCommand.h"
@@ -13,6 +15,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -42,6 +46,8 @@ private slots:
     void saveWithoutAddressChangeAsksNothing();
     void nextUnsubmittedTakesNeedsUpdate();
     void newStatesHaveShortcutsAndCount();
+    void listingCheckMarksPublished();
+    void viewerWritesListingPage();
 
 private:
     // Four directories whose pages are files beside the settings: submitted, published, refused, none.
@@ -356,6 +362,107 @@ void TestFeedCommands::newStatesHaveShortcutsAndCount()
     const QByteArray file = TestUtil::readFile(m_dir->filePath(u"Tarvelo.status.json"_s));
     QVERIFY2(file.contains(R"("two.html": {"status": "needs-update")"), file.constData());
     QVERIFY2(file.contains(R"("one.html": {"status": "published")"), file.constData());
+}
+
+void TestFeedCommands::listingCheckMarksPublished()
+{
+    using State = SubmissionStatus::State;
+    const QString settings = writeStatesCatalogue(R"("one.html": {"status": "submitted", "date": "2026-12-01"},
+        "two.html": {"status": "submitted", "date": "2026-12-02"},
+        "three.html": {"status": "refused", "date": "2026-12-03"})");
+    QVERIFY(!settings.isEmpty());
+    QByteArray ini = TestUtil::readFile(settings);
+    ini.replace("url=one.html\r\n", "url=one.html\r\nlisting_url=list-found.html\r\n");
+    ini.replace("url=two.html\r\n", "url=two.html\r\nlisting_url=list-missing.html\r\n");
+    ini.replace("url=three.html\r\n", "url=three.html\r\nlisting_url=list-found.html\r\n");
+    QVERIFY(TestUtil::writeFile(settings, ini));
+    QVERIFY(TestUtil::writeFile(m_dir->filePath(u"list-found.html"_s),
+                                "<ul><li><a href=\"https://www.blog.example.org\">Блог</a></li></ul>"));
+    QVERIFY(TestUtil::writeFile(m_dir->filePath(u"list-missing.html"_s), "<ul><li>Другие ленты</li></ul>"));
+    ModalAnswerer answerer;
+    m_window = std::make_unique<TfrmMain>(SettingsLocation(settings));
+
+    auto *all = m_window->findChild<QAction *>(u"actCheckListing"_s);
+    auto *one = m_window->findChild<QAction *>(u"actCheckListingOne"_s);
+    QVERIFY(all && one);
+    QCOMPARE(all->text(), u"Проверить публикацию"_s);
+    QCOMPARE(one->text(), u"Проверить публикацию"_s);
+    QVERIFY(m_window->findChild<QMenu *>(u"mnuCatalogue"_s)->actions().contains(all));
+    QVERIFY(m_window->findChild<QMenu *>(u"mnuAgregatorList"_s)->actions().contains(one));
+
+    // The entry without a listing page: nothing to check, and the window says so.
+    list()->setCurrentIndex(list()->model()->index(3, 0));
+    one->trigger();
+    auto *window = m_window->findChild<ListingCheckWindow *>(u"frmListingCheck"_s);
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->check()->total(), 0);
+    // A page that does not show the blog is looked at until the limit: kept short here.
+    window->check()->healthCheck()->setTimeLimit(2000);
+
+    QSignalSpy finished(window->check(), &ListingCheck::finished);
+    all->trigger();
+    QCOMPARE(window->check()->total(), 2);
+    QVERIFY(finished.wait(20000));
+    SubmissionStatusStore store(m_dir->filePath(u"Tarvelo.status.json"_s));
+    store.load();
+    const SubmissionStatus found = store.status(u"one.html"_s);
+    QCOMPARE(found.state, State::Published);
+    QCOMPARE(found.date, QDate::currentDate());
+    QCOMPARE(found.checked, QDate::currentDate());
+    QVERIFY2(found.page.startsWith(u"file://"_s) && found.page.endsWith(u"/list-found.html"_s), qPrintable(found.page));
+    const SubmissionStatus missing = store.status(u"two.html"_s);
+    QCOMPARE(missing.state, State::Submitted);
+    QCOMPARE(missing.date, QDate(2026, 12, 2));
+    QCOMPARE(missing.checked, QDate::currentDate());
+    QCOMPARE(store.status(u"three.html"_s), (SubmissionStatus{State::Refused, QDate(2026, 12, 3)}));
+    QCOMPARE(m_window->findChild<QLabel *>(u"lblPublished"_s)->text(), u"Опубликовано: 1"_s);
+
+    const QString csv = m_dir->filePath(u"listing.csv"_s);
+    ListingCheckWindow::setAutoExportPath(csv);
+    window->findChild<QPushButton *>(u"btnExportListingCsv"_s)->click();
+    ListingCheckWindow::setAutoExportPath({});
+    const QString exported = QString::fromUtf8(TestUtil::readFile(csv));
+    QVERIFY2(exported.contains(u"\"Результат\"\r\n"_s), qPrintable(exported));
+    QVERIFY2(exported.contains(u"\"найдено: https://blog.example.org/\""_s), qPrintable(exported));
+    QVERIFY2(exported.contains(u"\"не найдено на %1\""_s.arg(QDate::currentDate().toString(u"dd.MM.yyyy"_s))),
+             qPrintable(exported));
+
+    // The chosen entry is checked whatever its state.
+    list()->setCurrentIndex(list()->model()->index(2, 0));
+    QSignalSpy again(window->check(), &ListingCheck::finished);
+    one->trigger();
+    QCOMPARE(window->check()->total(), 1);
+    QVERIFY(again.wait(20000));
+    store.load();
+    QCOMPARE(store.status(u"three.html"_s).state, State::Published);
+    QCOMPARE(m_window->findChild<QLabel *>(u"lblPublished"_s)->text(), u"Опубликовано: 2"_s);
+}
+
+void TestFeedCommands::viewerWritesListingPage()
+{
+    const QString settings = writeStatesCatalogue({});
+    QVERIFY(!settings.isEmpty());
+    ModalAnswerer answerer;
+    m_window = std::make_unique<TfrmMain>(SettingsLocation(settings));
+    auto *edit = m_window->findChild<QLineEdit *>(u"Edit10"_s);
+    QVERIFY(edit);
+    const auto labels = m_window->findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [edit](const QLabel *label) {
+        return label->buddy() == edit && label->text().remove(u'&') == u"Страница с публикациями"_s;
+    }));
+    auto *memo = m_window->findChild<QPlainTextEdit *>(u"Memo1"_s);
+
+    // Empty: no key; filled: the key after the fields, as typed.
+    m_window->btnGenerateClick();
+    QVERIFY2(!memo->toPlainText().contains(u"listing_url"_s), qPrintable(memo->toPlainText()));
+    edit->setText(u"https://d.example/search?q={url}"_s);
+    m_window->btnGenerateClick();
+    QVERIFY2(memo->toPlainText().endsWith(u"\nlisting_url=https://d.example/search?q={url}"_s),
+             qPrintable(memo->toPlainText()));
+    // Clearing the viewer's fields empties it too.
+    m_window->ClearFormFields();
+    QCOMPARE(edit->text(), QString());
 }
 
 TARVELO_TEST_MAIN(TestFeedCommands)
