@@ -7,6 +7,7 @@
 #include "Named.h"
 
 #include <QAbstractProxyModel>
+#include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,7 +34,7 @@ AgregatorListPanel::AgregatorListPanel(EntryLookup lookup, QWidget *parent)
     m_view->setSortingEnabled(false);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->header()->setStretchLastSection(true);
     m_view->setAccessibleName(u"RSS-агрегаторы"_s);
     // The focused row stays marked while another control has the focus.
@@ -54,7 +55,17 @@ AgregatorListPanel::AgregatorListPanel(EntryLookup lookup, QWidget *parent)
     m_menu = new AgregatorListMenu(
         m_view, [this] { return currentEntry(); }, this);
     connect(m_menu, &AgregatorListMenu::openInInspectorRequested, this, &AgregatorListPanel::openInInspectorRequested);
-    connect(m_menu, &AgregatorListMenu::removeRequested, this, &AgregatorListPanel::removeRequested);
+    connect(m_menu, &AgregatorListMenu::removeRequested, this, [this] { Q_EMIT removeRequested(selectedEntries()); });
+    auto *remove = named(new QAction(m_view), u"actRemoveSelected"_s);
+    remove->setShortcut(QKeySequence::Delete);
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    connect(remove, &QAction::triggered, this, [this] {
+        ErrorReporter::guard([this] {
+            if (const QList<TRSSAgregator> entries = selectedEntries(); !entries.isEmpty())
+                Q_EMIT removeRequested(entries);
+        });
+    });
+    m_view->addAction(remove);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_refresh);
@@ -99,6 +110,34 @@ std::optional<TRSSAgregator> AgregatorListPanel::currentEntry() const
     if (!hasCurrentRow() || !m_lookup)
         return std::nullopt;
     return m_lookup(currentUrl());
+}
+
+QList<int> AgregatorListPanel::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_view->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    if (rows.isEmpty() && hasCurrentRow())
+        rows.append(currentRow());
+    return rows;
+}
+
+QList<TRSSAgregator> AgregatorListPanel::selectedEntries() const
+{
+    QList<TRSSAgregator> entries;
+    if (!m_lookup)
+        return entries;
+    for (int row : selectedRows()) {
+        if (std::optional<TRSSAgregator> entry = m_lookup(m_rows->url(row)))
+            entries.append(std::move(*entry));
+    }
+    return entries;
+}
+
+int AgregatorListPanel::openedRow() const
+{
+    return m_rows->openedRow();
 }
 
 bool AgregatorListPanel::selectUrl(const QString &url)

@@ -40,6 +40,12 @@ public:
     int currentRow() const;
     // The entry of the current row, or none.
     std::optional<TRSSAgregator> currentEntry() const;
+    // The entries of the selected rows in list order; the current row's alone when none is selected.
+    QList<TRSSAgregator> selectedEntries() const;
+    // The rows the commands of the list act on: the selected ones, or else the current one.
+    QList<int> selectedRows() const;
+    // The row opened last (shown in bold), or -1.
+    int openedRow() const;
 
     // Makes the last row showing `url` current, selected and scrolled into view. False when none shows it.
     bool selectUrl(const QString &url);
@@ -61,7 +67,8 @@ Q_SIGNALS:
     void openRequested();
     void refreshRequested();
     void openInInspectorRequested(const TRSSAgregator &entry);
-    void removeRequested(const TRSSAgregator &entry);
+    // From the menu or the Delete key: the selected entries.
+    void removeRequested(const QList<TRSSAgregator> &entries);
 
 private:
     QPushButton *m_refresh;

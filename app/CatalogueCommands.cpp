@@ -59,14 +59,22 @@ bool CatalogueCommands::add(const TRSSAgregator &entry)
     return section ? true : fail(section.error());
 }
 
-bool CatalogueCommands::remove(const TRSSAgregator &entry)
+bool CatalogueCommands::remove(const QList<TRSSAgregator> &entries)
 {
+    if (entries.isEmpty())
+        return false;
     const QString path = m_settingsFile->presentPath();
     if (path.isEmpty())
         return false;
-    if (!MessageBox::ask(m_dialogParent, u"Удалить агрегатор %1 из каталога?"_s.arg(entry.url)))
+    const QString question = entries.size() == 1
+        ? u"Удалить агрегатор %1 из каталога?"_s.arg(entries.first().url)
+        : u"Удалить выбранные агрегаторы из каталога (%1)?"_s.arg(entries.size());
+    if (!MessageBox::ask(m_dialogParent, question))
         return false;
-    if (const Status error = CatalogueEditor::remove(path, entry.url))
+    QStringList urls;
+    for (const TRSSAgregator &entry : entries)
+        urls.append(entry.url);
+    if (const Status error = CatalogueEditor::remove(path, urls))
         return fail(*error);
     return true;
 }

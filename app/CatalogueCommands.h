@@ -13,7 +13,7 @@ class SettingsFileCommand;
 class QWidget;
 
 // The window's commands that change the catalogue in the settings file: add an entry (or update the one
-// with the same address, when the user agrees) and remove one. They ask and warn through dialogs on
+// with the same address, when the user agrees) and remove some. They ask and warn through dialogs on
 // `dialogParent`. A write the system refuses is an ordinary failure, not a fault: it is shown in a
 // warning with the system's reason, like every other refusal.
 class CatalogueCommands final : public QObject
@@ -27,9 +27,9 @@ public:
     // Writes `entry` as a new section, or over the keys of the last section with its url once the user
     // says so. Returns true when the file changed.
     bool add(const TRSSAgregator &entry);
-    // Removes the last section with the entry's url, after the user confirms. Returns true when the
-    // file changed.
-    bool remove(const TRSSAgregator &entry);
+    // Removes the last section with each entry's url, after the user confirms (the question names the
+    // entry, or how many there are). Returns true when the file changed.
+    bool remove(const QList<TRSSAgregator> &entries);
 
     // The entry a generated section holds: the first section of `text`, its keys read as the settings
     // file reads them. None when the text holds no section.

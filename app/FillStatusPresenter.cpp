@@ -4,6 +4,7 @@
 #include "FillCommands.h"
 #include "FillReportPanel.h"
 #include "Named.h"
+#include "PageWatchdog.h"
 #include "PlainText.h"
 #include "StatusLineButton.h"
 #include "WebPage.h"
@@ -72,6 +73,15 @@ FillStatusPresenter::FillStatusPresenter(QStatusBar *bar, QWebEnginePage *page, 
             setText(m_pageNotice);
         });
     }
+    // Shown until the next fill's report, which it would otherwise hide.
+    if (page) {
+        connect(new PageWatchdog(page, this), &PageWatchdog::rendererDropped, this,
+                [bar] { bar->showMessage(u"Страница не отвечает"_s, 10000); });
+    }
+    connect(commands, &FillCommands::reportReady, this, [bar] {
+        if (bar->currentMessage() == u"Страница не отвечает"_s)
+            bar->clearMessage();
+    });
 }
 
 QString FillStatusPresenter::text() const

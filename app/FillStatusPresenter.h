@@ -17,8 +17,8 @@ class StatusLineButton;
 
 // Shows the main browser's load and the fill commands' report in the window's status bar: the load's
 // progress, a failed load's error, and the report line, which opens the report panel when clicked (or
-// with the `actFillReport` shortcut). It adds its own widgets to the bar and leaves the rest of it, and
-// the bar's temporary messages, to others.
+// with the `actFillReport` shortcut), and "Страница не отвечает" as a temporary message when the page's
+// renderer is dropped. It adds its own widgets to the bar and leaves the rest of it to others.
 class FillStatusPresenter final : public QObject
 {
     Q_OBJECT

@@ -81,7 +81,8 @@ void ListingCheckCommand::run(const QList<TRSSAgregator> &entries)
                 return;
             }
             status.checked = result.day;
-            if (const Status error = m_store->setStatus(result.url, status))
+            // An automatic change whose answer is the listing page: the history shows where it was seen.
+            if (const Status error = m_store->setStatus(result.url, status, true, result.page))
                 m_window->statusBar()->showMessage(error->message());
         });
     }

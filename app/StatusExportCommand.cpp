@@ -54,7 +54,8 @@ void StatusExportCommand::exportStatuses()
         return;
     const QList<QStringList> rows
         = StatusExport::rows(m_entries ? m_entries() : QList<TRSSAgregator>(),
-                             m_store ? m_store->statuses() : SubmissionStatusStore::Statuses());
+                             m_store ? m_store->statuses() : SubmissionStatusStore::Statuses(),
+                             m_store ? m_store->histories() : SubmissionStatusStore::History());
     if (const Status error = CsvWriter::write(path, rows)) {
         MessageBox::showWarning(m_window, error->text());
         return;

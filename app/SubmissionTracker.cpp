@@ -7,7 +7,7 @@
 #include "Named.h"
 #include "SubmissionStatusModel.h"
 #include "SubmissionStatusStore.h"
-#include "WebPage.h"
+#include "SubmissionWatcher.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -74,42 +74,44 @@ void SubmissionTracker::showMessage(const QString &text)
     m_statusBar->showMessage(text);
 }
 
-void SubmissionTracker::setStatus(const QString &url, int state)
+void SubmissionTracker::setStatus(const QString &url, int state, const QUrl &answer)
 {
     const SubmissionStatus status{static_cast<State>(state), QDate::currentDate()};
-    if (const Status error = m_store->setStatus(url, status))
+    // Only the watch of the page passes the answering page: that makes the change automatic.
+    if (const Status error = m_store->setStatus(url, status, answer.isValid(), answer.toString()))
         showMessage(error->message());
 }
 
-void SubmissionTracker::watchSubmissions(WebPage *page, QAction *goToSite, QAction *fillForm, EntryProvider selected)
+void SubmissionTracker::undoFocused()
 {
-    const auto arm = [this, selected] {
-        if (const std::optional<TRSSAgregator> entry = selected())
-            m_filledFor = entry->url;
-    };
-    connect(goToSite, &QAction::triggered, this, arm);
-    connect(fillForm, &QAction::triggered, this, arm);
-    if (!page)
+    const QModelIndex focused = m_list->currentIndex();
+    if (!focused.isValid())
         return;
-    connect(page, &WebPage::mainFrameNavigationRequested, this,
-            [this](const QUrl &, QWebEnginePage::NavigationType type) {
-                switch (type) {
-                case QWebEnginePage::NavigationTypeFormSubmitted:
-                    if (m_filledFor)
-                        setStatus(*std::exchange(m_filledFor, std::nullopt), int(State::Submitted));
-                    break;
-                case QWebEnginePage::NavigationTypeLinkClicked:
-                case QWebEnginePage::NavigationTypeBackForward:
-                    // The author has left the filled page; what is submitted next is not that entry's form.
-                    m_filledFor.reset();
-                    break;
-                default:
-                    break;
-                }
-            });
+    if (const Status error = m_store->undoLastChange(m_model->url(focused.row())))
+        showMessage(error->message());
 }
 
-void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, CatalogueProvider catalogue)
+void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite, QAction *fillForm,
+                                         EntryProvider selected, ProfileProvider profile)
+{
+    m_watcher = new SubmissionWatcher(page, fill, std::move(profile), this);
+    const auto expect = [this, selected](bool opens) {
+        if (const std::optional<TRSSAgregator> entry = selected()) {
+            m_watcher->expectFill(*entry);
+            if (opens)
+                m_opened = entry->url;
+        }
+    };
+    connect(goToSite, &QAction::triggered, this, [expect] { expect(true); });
+    connect(fillForm, &QAction::triggered, this, [expect] { expect(false); });
+    connect(m_watcher, &SubmissionWatcher::submitted, this,
+            [this](const QString &url, const QUrl &answer) { setStatus(url, int(State::Submitted), answer); });
+    connect(m_watcher, &SubmissionWatcher::formReturned, this, [this](const QString &errorText) {
+        showMessage(errorText.isEmpty() ? u"Каталог вернул форму"_s : u"Каталог вернул форму: "_s + errorText);
+    });
+}
+
+void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, QWidget *page, CatalogueProvider catalogue)
 {
     QMenu *listMenu = m_panel->menu()->menu();
     m_goToSite = goToSite;
@@ -143,19 +145,37 @@ void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, Cat
         choices->addAction(action);
         const int state = int(command.state);
         connect(action, &QAction::triggered, this,
-                [this, state] { ErrorReporter::guard([this, state] { setFocusedStatus(state); }); });
+                [this, state] { ErrorReporter::guard([this, state] { setSelectedStatus(state); }); });
         m_list->addAction(action);
         statusMenu->addAction(action);
+        if (page) {
+            // The same keys while the author reads the directory's page.
+            auto *onPage = new QAction(page);
+            onPage->setShortcut(command.key);
+            onPage->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            connect(onPage, &QAction::triggered, this,
+                    [this, state] { ErrorReporter::guard([this, state] { setOpenedStatus(state); }); });
+            page->addAction(onPage);
+        }
     }
 
+    statusMenu->addSeparator();
+    auto *undo = named(new QAction(u"Отменить отметку"_s, m_list), u"actStatusUndo"_s);
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QAction::triggered, this, ErrorReporter::guarded(this, &SubmissionTracker::undoFocused));
+    m_list->addAction(undo);
+    statusMenu->addAction(undo);
+
     // The focused row's status shows as the checked choice.
-    connect(statusMenu, &QMenu::aboutToShow, this, [this, choices] {
+    connect(statusMenu, &QMenu::aboutToShow, this, [this, choices, undo] {
         const QModelIndex focused = m_list->currentIndex();
         const int state = int(focused.isValid() ? m_model->status(focused.row()).state : State::None);
         for (QAction *action : choices->actions()) {
             action->setEnabled(focused.isValid());
             action->setChecked(action->data().toInt() == state);
         }
+        undo->setEnabled(focused.isValid() && !m_store->history(m_model->url(focused.row())).isEmpty());
     });
 
     auto *next = named(new QAction(u"Следующий неотправленный"_s, m_window), u"actNextUnsubmitted"_s);
@@ -170,18 +190,31 @@ void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, Cat
     catalogueMenu->addAction(check);
 }
 
-void SubmissionTracker::setFocusedStatus(int state)
+void SubmissionTracker::setSelectedStatus(int state)
 {
-    const QModelIndex focused = m_list->currentIndex();
-    if (!focused.isValid())
-        return;
-    setStatus(m_model->url(focused.row()), state);
+    // All urls are read before the first change: each change makes the model signal.
+    QStringList urls;
+    for (int row : m_panel->selectedRows())
+        urls.append(m_model->url(row));
+    for (const QString &url : urls)
+        setStatus(url, state);
+}
+
+void SubmissionTracker::setOpenedStatus(int state)
+{
+    const int row = m_panel->openedRow();
+    if (row >= 0 && row < m_model->rowCount())
+        setStatus(m_model->url(row), state);
 }
 
 void SubmissionTracker::nextUnsubmitted()
 {
     const int rows = m_model->rowCount();
-    const int from = m_list->currentIndex().isValid() ? m_list->currentIndex().row() + 1 : 0;
+    const QModelIndex current = m_list->currentIndex();
+    // The current row is a candidate itself, unless the browser already shows it.
+    int from = current.isValid() ? current.row() : 0;
+    if (current.isValid() && m_model->url(from) == m_opened)
+        ++from;
     for (int step = 0; step < rows; ++step) {
         const int row = (from + step) % rows;
         if (m_model->status(row).wantsSubmission()) {

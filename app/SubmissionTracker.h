@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AgregatorList.h"
+#include "BlogProfile.h"
 #include "TRSSAgregator.h"
 
 #include <QObject>
@@ -11,15 +12,17 @@
 #include <optional>
 
 class AgregatorListPanel;
+class FillCommands;
 class HealthCheckWindow;
 class QAction;
 class QLabel;
 class QMenu;
 class QStatusBar;
 class QTreeView;
+class QWebEnginePage;
 class SubmissionStatusModel;
 class SubmissionStatusStore;
-class WebPage;
+class SubmissionWatcher;
 
 // The window's side of submission tracking: the status column of the aggregator list, the count in the
 // status bar, the status commands, the automatic "отправлено" when the author submits a filled form,
@@ -34,6 +37,7 @@ public:
     using CatalogueProvider = std::function<AgregatorList()>;
 
     using PathProvider = std::function<QString()>;
+    using ProfileProvider = std::function<BlogProfile()>;
 
     // Hands the list panel its status model. The status file is the one beside the settings file that
     // `settingsPath` names at each reload.
@@ -46,13 +50,17 @@ public:
     // Rereads the status file; a damaged one is reported in the status bar.
     void reload();
 
-    // A form submitted in `page` after `goToSite` or `fillForm` filled it for an entry (the one `selected`
-    // gives when the command runs) marks that entry "отправлено".
-    void watchSubmissions(WebPage *page, QAction *goToSite, QAction *fillForm, EntryProvider selected);
+    // The entry's form submitted in `page` after `goToSite` or `fillForm` filled it for an entry (the one
+    // `selected` gives when the command runs) marks that entry "отправлено" once the directory has
+    // answered (SubmissionWatcher); a further step of the form is filled with `profile`.
+    void watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite, QAction *fillForm,
+                          EntryProvider selected, ProfileProvider profile);
+    SubmissionWatcher *watcher() const { return m_watcher; }
 
-    // The status commands go to the list's context menu and, with their shortcuts, to the list;
+    // The status commands go to the list's context menu and, with their shortcuts, to the list, where they
+    // act on the selected rows, and to `page`, where they act on the entry opened last;
     // "Следующий неотправленный" and "Проверить каталог" to `catalogueMenu`.
-    void addCommands(QMenu *catalogueMenu, QAction *goToSite, CatalogueProvider catalogue);
+    void addCommands(QMenu *catalogueMenu, QAction *goToSite, QWidget *page, CatalogueProvider catalogue);
 
     HealthCheckWindow *healthCheckWindow() const;
 
@@ -60,11 +68,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void setFocusedStatus(int state);
+    void setSelectedStatus(int state);
+    void setOpenedStatus(int state);
     void nextUnsubmitted();
     void checkCatalogue();
     void markDead(const QStringList &urls);
-    void setStatus(const QString &url, int state);
+    void setStatus(const QString &url, int state, const QUrl &answer = {});
+    void undoFocused();
     void showCount();
     void showMessage(const QString &text);
 
@@ -80,6 +90,7 @@ private:
     QPointer<QAction> m_goToSite;
     CatalogueProvider m_catalogue;
     QPointer<HealthCheckWindow> m_healthCheck;
-    // The entry whose fill the page shows, until a form is submitted or the author follows a link away.
-    std::optional<QString> m_filledFor;
+    SubmissionWatcher *m_watcher = nullptr;
+    // The entry go to site opened last: the one the browser shows.
+    QString m_opened;
 };

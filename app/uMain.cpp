@@ -11,13 +11,11 @@
 #include "FocusFrameStyle.h"
 #include "HtmlViewerTab.h"
 #include "MessageBox.h"
-#include "PageWatchdog.h"
 #include "ProfileGroup.h"
 #include "SettingsFileCommand.h"
 #include "SubmissionTracker.h"
 #include "TarveloError.h"
 #include "UnsavedEditsGuard.h"
-#include "WebPage.h"
 #include "WindowLayoutMemory.h"
 #include "uAbout.h"
 
@@ -51,13 +49,6 @@ void TfrmMain::createPanels()
 {
     m_fillCommands = m_browserPanel->fillCommands();
     new FillStatusPresenter(statusBar(), WebBrowser->page(), m_fillCommands, this);
-    // Shown until the next fill's report, which it would otherwise hide.
-    connect(new PageWatchdog(WebBrowser->page(), this), &PageWatchdog::rendererDropped, this,
-            [this] { statusBar()->showMessage(u"Страница не отвечает"_s, 10000); });
-    connect(m_fillCommands, &FillCommands::reportReady, this, [this] {
-        if (statusBar()->currentMessage() == u"Страница не отвечает"_s)
-            statusBar()->clearMessage();
-    });
 
     connect(m_listPanel, &AgregatorListPanel::openRequested, this,
             ErrorReporter::guarded(this, &TfrmMain::vRSSCellDblClick));
@@ -65,8 +56,9 @@ void TfrmMain::createPanels()
             ErrorReporter::guarded(this, &TfrmMain::btnRefreshClick));
     connect(m_listPanel, &AgregatorListPanel::openInInspectorRequested, this,
             [this](const TRSSAgregator &entry) { ErrorReporter::guard([&] { openInInspector(entry); }); });
-    connect(m_listPanel, &AgregatorListPanel::removeRequested, this,
-            [this](const TRSSAgregator &entry) { ErrorReporter::guard([&] { removeFromCatalogue(entry); }); });
+    connect(m_listPanel, &AgregatorListPanel::removeRequested, this, [this](const QList<TRSSAgregator> &entries) {
+        ErrorReporter::guard([&] { removeFromCatalogue(entries); });
+    });
 
     connect(tsHTMLViewer, &HtmlViewerTab::message, this,
             [this](const QString &text) { statusBar()->showMessage(text, 10000); });
@@ -82,9 +74,10 @@ void TfrmMain::createTracking()
 {
     m_submissionTracker
         = new SubmissionTracker([this] { return m_settings.filePath(); }, m_listPanel, statusBar(), this);
-    m_submissionTracker->watchSubmissions(qobject_cast<WebPage *>(WebBrowser->page()), actGoToSite, actFillForm,
-                                          [this] { return selectedAgregator(); });
-    m_submissionTracker->addCommands(catalogueMenu(), actGoToSite,
+    m_submissionTracker->watchSubmissions(
+        WebBrowser->page(), m_fillCommands, actGoToSite, actFillForm, [this] { return selectedAgregator(); },
+        [this] { return currentProfile(); });
+    m_submissionTracker->addCommands(catalogueMenu(), actGoToSite, WebBrowser,
                                      [this] { return m_agregatorList ? *m_agregatorList : AgregatorList(); });
     connect(actINILoad, &QAction::triggered, m_submissionTracker, &SubmissionTracker::reload);
     new FeedCommands({catalogueMenu(), m_profileGroup, m_settingsFileCommand, m_submissionTracker, m_listPanel,
@@ -226,10 +219,11 @@ void TfrmMain::addToCatalogue(const TRSSAgregator &entry)
         reloadCatalogue(entry.url);
 }
 
-void TfrmMain::removeFromCatalogue(const TRSSAgregator &entry)
+void TfrmMain::removeFromCatalogue(const QList<TRSSAgregator> &entries)
 {
-    const int row = m_listPanel->currentRow();
-    if (!m_catalogueCommands->remove(entry))
+    // The row after the removed ones takes their place.
+    const int row = m_listPanel->selectedRows().value(0, m_listPanel->currentRow());
+    if (!m_catalogueCommands->remove(entries))
         return;
     reloadCatalogue({});
     m_listPanel->selectRow(row);

@@ -76,7 +76,7 @@ private:
     void N1Click();
     void openInInspector(const TRSSAgregator &entry);
     void addToCatalogue(const TRSSAgregator &entry);
-    void removeFromCatalogue(const TRSSAgregator &entry);
+    void removeFromCatalogue(const QList<TRSSAgregator> &entries);
     // Reads the catalogue again without touching the profile edits, and selects the last row with `url`.
     void reloadCatalogue(const QString &url);
 

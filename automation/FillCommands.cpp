@@ -102,17 +102,30 @@ void FillCommands::fillForm(const std::optional<TRSSAgregator> &entry, const Blo
     fill(*entry, profile);
 }
 
-void FillCommands::fill(const TRSSAgregator &entry, const BlogProfile &profile)
+void FillCommands::fillStep(const TRSSAgregator &entry, const BlogProfile &profile, const QStringList &fieldNames,
+                            int step)
+{
+    if (m_page && !fieldNames.isEmpty())
+        fill(entry, profile, fieldNames, step);
+}
+
+void FillCommands::fill(const TRSSAgregator &entry, const BlogProfile &profile, const QStringList &only, int step)
 {
     m_watcher->stop();
-    const QList<MappingRow> mapping = profileMapping(entry, profile);
+    QList<MappingRow> mapping = profileMapping(entry, profile);
+    if (!only.isEmpty()) {
+        mapping.removeIf([&only](const MappingRow &row) {
+            return row.isSkipped() || !only.contains(row.fieldName, Qt::CaseInsensitive);
+        });
+    }
     const int watchId = m_watcher->nextId();
     fillMapping(*m_pageModel, mapping, LateFieldWatch{watchId, LateFieldWatcher::WatchMs},
-                [self = QPointer(this), mapping, watchId](const FillResult &result) {
+                [self = QPointer(this), mapping, watchId, step](const FillResult &result) {
                     if (!self)
                         return;
                     FillReport report = result.report;
                     report.httpStatus = self->m_httpStatus;
+                    report.step = step;
                     if (result.watching)
                         self->m_watcher->follow(watchId, mapping, report);
                     Q_EMIT self->filled(result.filled);

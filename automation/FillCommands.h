@@ -47,6 +47,9 @@ public:
 
     // Fills the page shown now with the entry's field names. Does nothing without a page or an entry.
     void fillForm(const std::optional<TRSSAgregator> &entry, const BlogProfile &profile);
+    // Fills the next page of a form of several steps: only the rows whose field names are in `fieldNames`
+    // (fields the page shows empty). The report counts those rows and names the step.
+    void fillStep(const TRSSAgregator &entry, const BlogProfile &profile, const QStringList &fieldNames, int step);
 
     bool isWaiting() const { return m_pending.has_value(); }
     bool isWatching() const;
@@ -72,7 +75,7 @@ private:
     void onLoadFinished(bool ok);
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
     void fillPending();
-    void fill(const TRSSAgregator &entry, const BlogProfile &profile);
+    void fill(const TRSSAgregator &entry, const BlogProfile &profile, const QStringList &only = {}, int step = 1);
 
     QPointer<QWebEnginePage> m_page;
     PageModel *m_pageModel;

@@ -104,7 +104,8 @@ QString FillReport::statusLine() const
     QString line;
     if (httpStatus >= 400)
         line += u"HTTP %1: "_s.arg(httpStatus);
-    line += u"Заполнено полей: %1 из %2"_s.arg(filledCount()).arg(triedCount());
+    line += step > 1 ? u"Шаг %1: заполнено полей: "_s.arg(step) : u"Заполнено полей: "_s;
+    line += u"%1 из %2"_s.arg(filledCount()).arg(triedCount());
     QStringList missing, notText, differs, failed;
     for (const FillReportRow &row : rows) {
         switch (row.outcome) {

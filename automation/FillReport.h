@@ -55,10 +55,12 @@ struct FillReport
     QList<FillReportRow> rows;
     int httpStatus = 0; // the status the page was served with, when known
     bool lookUp = false;
+    int step = 1; // the step of a form of several pages that the fill typed into
 
     int filledCount() const;
     int triedCount() const;
-    // "Заполнено полей: 4 из 5; нет на странице: email", prefixed "HTTP 404: " for an error status.
+    // "Заполнено полей: 4 из 5; нет на странице: email", prefixed "HTTP 404: " for an error status and
+    // "Шаг 2: " for a later step.
     QString statusLine() const;
 
     // Builds the report from the page script's answer for the rows of `mapping` that are not skipped.

@@ -68,6 +68,7 @@ void LateFieldWatcher::onAnswer(int id, const QVariant &answer)
         m_version = state.value(u"version"_s).toInt();
         FillReport report = FillReport::fromScript(m_mapping, state.value(u"rows"_s));
         report.httpStatus = m_report.httpStatus;
+        report.step = m_report.step;
         if (!(report == m_report)) {
             m_report = report;
             Q_EMIT reportChanged(m_report);

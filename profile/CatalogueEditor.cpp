@@ -129,10 +129,17 @@ Status update(const QString &path, const QString &url, const TRSSAgregator &entr
 
 Status remove(const QString &path, const QString &url)
 {
+    return remove(path, QStringList{url});
+}
+
+Status remove(const QString &path, const QStringList &urls)
+{
     return IniFile::modify(path, [&](IniFile &ini) -> Status {
-        const QString section = sectionForUrl(ini, url);
-        if (section.isEmpty() || !ini.removeSection(section))
-            return notFound(url);
+        for (const QString &url : urls) {
+            const QString section = sectionForUrl(ini, url);
+            if (section.isEmpty() || !ini.removeSection(section))
+                return notFound(url);
+        }
         return std::nullopt;
     });
 }

@@ -36,5 +36,7 @@ Status update(const QString &path, const QString &url, const TRSSAgregator &entr
 
 // Removes that section's lines (its header through the line before the next header).
 Status remove(const QString &path, const QString &url);
+// Removes the sections of all `urls` in one write: either all go or the file stays as it was.
+Status remove(const QString &path, const QStringList &urls);
 
 } // namespace CatalogueEditor

@@ -893,7 +893,10 @@ Status IniFile::modify(const QString &path, const std::function<Status(IniFile &
     }
     if (Status refused = change(ini.value()))
         return refused;
-    if (Status backup = FileBackup::keepPrevious(path))
-        return Error(Error::Kind::WriteRefused, Error::writeRefused(path, 0).message(), backup->text());
+    // The backup is written beside the file, so what refused it would refuse the file too: said as one.
+    if (Status backup = FileBackup::keepPrevious(path)) {
+        const QString reason = backup->reason().isEmpty() ? backup->message() : backup->reason();
+        return Error(Error::Kind::WriteRefused, Error::writeRefused(path, 0).message(), reason);
+    }
     return AtomicFile::write(path, ini->toBytes());
 }

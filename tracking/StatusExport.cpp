@@ -10,7 +10,8 @@ QStringList header()
             u"Последняя проверка публикации"_s};
 }
 
-QList<QStringList> rows(const QList<TRSSAgregator> &entries, const SubmissionStatusStore::Statuses &statuses)
+QList<QStringList> rows(const QList<TRSSAgregator> &entries, const SubmissionStatusStore::Statuses &statuses,
+                        const SubmissionStatusStore::History &history)
 {
     const auto day = [](const QDate &date) { return date.isValid() ? date.toString(u"dd.MM.yyyy"_s) : QString(); };
     QList<QStringList> table;
@@ -18,8 +19,14 @@ QList<QStringList> rows(const QList<TRSSAgregator> &entries, const SubmissionSta
     table.append(header());
     for (const TRSSAgregator &entry : entries) {
         const SubmissionStatus status = statuses.value(entry.url);
+        QString page = status.page;
+        if (page.isEmpty() && !status.isNone()) {
+            const QList<SubmissionChange> changes = history.value(entry.url);
+            if (!changes.isEmpty() && changes.last().state == status.state)
+                page = changes.last().answer;
+        }
         table.append({entry.url, SubmissionStatus::text(status.state), status.isNone() ? QString() : day(status.date),
-                      status.page, day(status.checked)});
+                      page, day(status.checked)});
     }
     return table;
 }

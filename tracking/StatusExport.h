@@ -14,6 +14,8 @@ namespace StatusExport {
 QStringList header();
 
 // The header, then a row for each of `entries`; an entry without a status has empty cells after its address.
-QList<QStringList> rows(const QList<TRSSAgregator> &entries, const SubmissionStatusStore::Statuses &statuses);
+// The page column holds the status's page or else the answer of the entry's last change in `history`.
+QList<QStringList> rows(const QList<TRSSAgregator> &entries, const SubmissionStatusStore::Statuses &statuses,
+                        const SubmissionStatusStore::History &history = {});
 
 } // namespace StatusExport

@@ -154,6 +154,11 @@ QVariant SubmissionStatusModel::data(const QModelIndex &index, int role) const
         const SubmissionStatus rowStatus = status(index.row());
         if (!rowStatus.isNone())
             tip += u"\n"_s + toolTip(rowStatus);
+        // The last three changes, newest first.
+        const QList<SubmissionChange> changes
+            = m_store ? m_store->history(url(index.row())) : QList<SubmissionChange>();
+        for (qsizetype i = changes.size() - 1; i >= 0 && i >= changes.size() - 3; --i)
+            tip += u"\n"_s + changes.at(i).text();
         return PlainText::toolTip(tip);
     }
     case Qt::AccessibleDescriptionRole:

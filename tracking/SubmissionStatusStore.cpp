@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -66,7 +67,38 @@ Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::parse(const QByte
     return statuses;
 }
 
-QByteArray SubmissionStatusStore::serialize(const Statuses &statuses)
+SubmissionStatusStore::History SubmissionStatusStore::parseHistory(const QByteArray &json)
+{
+    History history;
+    const QJsonObject all = QJsonDocument::fromJson(json).object().value(u"history"_s).toObject();
+    const auto stateOf = [](const QString &key) -> std::optional<SubmissionStatus::State> {
+        if (key == u"none")
+            return SubmissionStatus::State::None;
+        return SubmissionStatus::fromKey(key);
+    };
+    for (auto it = all.begin(); it != all.end(); ++it) {
+        QList<SubmissionChange> changes;
+        for (const QJsonValue &value : it.value().toArray()) {
+            const QJsonObject entry = value.toObject();
+            SubmissionChange change;
+            change.when = QDateTime::fromString(entry.value(u"when"_s).toString(), Qt::ISODate);
+            const std::optional<SubmissionStatus::State> state = stateOf(entry.value(u"status"_s).toString());
+            const std::optional<SubmissionStatus::State> before = stateOf(entry.value(u"before"_s).toString());
+            if (!change.when.isValid() || !state || !before)
+                continue;
+            change.state = *state;
+            change.automatic = entry.value(u"how"_s).toString() == u"auto";
+            change.answer = entry.value(u"answer"_s).toString();
+            change.before = {*before, QDate::fromString(entry.value(u"beforeDate"_s).toString(), Qt::ISODate)};
+            changes.append(change);
+        }
+        if (!changes.isEmpty())
+            history.insert(it.key(), changes.mid(qMax(0, changes.size() - MaxHistory)));
+    }
+    return history;
+}
+
+QByteArray SubmissionStatusStore::serialize(const Statuses &statuses, const History &history)
 {
     // Written by hand: building a QJsonObject inserts each key into a sorted array, which is quadratic
     // in the number of entries and the slowest part of a save by far.
@@ -132,13 +164,50 @@ QByteArray SubmissionStatusStore::serialize(const Statuses &statuses)
             out += u", \"checked\": \""_s + status.checked.toString(Qt::ISODate) + u'"';
         out += u'}';
     }
-    out += first ? u"}\n}\n"_s : u"\n    }\n}\n"_s;
+    out += first ? u"}"_s : u"\n    }"_s;
+
+    // Beside the statuses, so that older versions read the file as before.
+    QStringList changed;
+    for (auto it = history.begin(); it != history.end(); ++it) {
+        if (!it->isEmpty())
+            changed.append(it.key());
+    }
+    if (!changed.isEmpty()) {
+        changed.sort();
+        const auto stateKey = [](SubmissionStatus::State state) {
+            return state == SubmissionStatus::State::None ? u"none"_s : SubmissionStatus::key(state);
+        };
+        out += u",\n    \"history\": {"_s;
+        bool firstUrl = true;
+        for (const QString &url : std::as_const(changed)) {
+            out += firstUrl ? u"\n        "_s : u",\n        "_s;
+            firstUrl = false;
+            appendString(url);
+            out += u": ["_s;
+            bool firstChange = true;
+            for (const SubmissionChange &change : history.value(url)) {
+                out += firstChange ? u"\n            {\"when\": "_s : u",\n            {\"when\": "_s;
+                firstChange = false;
+                appendString(change.when.toString(Qt::ISODateWithMs));
+                out += u", \"status\": \""_s + stateKey(change.state) + u"\", \"how\": \""_s
+                    + (change.automatic ? u"auto"_s : u"hand"_s) + u"\", \"answer\": "_s;
+                appendString(change.answer);
+                out += u", \"before\": \""_s + stateKey(change.before.state) + u"\", \"beforeDate\": "_s;
+                appendString(change.before.date.toString(Qt::ISODate));
+                out += u'}';
+            }
+            out += u"\n        ]"_s;
+        }
+        out += u"\n    }"_s;
+    }
+    out += u"\n}\n"_s;
     return out.toUtf8();
 }
 
 std::optional<QString> SubmissionStatusStore::load()
 {
     m_statuses.clear();
+    m_history.clear();
     m_blocked.clear();
     const auto done = qScopeGuard([this] { Q_EMIT statusesReset(); });
 
@@ -163,6 +232,7 @@ std::optional<QString> SubmissionStatusStore::load()
     if (!parsed)
         return moveAside(parsed.error().message());
     m_statuses = std::move(parsed.value());
+    m_history = parseHistory(bytes.value());
     return std::nullopt;
 }
 
@@ -181,16 +251,38 @@ std::optional<QString> SubmissionStatusStore::moveAside(const QString &reason)
         reason, QDir::toNativeSeparators(aside));
 }
 
-Status SubmissionStatusStore::setStatus(const QString &url, const SubmissionStatus &status)
+Status SubmissionStatusStore::setStatus(const QString &url, const SubmissionStatus &status, bool automatic,
+                                        const QString &answer)
 {
+    const SubmissionStatus before = m_statuses.value(url);
     if (status.isNone()) {
         if (!m_statuses.remove(url))
             return std::nullopt;
     } else {
-        if (m_statuses.value(url) == status)
+        if (before == status)
             return std::nullopt;
         m_statuses.insert(url, status);
     }
+    QList<SubmissionChange> &changes = m_history[url];
+    changes.append({QDateTime::currentDateTime(), status.state, automatic, automatic ? answer : QString(), before});
+    if (changes.size() > MaxHistory)
+        changes.removeFirst();
+    Q_EMIT statusChanged(url);
+    return save();
+}
+
+Status SubmissionStatusStore::undoLastChange(const QString &url)
+{
+    auto changes = m_history.find(url);
+    if (changes == m_history.end() || changes->isEmpty())
+        return std::nullopt;
+    const SubmissionStatus before = changes->takeLast().before;
+    if (changes->isEmpty())
+        m_history.erase(changes);
+    if (before.isNone())
+        m_statuses.remove(url);
+    else
+        m_statuses.insert(url, before);
     Q_EMIT statusChanged(url);
     return save();
 }
@@ -206,7 +298,7 @@ Status SubmissionStatusStore::save() const
     };
     if (Status refused = FileBackup::keepPrevious(m_path))
         return failed(*refused);
-    if (Status refused = AtomicFile::write(m_path, serialize(m_statuses)))
+    if (Status refused = AtomicFile::write(m_path, serialize(m_statuses, m_history)))
         return failed(*refused);
     return std::nullopt;
 }

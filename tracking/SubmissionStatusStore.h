@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Result.h"
+#include "SubmissionChange.h"
 #include "SubmissionStatus.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -19,10 +21,14 @@ class SubmissionStatusStore final : public QObject
 
 public:
     using Statuses = QHash<QString, SubmissionStatus>;
+    // Each url's changes, oldest first.
+    using History = QHash<QString, QList<SubmissionChange>>;
 
     static constexpr char16_t FileName[] = u"Tarvelo.status.json";
     // Larger files are not read: no real catalogue comes near this.
     static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+    // The changes kept for one url; older ones are dropped.
+    static constexpr int MaxHistory = 50;
 
     // The status file that belongs to the settings file at `settingsPath`: same folder, fixed name.
     static QString pathForSettings(const QString &settingsPath);
@@ -39,17 +45,28 @@ public:
     // could not be moved aside is in the way.
     std::optional<QString> load();
 
-    // Sets the status of `url` (a status of none removes it) and writes the file. Returns the error when
-    // the file could not be written; the status is kept in memory then.
-    Status setStatus(const QString &url, const SubmissionStatus &status);
+    // Sets the status of `url` (a status of none removes it), adds the change to the url's history, set
+    // by hand or, with `automatic`, on the directory's answer at `answer`, and writes the file. Returns the
+    // error when the file could not be written; the status is kept in memory then.
+    Status setStatus(const QString &url, const SubmissionStatus &status, bool automatic = false,
+                     const QString &answer = {});
     SubmissionStatus status(const QString &url) const { return m_statuses.value(url); }
     const Statuses &statuses() const { return m_statuses; }
+    QList<SubmissionChange> history(const QString &url) const { return m_history.value(url); }
+    const History &histories() const { return m_history; }
+
+    // Takes back the last change of `url`'s status: the status before it returns and the change leaves the
+    // history. Does nothing when the url has no history.
+    Status undoLastChange(const QString &url);
 
     // Writes every status to the file as one complete new copy.
     Status save() const;
 
     static Result<Statuses> parse(const QByteArray &json);
-    static QByteArray serialize(const Statuses &statuses);
+    // The history a file holds; a file without one, as older versions write, has none. Changes that
+    // can't be understood are left out.
+    static History parseHistory(const QByteArray &json);
+    static QByteArray serialize(const Statuses &statuses, const History &history = {});
 
 Q_SIGNALS:
     void statusChanged(const QString &url);
@@ -61,6 +78,7 @@ private:
 
     QString m_path;
     Statuses m_statuses;
+    History m_history;
     // Set while a file we could not read or move aside sits at the path.
     QString m_blocked;
 };

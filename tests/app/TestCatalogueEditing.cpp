@@ -1,6 +1,6 @@
 #include "../automation/TestHttpServer.h"
-#include "CrashReporter.h"
 #include "AgregatorListModel.h"
+#include "CrashReporter.h"
 #include "FieldPicker.h"
 #include "FillCommands.h"
 #include "IniFile.h"
@@ -91,6 +91,8 @@ private slots:
     void menuCommandsNeedAnEntry();
     void removeAfterConfirmation_data();
     void removeAfterConfirmation();
+    void deleteKeyRemovesSelectedEntries_data();
+    void deleteKeyRemovesSelectedEntries();
     void addedEntryFillsItsPage();
     void addInLongListShowsNewRow();
     void refusedWriteIsWarnedWithReason_data();
@@ -267,8 +269,8 @@ void TestCatalogueEditing::pickOfFieldRenamedAfterHoverTakesNewName()
     QWidget *target = inspectorBrowser()->focusProxy();
     QTest::mouseMove(target, BlogAddress);
     QTRY_COMPARE_WITH_TIMEOUT(
-        TestUtil::evaluateJavaScriptSync(page, u"document.forms[0].elements[0].name"_s).toString(),
-        u"<b>spoofed</b>"_s, 20000);
+        TestUtil::evaluateJavaScriptSync(page, u"document.forms[0].elements[0].name"_s).toString(), u"<b>spoofed</b>"_s,
+        20000);
     QTest::mouseClick(target, Qt::LeftButton, {}, BlogAddress);
     QTRY_COMPARE_WITH_TIMEOUT(edit(u"Edit2"_s)->text(), u"<b>spoofed</b>"_s, 20000);
     // The status line names what was picked, literally.
@@ -637,6 +639,44 @@ void TestCatalogueEditing::removeAfterConfirmation()
         QCOMPARE(TestUtil::readFile(m_path), Settings);
         QCOMPARE(list()->model()->rowCount(), 2);
     }
+}
+
+void TestCatalogueEditing::deleteKeyRemovesSelectedEntries_data()
+{
+    QTest::addColumn<bool>("both");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QByteArray>("left");
+
+    QTest::newRow("current row") << false << u"http://one.example/add"_s
+                                 << QByteArray("[SITE7]\r\nurl=http://seven.example/add\r\n");
+    QTest::newRow("two selected") << true << u"(2)"_s << QByteArray();
+}
+
+void TestCatalogueEditing::deleteKeyRemovesSelectedEntries()
+{
+    QFETCH(bool, both);
+    QFETCH(QString, question);
+    QFETCH(QByteArray, left);
+
+    QTreeView *view = list();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    if (both)
+        QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    ModalAnswerer answerer(Qt::Key_Return);
+    QTest::keyClick(view, Qt::Key_Delete);
+
+    QCOMPARE(answerer.shown.size(), 1);
+    QVERIFY2(answerer.shown.first().text.contains(question), qPrintable(answerer.shown.first().text));
+    const QByteArray file = TestUtil::readFile(m_path);
+    QVERIFY(!file.contains("one.example"));
+    QCOMPARE(file.contains("seven.example"), !both);
+    QVERIFY(file.contains("; hand-written comment\r\n"));
+    if (!left.isEmpty())
+        QVERIFY(file.contains(left));
+    QCOMPARE(list()->model()->rowCount(), both ? 0 : 1);
+    if (!both)
+        QCOMPARE(currentUrl(), u"http://seven.example/add"_s);
 }
 
 void TestCatalogueEditing::addedEntryFillsItsPage()

@@ -411,6 +411,11 @@ void TestFeedCommands::listingCheckMarksPublished()
     QCOMPARE(found.date, QDate::currentDate());
     QCOMPARE(found.checked, QDate::currentDate());
     QVERIFY2(found.page.startsWith(u"file://"_s) && found.page.endsWith(u"/list-found.html"_s), qPrintable(found.page));
+    // The history has the day and the listing page.
+    QVERIFY(!store.history(u"one.html"_s).isEmpty());
+    QCOMPARE(store.history(u"one.html"_s).last().state, State::Published);
+    QCOMPARE(store.history(u"one.html"_s).last().answer, found.page);
+    QCOMPARE(store.history(u"one.html"_s).last().when.date(), QDate::currentDate());
     const SubmissionStatus missing = store.status(u"two.html"_s);
     QCOMPARE(missing.state, State::Submitted);
     QCOMPARE(missing.date, QDate(2026, 12, 2));

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -293,6 +294,9 @@ void TestFirstRun::demoPageFilledEndToEnd()
     const QString shown = TestUtil::evaluateJavaScriptSync(browser->page(), received).toString();
     QVERIFY2(shown.contains(u"Заметки путешественника"_s), qPrintable(shown));
     QVERIFY2(shown.contains(u"путешествия;фото;заметки"_s), qPrintable(shown));
+    // The demo answers by putting its message in place of the form: the entry counts as submitted.
+    auto *count = m_window->findChild<QLabel *>(u"lblSubmitted"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), u"Отправлено: 1 из 3"_s, 10000);
 }
 
 void TestFirstRun::windowAndAboutBoxCarryIcon()

@@ -3,8 +3,10 @@
 #include "HealthCheck.h"
 #include "HealthCheckWindow.h"
 #include "ModalAnswerer.h"
+#include "StatusLineButton.h"
 #include "SubmissionStatusModel.h"
 #include "SubmissionStatusStore.h"
+#include "SubmissionWatcher.h"
 #include "TestUtil.h"
 #include "uMain.h"
 
@@ -38,6 +40,21 @@ const QByteArray ElsewherePage = "<!doctype html><html><body>"
                                  "<form action=/done-elsewhere method=post><input name=q>"
                                  "<input type=submit id=go value=Search></form></body></html>";
 
+// Pages for the table of directory behaviours. The entries map site_url, feed and mail.
+QByteArray form(const QByteArray &action, const QByteArray &fields, const QByteArray &extra = {})
+{
+    return "<!doctype html><html><body><form id=f action=" + action + " method=post>" + fields
+        + "<input type=submit id=go value=Send></form>" + extra + "</body></html>";
+}
+
+const QByteArray Thanks = "<!doctype html><p>Спасибо, заявка принята</p>";
+// A page script that stops the navigation, posts the form itself and puts a message in its place.
+const QByteArray FetchScript
+    = "<script>document.getElementById('f').addEventListener('submit', function (e) {"
+      "e.preventDefault(); fetch('/fetch-post', {method: 'POST', body: new FormData(e.target)})"
+      ".then(function () { var p = document.createElement('p'); p.textContent = 'Спасибо';"
+      "e.target.replaceWith(p); }); });</script>";
+
 } // namespace
 
 class TestSubmissionTracking final : public QObject
@@ -53,15 +70,20 @@ private Q_SLOTS:
     void damagedFileKeptAsideWithMessage();
     void submittingFilledFormMarksEntry();
     void linkClickThenSubmitMarksNothing();
+    void pageBehaviours_data();
+    void pageBehaviours();
     void nextUnsubmittedGoesToSite();
     void contextMenuOnKeyboard();
     void healthCheckMarksDeadAndExports();
     void closingCheckWindowCancels();
     void closingMainWindowClosesCheck();
+    void statusKeysActOnSelectionAndOnOpenedEntry();
 
 private:
-    void createWindow();
+    void createWindow(const QStringList &paths = {u"/one"_s, u"/two"_s, u"/three"_s});
     void goToRow(int row);
+    void runStep(const QString &step);
+    SubmissionWatcher *watcher() const { return m_window->findChild<SubmissionWatcher *>(); }
     QTreeView *list() const { return m_window->findChild<QTreeView *>(u"gRSS"_s); }
     QWebEngineView *browser() const { return m_window->findChild<QWebEngineView *>(u"WebBrowser"_s); }
     QString countText() const { return m_window->findChild<QLabel *>(u"lblSubmitted"_s)->text(); }
@@ -73,6 +95,8 @@ private:
     TestHttpServer m_server;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TfrmMain> m_window;
+    // The entry path of the page-behaviour row running.
+    QString m_entry;
 };
 
 void TestSubmissionTracking::initTestCase()
@@ -83,6 +107,32 @@ void TestSubmissionTracking::initTestCase()
     m_server.setPage(u"/elsewhere"_s, ElsewherePage);
     m_server.setPage(u"/done"_s, "<p>thanks</p>");
     m_server.setPage(u"/done-elsewhere"_s, "<p>results</p>");
+
+    m_server.setPage(u"/nav"_s, form("/nav-thanks", "<input name=site_url>"));
+    m_server.setPage(u"/nav-thanks"_s, Thanks);
+    m_server.setPage(u"/fetch"_s, form("/nowhere", "<input name=site_url>", FetchScript));
+    m_server.setPage(u"/fetch-post"_s, "ok");
+    const QByteArray errorForm = form("/error-back", "<input name=site_url><input name=captcha id=captcha>");
+    m_server.setPage(u"/error"_s, errorForm);
+    m_server.setPage(u"/error-back"_s,
+                     form("/error-back",
+                          "<p class=error>Неверный код с картинки</p><input name=site_url>"
+                          "<input name=captcha id=captcha>"));
+    m_server.setRedirect(u"/protected"_s, m_server.url(u"/login"_s).toEncoded());
+    m_server.setPage(u"/login"_s, form("/after-login", "<input name=user id=user><input type=password name=pw>"));
+    m_server.setPage(u"/after-login"_s, "<!doctype html><p>Вы вошли</p>");
+    m_server.setPage(u"/step1"_s, form("/step2", "<input name=site_url>"));
+    m_server.setPage(u"/step2"_s, form("/step-done", "<input name=feed id=feed><input name=mail id=mail>"));
+    m_server.setPage(u"/step-done"_s, Thanks);
+    m_server.setPage(u"/framed"_s, "<!doctype html><iframe id=frame src=/framed-inner></iframe>");
+    m_server.setPage(u"/framed-inner"_s, form("/framed-thanks", "<input name=site_url value=http://blog.example/>"));
+    m_server.setPage(u"/framed-thanks"_s, Thanks);
+    m_server.setPage(u"/linked"_s,
+                     form("/linked-thanks", "<input name=site_url>", "<a id=rules href=/rules>Правила</a>"));
+    m_server.setPage(u"/rules"_s, "<!doctype html><p>Правила каталога</p>");
+    m_server.setPage(u"/linked-thanks"_s, Thanks);
+    m_server.setPage(u"/other-host"_s, form("/other-thanks", "<input name=site_url value=http://blog.example/>"));
+    m_server.setPage(u"/other-thanks"_s, Thanks);
 }
 
 void TestSubmissionTracking::init()
@@ -99,12 +149,14 @@ void TestSubmissionTracking::cleanup()
     HealthCheckWindow::setAutoExportPath({});
 }
 
-void TestSubmissionTracking::createWindow()
+void TestSubmissionTracking::createWindow(const QStringList &paths)
 {
-    QByteArray ini = "[BLOG]\r\nURL=http://blog.example/\r\nTITLE=Notes\r\n";
+    QByteArray ini = "[BLOG]\r\nURL=http://blog.example/\r\nTITLE=Notes\r\nRSSURL=http://blog.example/feed\r\n"
+                     "EMAIL=me@blog.example\r\n";
     int n = 0;
-    for (const QString &path : {u"/one"_s, u"/two"_s, u"/three"_s})
-        ini += "[SITE" + QByteArray::number(++n) + "]\r\nurl=" + url(path).toUtf8() + "\r\nfield_url=site_url\r\n";
+    for (const QString &path : paths)
+        ini += "[SITE" + QByteArray::number(++n) + "]\r\nurl=" + url(path).toUtf8()
+            + "\r\nfield_url=site_url\r\nfield_rss_url=feed\r\nfield_email=mail\r\n";
     QVERIFY(TestUtil::writeFile(m_dir->filePath(u"Tarvelo.ini"_s), ini));
     ModalAnswerer answerer;
     m_window = std::make_unique<TfrmMain>(m_dir->filePath(u"Tarvelo.ini"_s));
@@ -194,7 +246,10 @@ void TestSubmissionTracking::damagedFileKeptAsideWithMessage()
 void TestSubmissionTracking::submittingFilledFormMarksEntry()
 {
     createWindow();
+    // Opening another entry leaves the first one's fill behind.
+    goToRow(0);
     goToRow(1);
+    QCOMPARE(watcher()->armedEntry().value_or(QString()), url(u"/two"_s));
     TestUtil::evaluateJavaScriptSync(browser()->page(), u"document.getElementById('go').click()"_s);
     QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(u"/done"_s), 1, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(u"/two"_s)), State::Submitted, 10000);
@@ -217,6 +272,163 @@ void TestSubmissionTracking::linkClickThenSubmitMarksNothing()
     QCOMPARE(countText(), u"Отправлено: 0 из 3"_s);
 }
 
+void TestSubmissionTracking::runStep(const QString &step)
+{
+    const QString verb = step.section(u':', 0, 0);
+    const QString arg = step.section(u':', 1);
+    QWebEnginePage *page = browser()->page();
+    const auto js = [page](const QString &code) { return TestUtil::evaluateJavaScriptSync(page, code); };
+    if (verb == u"click") {
+        js(u"document.getElementById('%1').click(); true"_s.arg(arg));
+    } else if (verb == u"js") {
+        js(arg);
+    } else if (verb == u"until") {
+        QTRY_VERIFY2_WITH_TIMEOUT(js(arg).toBool(), qPrintable(arg), 20000);
+    } else if (verb == u"shown") {
+        // The page at `arg` has loaded and the engine is done with it.
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->url().path(), arg, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoading() && js(u"document.readyState"_s).toString() == u"complete", 20000);
+    } else if (verb == u"open") {
+        browser()->load(QUrl(arg.startsWith(u'/') ? url(arg).replace(u"127.0.0.1"_s, u"localhost"_s) : arg));
+    } else if (verb == u"back") {
+        page->triggerAction(QWebEnginePage::Back);
+    } else if (verb == u"line") {
+        auto *line = m_window->findChild<StatusLineButton *>(u"btnFillStatus"_s);
+        QTRY_VERIFY2_WITH_TIMEOUT(line->text().startsWith(arg), qPrintable(line->text()), 20000);
+    } else if (verb == u"answer") {
+        // The history names the page that answered, and the change as automatic.
+        QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(m_entry)), State::Submitted, 20000);
+        SubmissionStatusStore store(statusPath());
+        QVERIFY(!store.load());
+        const QList<SubmissionChange> changes = store.history(url(m_entry));
+        QVERIFY(!changes.isEmpty());
+        QCOMPARE(changes.last().answer, url(arg));
+        QVERIFY(changes.last().automatic);
+        QCOMPARE(changes.last().state, State::Submitted);
+    } else if (verb == u"marked") {
+        QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(m_entry)), State::Submitted, 20000);
+    } else if (verb == u"undo") {
+        list()->setFocus();
+        list()->setCurrentIndex(list()->model()->index(0, 0));
+        QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
+    } else if (verb == u"unchanged") {
+        QCOMPARE(stateOnDisk(url(arg)), State::None);
+    } else {
+        QFAIL(qPrintable(u"unknown step "_s + step));
+    }
+}
+
+void TestSubmissionTracking::pageBehaviours_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("expected");
+    // For a form that is not counted: the status line, or empty when the form is simply not the entry's.
+    QTest::addColumn<QString>("message");
+
+    const int none = int(State::None);
+    const int submitted = int(State::Submitted);
+    QTest::newRow("navigating submit, thanks page")
+        << u"/nav"_s << none << QStringList{u"click:go"_s, u"shown:/nav-thanks"_s, u"answer:/nav-thanks"_s} << submitted
+        << QString();
+    QTest::newRow("script posts with fetch, form replaced by a message")
+        << u"/fetch"_s << none << QStringList{u"click:go"_s, u"until:document.forms.length === 0"_s} << submitted
+        << QString();
+    QTest::newRow("same form returned with an error text")
+        << u"/error"_s << none << QStringList{u"js:document.getElementById('captcha').value = 'x'"_s, u"click:go"_s}
+        << none << u"Каталог вернул форму: Неверный код с картинки"_s;
+    QTest::newRow("redirected to a login form, login submitted")
+        << u"/protected"_s << none
+        << QStringList{u"js:document.getElementById('user').value = 'me'"_s, u"click:go"_s, u"shown:/after-login"_s}
+        << none << QString();
+    QTest::newRow("two steps, the second filled by itself")
+        << u"/step1"_s << none
+        << QStringList{u"click:go"_s,
+                       u"shown:/step2"_s,
+                       u"until:document.getElementById('feed').value === 'http://blog.example/feed'"
+                       u" && document.getElementById('mail').value === 'me@blog.example'"_s,
+                       u"line:Шаг 2: заполнено полей: 2 из 2"_s,
+                       u"unchanged:/step1"_s,
+                       u"click:go"_s,
+                       u"shown:/step-done"_s,
+                       u"answer:/step-done"_s}
+        << submitted << QString();
+    QTest::newRow("form in a frame of the same origin")
+        << u"/framed"_s << none
+        << QStringList{u"until:!!document.getElementById('frame').contentDocument.getElementById('go')"_s,
+                       u"js:document.getElementById('frame').contentDocument.getElementById('go').click()"_s}
+        << submitted << QString();
+    QTest::newRow("link to the rules page, Back, submit")
+        << u"/linked"_s << none
+        << QStringList{u"click:rules"_s,
+                       u"shown:/rules"_s,
+                       u"js:history.back()"_s,
+                       u"shown:/linked"_s,
+                       u"js:var f = document.getElementsByName('site_url')[0]; if (!f.value) f.value = 'typed'"_s,
+                       u"click:go"_s}
+        << submitted << QString();
+    QTest::newRow("another host's form submitted after leaving")
+        << u"/nav"_s << none << QStringList{u"open:/other-host"_s, u"shown:/other-host"_s, u"click:go"_s} << none
+        << QString();
+    QTest::newRow("undo after a false mark")
+        << u"/nav"_s << int(State::Refused) << QStringList{u"click:go"_s, u"marked:"_s, u"undo:"_s}
+        << int(State::Refused) << QString();
+}
+
+void TestSubmissionTracking::pageBehaviours()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, before);
+    QFETCH(QStringList, steps);
+    QFETCH(int, expected);
+    QFETCH(QString, message);
+
+    const QDate earlier(2026, 1, 5);
+    if (before != int(State::None)) {
+        SubmissionStatusStore store(statusPath());
+        store.load();
+        store.setStatus(url(entry), {State(before), earlier});
+    }
+    m_entry = entry;
+    createWindow({entry});
+    QSignalSpy ignored(watcher(), &SubmissionWatcher::formIgnored);
+    QSignalSpy returned(watcher(), &SubmissionWatcher::formReturned);
+    goToRow(0);
+    QCOMPARE(watcher()->armedEntry().value_or(QString()), url(entry));
+    for (const QString &step : std::as_const(steps)) {
+        runStep(step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    if (expected == int(State::Submitted)) {
+        QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(entry)), State::Submitted, 20000);
+        QCOMPARE(countText(), u"Отправлено: 1 из 1"_s);
+        // Marked once: the entry is no longer watched.
+        QVERIFY(!watcher()->armedEntry());
+        return;
+    }
+    if (steps.contains(u"undo:"_s)) {
+        // Back to the status before, date included.
+        SubmissionStatusStore store(statusPath());
+        QVERIFY(!store.load());
+        QCOMPARE(store.status(url(entry)), (SubmissionStatus{State(expected), earlier}));
+        QCOMPARE(store.history(url(entry)).size(), 1);
+        QCOMPARE(countText(), u"Отправлено: 0 из 1"_s);
+        return;
+    }
+    if (message.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(ignored.size(), 1, 20000);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 1, SubmissionWatcher::AnswerMs + 5000);
+        QCOMPARE(m_window->findChild<QStatusBar *>(u"StatusBar"_s)->currentMessage(), message);
+    }
+    QVERIFY(!watcher()->isAwaitingAnswer());
+    QCOMPARE(stateOnDisk(url(entry)), State(expected));
+    QCOMPARE(countText(), u"Отправлено: 0 из 1"_s);
+}
+
 void TestSubmissionTracking::nextUnsubmittedGoesToSite()
 {
     SubmissionStatusStore before(statusPath());
@@ -225,7 +437,14 @@ void TestSubmissionTracking::nextUnsubmittedGoesToSite()
     createWindow();
     list()->setCurrentIndex(list()->model()->index(0, 0));
 
+    // On a fresh start the current row is the first candidate.
     QSignalSpy filled(m_window->findChild<FillCommands *>(), &FillCommands::filled);
+    QTest::keyClick(m_window.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(list()->currentIndex().row(), 0);
+    QVERIFY(filled.wait(20000));
+    QCOMPARE(browser()->url(), m_server.url(u"/one"_s));
+
+    // The row open in the browser is passed over, and so is the refused one.
     QTest::keyClick(m_window.get(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(list()->currentIndex().row(), 2);
     QVERIFY(filled.wait(20000));
@@ -236,6 +455,13 @@ void TestSubmissionTracking::nextUnsubmittedGoesToSite()
     QCOMPARE(list()->currentIndex().row(), 0);
     QVERIFY(filled.wait(20000));
     QCOMPARE(browser()->url(), m_server.url(u"/one"_s));
+
+    // A submitted entry is never the next one.
+    TestUtil::evaluateJavaScriptSync(browser()->page(), u"document.getElementById('go').click()"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(u"/one"_s)), State::Submitted, 20000);
+    list()->setCurrentIndex(list()->model()->index(0, 0));
+    QTest::keyClick(m_window.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(list()->currentIndex().row(), 2);
 }
 
 void TestSubmissionTracking::contextMenuOnKeyboard()
@@ -256,7 +482,7 @@ void TestSubmissionTracking::contextMenuOnKeyboard()
         texts.append(action->text());
     QCOMPARE(texts,
              (QStringList{u"Отправлено"_s, u"Отклонено"_s, u"Не работает"_s, u"Опубликовано"_s, u"Нужно обновить"_s,
-                          u"Снять статус"_s}));
+                          u"Снять статус"_s, QString(), u"Отменить отметку"_s}));
     // The focused row's status is the checked one.
     statusMenu->actions().at(1)->trigger();
     QCOMPARE(stateOnDisk(url(u"/three"_s)), State::Refused);
@@ -347,6 +573,30 @@ void TestSubmissionTracking::closingMainWindowClosesCheck()
     QVERIFY(!window->isVisible());
     QVERIFY(!window->check()->isRunning());
     QTRY_COMPARE_WITH_TIMEOUT(window->check()->livePages(), 0, 10000);
+}
+
+void TestSubmissionTracking::statusKeysActOnSelectionAndOnOpenedEntry()
+{
+    createWindow();
+    QAbstractItemModel *model = list()->model();
+    list()->setFocus();
+    list()->setCurrentIndex(model->index(0, 0));
+    QTest::keyClick(list(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(list(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(stateOnDisk(url(u"/one"_s)), State::Refused);
+    QCOMPARE(stateOnDisk(url(u"/two"_s)), State::Refused);
+    QCOMPARE(stateOnDisk(url(u"/three"_s)), State::None);
+
+    // In the page, the keys act on the entry open there, not on the list's current row.
+    goToRow(2);
+    list()->setCurrentIndex(model->index(0, 0));
+    browser()->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return browser()->focusProxy()->hasFocus(); }, 5000));
+    QTest::keyClick(browser()->focusProxy(), Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(stateOnDisk(url(u"/three"_s)), State::Submitted);
+    QCOMPARE(stateOnDisk(url(u"/one"_s)), State::Refused);
+    QTest::keyClick(browser()->focusProxy(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(stateOnDisk(url(u"/three"_s)), State::None);
 }
 
 TARVELO_TEST_MAIN(TestSubmissionTracking)

@@ -229,28 +229,33 @@ void TestFillReport::statusLine_data()
 {
     QTest::addColumn<QString>("body");
     QTest::addColumn<int>("httpStatus");
+    QTest::addColumn<int>("step");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("all filled") << u"<input name=url><input name=rss><input name=title><textarea name=dsc></textarea>"
                                    u"<input name=email><input name=keys>"_s
-                                << 0 << u"Заполнено полей: 6 из 6"_s;
+                                << 0 << 1 << u"Заполнено полей: 6 из 6"_s;
     QTest::newRow("missing and not text")
-        << u"<input name=url><input type=password name=rss><select name=email></select><input name=keys>"_s << 200
+        << u"<input name=url><input type=password name=rss><select name=email></select><input name=keys>"_s << 200 << 1
         << u"Заполнено полей: 2 из 6; нет на странице: title, dsc; не текстовое поле: rss (password), email (select)"_s;
-    QTest::newRow("HTTP error status") << u"<input name=url>"_s << 404
+    QTest::newRow("HTTP error status") << u"<input name=url>"_s << 404 << 1
                                        << u"HTTP 404: Заполнено полей: 1 из 6; нет на странице: rss, title, dsc,"
                                           u" email, keys"_s;
+    QTest::newRow("second step") << u"<input name=url>"_s << 0 << 2
+                                 << u"Шаг 2: заполнено полей: 1 из 6; нет на странице: rss, title, dsc, email, keys"_s;
 }
 
 void TestFillReport::statusLine()
 {
     QFETCH(QString, body);
     QFETCH(int, httpStatus);
+    QFETCH(int, step);
     QFETCH(QString, expected);
 
     load(body);
     FillReport report = fill(entry(), Profile).report;
     report.httpStatus = httpStatus;
+    report.step = step;
     QCOMPARE(report.statusLine(), expected);
 }
 

@@ -186,7 +186,7 @@ void TestPageWatchdog::goToSiteAfterAPageSpinningBeforeItsLoadEndsFills()
 
     QSignalSpy filled(m_commands.get(), &FillCommands::filled);
     const QUrl target = sameSite ? m_server.url(u"/form"_s) : onAnotherSite(m_server.url(u"/form"_s));
-    QVERIFY(!m_commands->goToSite(entry(target), [] {
+    QVERIFY(!m_commands->goToSite(entry(target), target, [] {
         BlogProfile profile;
         profile.url = u"http://blog.example/"_s;
         return profile;

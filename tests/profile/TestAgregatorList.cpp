@@ -2,6 +2,7 @@
 #include "AgregatorListModel.h"
 #include "AgregatorSection.h"
 #include "IniFile.h"
+#include "PlainText.h"
 
 #include <QTest>
 
@@ -197,7 +198,8 @@ void TestAgregatorList::modelShowsNameElseUrl()
     model.setEntries({named, unnamed});
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.index(0).data().toString(), u"Каталог <i>блогов</i>"_s);
-    QCOMPARE(model.index(0).data(Qt::ToolTipRole).toString(), u"http://named.example/add"_s);
+    // The tooltip is shown as rich text, so it is the address escaped.
+    QCOMPARE(model.index(0).data(Qt::ToolTipRole).toString(), PlainText::toolTip(u"http://named.example/add"_s));
     QCOMPARE(model.index(0).data(AgregatorListModel::UrlRole).toString(), u"http://named.example/add"_s);
     QCOMPARE(model.url(0), u"http://named.example/add"_s);
     QCOMPARE(model.lastRowOf(u"http://named.example/add"_s), 0);

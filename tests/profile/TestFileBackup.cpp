@@ -27,7 +27,7 @@ private slots:
 private:
     QString settingsPath() const { return m_dir->filePath(u"Tarvelo.ini"_s); }
     QString backup() const { return FileBackup::backupPath(settingsPath()); }
-    std::optional<QString> saveUrl(const QString &url) const
+    Status saveUrl(const QString &url) const
     {
         return IniFile::writeValues(settingsPath(), u"BLOG"_s, {{u"URL"_s, url}});
     }
@@ -51,12 +51,12 @@ void TestFileBackup::cleanup()
 void TestFileBackup::firstWriteOfRunKeepsPreviousVersion()
 {
     QCOMPARE(backup(), settingsPath() + u".bak"_s);
-    QCOMPARE(saveUrl(u"second"_s), std::nullopt);
+    QVERIFY(!saveUrl(u"second"_s));
     QCOMPARE(TestUtil::readFile(backup()), QByteArray("; mine\r\n[BLOG]\r\nURL=first\r\n"));
     QCOMPARE(TestUtil::readFile(settingsPath()), QByteArray("; mine\r\n[BLOG]\r\nURL=second\r\n"));
 
     // Later writes of the same run leave the backup as the run found the file.
-    QCOMPARE(saveUrl(u"third"_s), std::nullopt);
+    QVERIFY(!saveUrl(u"third"_s));
     QCOMPARE(TestUtil::readFile(backup()), QByteArray("; mine\r\n[BLOG]\r\nURL=first\r\n"));
     QCOMPARE(TestUtil::readFile(settingsPath()), QByteArray("; mine\r\n[BLOG]\r\nURL=third\r\n"));
     // One file, beside the settings file: no second generation, no temporary left.
@@ -67,8 +67,11 @@ void TestFileBackup::nothingWrittenNoBackup()
 {
     QVERIFY(IniFile::load(settingsPath()));
     // A change that is refused writes nothing, so it keeps nothing either.
-    QCOMPARE(IniFile::modify(settingsPath(), [](IniFile &) -> std::optional<QString> { return u"no"_s; }),
-             std::optional<QString>(u"no"_s));
+    const Status refused = IniFile::modify(settingsPath(), [](IniFile &) -> Status {
+        return Error(Error::Kind::InvalidInput, u"no"_s);
+    });
+    QVERIFY(refused);
+    QCOMPARE(refused->message(), u"no"_s);
     QVERIFY(!QFileInfo::exists(backup()));
 
     // A missing settings file is not created by a save, and leaves no backup.
@@ -77,18 +80,18 @@ void TestFileBackup::nothingWrittenNoBackup()
     QVERIFY(!QFileInfo::exists(FileBackup::backupPath(missing)));
 
     // A backup made once a write comes, with the file as it was before it.
-    QCOMPARE(saveUrl(u"second"_s), std::nullopt);
+    QVERIFY(!saveUrl(u"second"_s));
     QCOMPARE(TestUtil::readFile(backup()), QByteArray("; mine\r\n[BLOG]\r\nURL=first\r\n"));
 }
 
 void TestFileBackup::backupFollowsEachRun()
 {
     QVERIFY(TestUtil::writeFile(backup(), "older run\r\n"));
-    QCOMPARE(saveUrl(u"second"_s), std::nullopt);
+    QVERIFY(!saveUrl(u"second"_s));
     QCOMPARE(TestUtil::readFile(backup()), QByteArray("; mine\r\n[BLOG]\r\nURL=first\r\n"));
 
     FileBackup::startNewRun();
-    QCOMPARE(saveUrl(u"third"_s), std::nullopt);
+    QVERIFY(!saveUrl(u"third"_s));
     QCOMPARE(TestUtil::readFile(backup()), QByteArray("; mine\r\n[BLOG]\r\nURL=second\r\n"));
 }
 

@@ -28,6 +28,7 @@ class TestStatusExport final : public QObject
 private Q_SLOTS:
     void rows_data();
     void rows();
+    void answerFromHistory();
     void quotingInTheFile();
 };
 
@@ -70,6 +71,24 @@ void TestStatusExport::rows()
     QCOMPARE(table.at(0).size(), 5);
     QCOMPARE(table.at(1), expected);
     QCOMPARE(table.at(2), (QStringList{u"b"_s, {}, {}, {}, {}}));
+}
+
+void TestStatusExport::answerFromHistory()
+{
+    const QDate day(2026, 12, 16);
+    SubmissionStatusStore::Statuses statuses;
+    statuses.insert(u"a"_s, SubmissionStatus{State::Submitted, day});
+    statuses.insert(u"b"_s, SubmissionStatus{State::Refused, day});
+    SubmissionStatusStore::History history;
+    const QDateTime when(day, QTime(12, 0));
+    history.insert(u"a"_s, {SubmissionChange{when, State::Submitted, true, u"https://d.example/thanks"_s, {}}});
+    // The answer of an earlier state does not describe the current one.
+    history.insert(u"b"_s,
+                   {SubmissionChange{when, State::Submitted, true, u"https://e.example/ok"_s, {}},
+                    SubmissionChange{when.addSecs(60), State::Refused, false, {}, {}}});
+    const QList<QStringList> table = StatusExport::rows({entry(u"a"_s), entry(u"b"_s)}, statuses, history);
+    QCOMPARE(table.at(1).at(3), u"https://d.example/thanks"_s);
+    QCOMPARE(table.at(2).at(3), QString());
 }
 
 void TestStatusExport::quotingInTheFile()

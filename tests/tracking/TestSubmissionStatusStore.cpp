@@ -29,6 +29,10 @@ private Q_SLOTS:
     void onlyRegularFileIsRead_data();
     void onlyRegularFileIsRead();
     void modelShowsStatusPerRow();
+    void historyKeptBesideStatuses();
+    void fileWithoutHistoryReads();
+    void undoRestoresStatusBefore();
+    void toolTipShowsLastThreeChanges();
     void backupOncePerRun();
     void damagedFileNextToGoodBackup();
 
@@ -213,7 +217,8 @@ void TestSubmissionStatusStore::modelShowsStatusPerRow()
     QCOMPARE(model.submittedCount(), 2);
 
     QCOMPARE(model.index(2, 0).data(SubmissionStatusModel::StateRole).toInt(), int(State::Submitted));
-    QCOMPARE(TestUtil::shownText(model.index(3, 0).data(Qt::ToolTipRole).toString()), u"c\nне работает 03.05.2026"_s);
+    QCOMPARE(TestUtil::shownText(model.index(3, 0).data(Qt::ToolTipRole).toString()),
+             u"c\nне работает 03.05.2026\n"_s + store.history(u"c"_s).last().text());
     QCOMPARE(TestUtil::shownText(model.index(1, 0).data(Qt::ToolTipRole).toString()), u"b"_s);
     QCOMPARE(model.index(1, 0).data(Qt::AccessibleDescriptionRole).toString(), u"Статус не задан"_s);
     QCOMPARE(model.index(1, 0).data(Qt::DisplayRole).toString(), u"b"_s);
@@ -222,6 +227,106 @@ void TestSubmissionStatusStore::modelShowsStatusPerRow()
     const QIcon dead = model.index(3, 0).data(Qt::DecorationRole).value<QIcon>();
     QVERIFY(!none.isNull() && !dead.isNull());
     QVERIFY(none.pixmap(16).toImage() != dead.pixmap(16).toImage());
+}
+
+void TestSubmissionStatusStore::historyKeptBesideStatuses()
+{
+    const QDate day(2026, 4, 1);
+    {
+        SubmissionStatusStore store(statusPath());
+        store.load();
+        QCOMPARE(store.setStatus(u"http://a.example/"_s, {State::Refused, day}), std::nullopt);
+        QCOMPARE(store.setStatus(u"http://a.example/"_s, {State::Submitted, day.addDays(1)}, true,
+                                 u"http://a.example/thanks?\"x\""_s),
+                 std::nullopt);
+        QCOMPARE(store.setStatus(u"http://b.example/"_s, {State::Dead, day}), std::nullopt);
+        QCOMPARE(store.setStatus(u"http://b.example/"_s, {}), std::nullopt);
+    }
+    SubmissionStatusStore reread(statusPath());
+    QCOMPARE(reread.load(), std::nullopt);
+    const QList<SubmissionChange> a = reread.history(u"http://a.example/"_s);
+    QCOMPARE(a.size(), 2);
+    QCOMPARE(a.at(0).state, State::Refused);
+    QVERIFY(!a.at(0).automatic);
+    QVERIFY(a.at(0).answer.isEmpty());
+    QCOMPARE(a.at(0).before, SubmissionStatus{});
+    QCOMPARE(a.at(1).state, State::Submitted);
+    QVERIFY(a.at(1).automatic);
+    QCOMPARE(a.at(1).answer, u"http://a.example/thanks?\"x\""_s);
+    QCOMPARE(a.at(1).before, (SubmissionStatus{State::Refused, day}));
+    QVERIFY(a.at(1).when.isValid() && a.at(0).when <= a.at(1).when);
+    // A status taken away is a change too, and the url keeps its history without a status.
+    const QList<SubmissionChange> b = reread.history(u"http://b.example/"_s);
+    QCOMPARE(b.size(), 2);
+    QCOMPARE(b.at(1).state, State::None);
+    QVERIFY(!reread.statuses().contains(u"http://b.example/"_s));
+
+    // The statuses read by the format's own rules, as an older version reads them, are unchanged.
+    const Result<SubmissionStatusStore::Statuses> old = SubmissionStatusStore::parse(TestUtil::readFile(statusPath()));
+    QVERIFY(old);
+    QCOMPARE(old.value(), reread.statuses());
+}
+
+void TestSubmissionStatusStore::fileWithoutHistoryReads()
+{
+    const QByteArray before = "{\n    \"format\": 1,\n    \"statuses\": {\n        \"http://a.example/\": "
+                              "{\"status\": \"submitted\", \"date\": \"2026-02-03\"}\n    }\n}\n";
+    QVERIFY(TestUtil::writeFile(statusPath(), before));
+    SubmissionStatusStore store(statusPath());
+    QCOMPARE(store.load(), std::nullopt);
+    QCOMPARE(store.status(u"http://a.example/"_s), (SubmissionStatus{State::Submitted, QDate(2026, 2, 3)}));
+    QVERIFY(store.history(u"http://a.example/"_s).isEmpty());
+    // With no history, a save writes the file as it was.
+    QCOMPARE(store.save(), std::nullopt);
+    QCOMPARE(TestUtil::readFile(statusPath()), before);
+}
+
+void TestSubmissionStatusStore::undoRestoresStatusBefore()
+{
+    const QDate day(2026, 6, 7);
+    SubmissionStatusStore store(statusPath());
+    store.load();
+    QSignalSpy changed(&store, &SubmissionStatusStore::statusChanged);
+    // Nothing to undo: nothing happens.
+    QCOMPARE(store.undoLastChange(u"u"_s), std::nullopt);
+    QCOMPARE(changed.count(), 0);
+
+    store.setStatus(u"u"_s, {State::Refused, day});
+    store.setStatus(u"u"_s, {State::Submitted, day.addDays(3)}, true, u"http://u.example/ok"_s);
+    QCOMPARE(store.undoLastChange(u"u"_s), std::nullopt);
+    QCOMPARE(store.status(u"u"_s), (SubmissionStatus{State::Refused, day}));
+    QCOMPARE(store.history(u"u"_s).size(), 1);
+    QCOMPARE(store.undoLastChange(u"u"_s), std::nullopt);
+    QCOMPARE(store.status(u"u"_s), SubmissionStatus{});
+    QVERIFY(store.history(u"u"_s).isEmpty());
+    QCOMPARE(changed.count(), 4);
+
+    SubmissionStatusStore reread(statusPath());
+    QCOMPARE(reread.load(), std::nullopt);
+    QVERIFY(reread.statuses().isEmpty());
+    QVERIFY(reread.history(u"u"_s).isEmpty());
+}
+
+void TestSubmissionStatusStore::toolTipShowsLastThreeChanges()
+{
+    SubmissionStatusStore store(statusPath());
+    store.load();
+    QStringListModel source({u"a"_s});
+    SubmissionStatusModel model(&store);
+    model.setSourceModel(&source);
+    const QDate day(2026, 5, 2);
+    store.setStatus(u"a"_s, {State::Dead, day});
+    store.setStatus(u"a"_s, {State::Refused, day});
+    store.setStatus(u"a"_s, {});
+    store.setStatus(u"a"_s, {State::Submitted, day}, true, u"http://a.example/<b>done</b>"_s);
+    const QList<SubmissionChange> changes = store.history(u"a"_s);
+    QCOMPARE(changes.size(), 4);
+    QVERIFY(changes.at(3).text().endsWith(u"отправлено, автоматически (ответ: http://a.example/<b>done</b>)"_s));
+    QVERIFY(changes.at(2).text().endsWith(u"статус снят, вручную"_s));
+    // Newest first; the oldest is left out; the answer's address is shown literally.
+    QCOMPARE(TestUtil::shownText(model.index(0, 0).data(Qt::ToolTipRole).toString()),
+             u"a\nотправлено 02.05.2026\n"_s + changes.at(3).text() + u"\n"_s + changes.at(2).text() + u"\n"_s
+                 + changes.at(1).text());
 }
 
 void TestSubmissionStatusStore::backupOncePerRun()
