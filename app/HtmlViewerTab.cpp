@@ -44,8 +44,8 @@ HtmlViewerTab::HtmlViewerTab(FolderProvider settingsFolder, QWidget *parent)
     layout->addWidget(WB_HTML, 1);
     layout->addWidget(fieldsPanel);
 
-    m_inspectorEdits = std::make_unique<InspectorEdits>(m_edits, edtCatalogueName, Memo1,
-                                                        findChild<QLineEdit *>(u"Edit10"_s));
+    m_inspectorEdits
+        = std::make_unique<InspectorEdits>(m_edits, edtCatalogueName, Memo1, findChild<QLineEdit *>(u"Edit10"_s));
     m_fieldAnnotator = new FieldAnnotator(WB_HTML->page(), this);
     connect(m_fieldAnnotator, &FieldAnnotator::annotated, this, &HtmlViewerTab::onAnnotated);
     m_fieldPicker = new FieldPicker(WB_HTML->page(), this);

@@ -92,10 +92,12 @@ void AddressFetch::onFinished()
     }
 
     // An HTTP error still has a status and a body; only a failure without an answer is a failure.
-    if (m_outcome.failure.isEmpty() && reply->error() != QNetworkReply::NoError && m_outcome.status == 0)
-        m_outcome.failure = reply->error() == QNetworkReply::OperationCanceledError && !reply->isRunning()
-            ? u"нет ответа за %1 с"_s.arg(m_timeLimitMs / 1000)
-            : reply->errorString();
+    if (m_outcome.failure.isEmpty() && reply->error() != QNetworkReply::NoError && m_outcome.status == 0) {
+        // The transfer timeout is the only cancel that reaches here: our own abort disconnects first.
+        const bool timedOut
+            = reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError;
+        m_outcome.failure = timedOut ? u"нет ответа за %1 с"_s.arg(m_timeLimitMs / 1000) : reply->errorString();
+    }
     if (m_outcome.failure.isEmpty())
         m_outcome.body = reply->readAll();
     finish();
