@@ -44,7 +44,8 @@ HtmlViewerTab::HtmlViewerTab(FolderProvider settingsFolder, QWidget *parent)
     layout->addWidget(WB_HTML, 1);
     layout->addWidget(fieldsPanel);
 
-    m_inspectorEdits = std::make_unique<InspectorEdits>(m_edits, edtCatalogueName, Memo1);
+    m_inspectorEdits
+        = std::make_unique<InspectorEdits>(m_edits, edtCatalogueName, Memo1, findChild<QLineEdit *>(u"Edit10"_s));
     m_fieldAnnotator = new FieldAnnotator(WB_HTML->page(), this);
     connect(m_fieldAnnotator, &FieldAnnotator::annotated, this, &HtmlViewerTab::onAnnotated);
     m_fieldPicker = new FieldPicker(WB_HTML->page(), this);
@@ -87,7 +88,7 @@ QWidget *HtmlViewerTab::createAddressPanel()
 QWidget *HtmlViewerTab::createFieldsPanel()
 {
     auto *panel = named(new QWidget, u"Panel4"_s);
-    panel->setFixedHeight(231);
+    panel->setFixedHeight(253);
     auto *fieldsGroup = named(new QGroupBox(u"Поля формы"_s), u"GroupBox3"_s);
     auto *form = new QFormLayout(fieldsGroup);
     form->setVerticalSpacing(2);
@@ -113,6 +114,9 @@ QWidget *HtmlViewerTab::createFieldsPanel()
         if (i == 0)
             edtCatalogueName = field(u"edtCatalogueName"_s, u"Название каталога"_s);
     }
+    auto *listing = field(u"Edit10"_s, u"Страница с публикациями"_s);
+    listing->setToolTip(u"Страница каталога со списком лент (раздел или поиск); {url}, {rss} и {title} "
+                        u"заменяются адресом блога, адресом ленты и названием"_s);
 
     btnGenerate = named(new QPushButton(u"Сформировать код"_s), u"btnGenerate"_s);
     connect(btnGenerate, &QPushButton::clicked, this, ErrorReporter::guarded(this, &HtmlViewerTab::btnGenerateClick));

@@ -23,9 +23,11 @@ std::array<QString TRSSAgregator::*, 8> fields()
 
 } // namespace
 
-InspectorEdits::InspectorEdits(const QList<QLineEdit *> &edits, QLineEdit *name, QPlainTextEdit *code)
+InspectorEdits::InspectorEdits(const QList<QLineEdit *> &edits, QLineEdit *name, QPlainTextEdit *code,
+                               QLineEdit *listing)
     : m_edits(edits)
     , m_name(name)
+    , m_listing(listing)
     , m_code(code)
 {
     Q_ASSERT(m_edits.size() == 8);
@@ -38,6 +40,8 @@ TRSSAgregator InspectorEdits::entry() const
     for (size_t i = 0; i < members.size(); ++i)
         entry.*members[i] = m_edits[qsizetype(i)]->text();
     entry.name = m_name->text();
+    if (m_listing)
+        entry.listing_url = m_listing->text();
     return entry;
 }
 
@@ -47,6 +51,8 @@ void InspectorEdits::show(const TRSSAgregator &entry)
     for (size_t i = 0; i < members.size(); ++i)
         m_edits[qsizetype(i)]->setText(entry.*members[i]);
     m_name->setText(entry.name);
+    if (m_listing)
+        m_listing->setText(entry.listing_url);
     m_code->clear();
     m_generated.wrote({}, this->entry());
 }

@@ -14,7 +14,9 @@ class QWidget;
 class InspectorEdits final
 {
 public:
-    InspectorEdits(const QList<QLineEdit *> &edits, QLineEdit *name, QPlainTextEdit *code);
+    // `listing` is the edit of the listing page (Edit10).
+    InspectorEdits(const QList<QLineEdit *> &edits, QLineEdit *name, QPlainTextEdit *code,
+                   QLineEdit *listing = nullptr);
 
     TRSSAgregator entry() const;
     // Shows the entry's fields and empties the code box, which no longer matches them.
@@ -35,6 +37,7 @@ public:
 private:
     QList<QLineEdit *> m_edits;
     QLineEdit *m_name;
+    QLineEdit *m_listing;
     QPlainTextEdit *m_code;
     GeneratedSection m_generated;
 };

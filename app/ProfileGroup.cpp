@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -68,7 +69,17 @@ ProfileGroup::ProfileGroup(QWidget *parent)
     addRow(0, u"Адрес блога:"_s, edtURL, SpeedButton1);
     addRow(1, u"Название блога:"_s, edtTitle, SpeedButton2);
     grid->addWidget(buddyLabel(u"Адрес RSS-фида:"_s, edtRSSURL), 2, 0);
-    grid->addWidget(edtRSSURL, 2, 1);
+    auto *btnCheckFeed = named(new QToolButton, u"btnCheckFeed"_s);
+    btnCheckFeed->setIcon(Glyphs::feed());
+    btnCheckFeed->setAutoRaise(true);
+    btnCheckFeed->setToolTip(u"Проверить ленту"_s);
+    btnCheckFeed->setAccessibleName(u"Проверить ленту"_s);
+    connect(btnCheckFeed, &QToolButton::clicked, this, &ProfileGroup::checkFeedRequested);
+    auto *feedRow = new QHBoxLayout;
+    feedRow->setSpacing(0);
+    feedRow->addWidget(edtRSSURL, 1);
+    feedRow->addWidget(btnCheckFeed);
+    grid->addLayout(feedRow, 2, 1);
     grid->addWidget(SpeedButton6, 2, 2);
     grid->addWidget(buddyLabel(u"E-mail:"_s, edtEmail), 2, 3, Qt::AlignRight);
     grid->addWidget(edtEmail, 2, 4);

@@ -23,6 +23,10 @@ public:
     // edtURL, edtTitle, edtRSSURL, edtEmail, edtKeys, edtDSC.
     QList<QLineEdit *> edits() const;
 
+Q_SIGNALS:
+    // The button beside the feed address was pressed.
+    void checkFeedRequested();
+
 private:
     // Copies the edit of the clicked button's tag (SpeedButton1…SpeedButton6) to the clipboard.
     void SpeedButton1Click();

@@ -31,9 +31,11 @@ SubmissionTracker::SubmissionTracker(PathProvider settingsPath, AgregatorListPan
     , m_store(new SubmissionStatusStore(SubmissionStatusStore::pathForSettings(m_settingsPath()), this))
     , m_model(new SubmissionStatusModel(m_store, this))
     , m_count(named(new QLabel, u"lblSubmitted"_s))
+    , m_published(named(new QLabel, u"lblPublished"_s))
 {
     list->setStatusModel(m_model);
     statusBar->addPermanentWidget(m_count);
+    statusBar->addPermanentWidget(m_published);
     connect(m_model, &SubmissionStatusModel::countsChanged, this, &SubmissionTracker::showCount);
     showCount();
     window->installEventFilter(this);
@@ -62,6 +64,9 @@ void SubmissionTracker::showCount()
     m_count->setText(count);
     // Screen readers read the name rather than the text: the numbers must be in it.
     m_count->setAccessibleName(count);
+    const QString published = u"Опубликовано: %1"_s.arg(m_model->countOf(State::Published));
+    m_published->setText(published);
+    m_published->setAccessibleName(published);
 }
 
 void SubmissionTracker::showMessage(const QString &text)
@@ -129,6 +134,8 @@ void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, QWi
         {u"actStatusSubmitted", u"Отправлено", State::Submitted, QKeySequence(Qt::CTRL | Qt::Key_1)},
         {u"actStatusRefused", u"Отклонено", State::Refused, QKeySequence(Qt::CTRL | Qt::Key_2)},
         {u"actStatusDead", u"Не работает", State::Dead, QKeySequence(Qt::CTRL | Qt::Key_3)},
+        {u"actStatusPublished", u"Опубликовано", State::Published, QKeySequence(Qt::CTRL | Qt::Key_4)},
+        {u"actStatusNeedsUpdate", u"Нужно обновить", State::NeedsUpdate, QKeySequence(Qt::CTRL | Qt::Key_5)},
         {u"actStatusNone", u"Снять статус", State::None, QKeySequence(Qt::CTRL | Qt::Key_0)},
     };
     for (const Command &command : commands) {
@@ -212,7 +219,7 @@ void SubmissionTracker::nextUnsubmitted()
         ++from;
     for (int step = 0; step < rows; ++step) {
         const int row = (from + step) % rows;
-        if (m_model->status(row).isNone()) {
+        if (m_model->status(row).wantsSubmission()) {
             m_panel->selectRow(row);
             if (m_goToSite)
                 m_goToSite->trigger();

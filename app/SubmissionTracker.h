@@ -89,6 +89,7 @@ private:
     SubmissionStatusStore *m_store;
     SubmissionStatusModel *m_model;
     QLabel *m_count;
+    QLabel *m_published;
     QPointer<QAction> m_goToSite;
     CatalogueProvider m_catalogue;
     QPointer<HealthCheckWindow> m_healthCheck;

@@ -5,6 +5,7 @@
 #include "BrowserPanel.h"
 #include "CatalogueCommands.h"
 #include "ErrorReporter.h"
+#include "FeedCommands.h"
 #include "FillCommands.h"
 #include "FillStatusPresenter.h"
 #include "FocusFrameStyle.h"
@@ -79,6 +80,8 @@ void TfrmMain::createTracking()
     m_submissionTracker->addCommands(catalogueMenu(), actGoToSite, WebBrowser,
                                      [this] { return m_agregatorList ? *m_agregatorList : AgregatorList(); });
     connect(actINILoad, &QAction::triggered, m_submissionTracker, &SubmissionTracker::reload);
+    new FeedCommands({catalogueMenu(), m_profileGroup, m_settingsFileCommand, m_submissionTracker, m_listPanel,
+                      actINILoad, actINISave, [this] { return agregatorList(); }, this});
 }
 
 void TfrmMain::FormCreate()

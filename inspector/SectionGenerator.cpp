@@ -38,6 +38,8 @@ QStringList SectionGenerator::lines(const TRSSAgregator &fields)
     };
     if (!fields.name.isEmpty())
         lines.append(u"name="_s + quotedIfNeeded(fields.name));
+    if (!fields.listing_url.isEmpty())
+        lines.append(u"listing_url="_s + quotedIfNeeded(fields.listing_url));
     return lines;
 }
 

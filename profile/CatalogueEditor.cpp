@@ -15,8 +15,8 @@ namespace CatalogueEditor {
 
 namespace {
 
-// The name is written only when there is one: sections without it read as before, and an update without
-// one keeps the name the section has.
+// The name and the listing page are written only when there is one: sections without them read as
+// before, and an update without one keeps what the section has.
 QList<std::pair<QString, QString>> keysOf(const TRSSAgregator &entry)
 {
     QList<std::pair<QString, QString>> keys{
@@ -31,6 +31,8 @@ QList<std::pair<QString, QString>> keysOf(const TRSSAgregator &entry)
     };
     if (!entry.name.isEmpty())
         keys.append({u"name"_s, entry.name});
+    if (!entry.listing_url.isEmpty())
+        keys.append({u"listing_url"_s, entry.listing_url});
     return keys;
 }
 

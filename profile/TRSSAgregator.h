@@ -17,6 +17,9 @@ struct TRSSAgregator
     QString key_delimiter;
     // The directory's name as the list shows it; empty in sections written before it existed.
     QString name;
+    // The directory's page that shows listings (a category or a search page), with {url}, {rss} and {title}
+    // standing for the profile's values; empty when the directory has none.
+    QString listing_url = {};
 
     friend bool operator==(const TRSSAgregator &, const TRSSAgregator &) = default;
 };

@@ -11,6 +11,10 @@ QString SubmissionStatus::text(State state)
         return u"отклонено"_s;
     case State::Dead:
         return u"не работает"_s;
+    case State::Published:
+        return u"опубликовано"_s;
+    case State::NeedsUpdate:
+        return u"нужно обновить"_s;
     case State::None:
         break;
     }
@@ -26,6 +30,10 @@ QString SubmissionStatus::key(State state)
         return u"refused"_s;
     case State::Dead:
         return u"dead"_s;
+    case State::Published:
+        return u"published"_s;
+    case State::NeedsUpdate:
+        return u"needs-update"_s;
     case State::None:
         break;
     }
@@ -34,7 +42,7 @@ QString SubmissionStatus::key(State state)
 
 std::optional<SubmissionStatus::State> SubmissionStatus::fromKey(const QString &key)
 {
-    for (State state : {State::Submitted, State::Refused, State::Dead}) {
+    for (State state : {State::Submitted, State::Refused, State::Dead, State::Published, State::NeedsUpdate}) {
         if (key == SubmissionStatus::key(state))
             return state;
     }

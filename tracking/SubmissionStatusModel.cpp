@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -22,9 +23,15 @@ QIcon stateIcon(SubmissionStatus::State state)
     if (state != SubmissionStatus::State::None) {
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor fill = state == SubmissionStatus::State::Submitted ? QColor(0x2e, 0x9d, 0x3a)
-            : state == SubmissionStatus::State::Refused                 ? QColor(0xd0, 0x8a, 0x10)
-                                                                        : QColor(0xc6, 0x28, 0x28);
+        QColor fill(0xc6, 0x28, 0x28);
+        if (state == SubmissionStatus::State::Submitted)
+            fill = QColor(0x2e, 0x9d, 0x3a);
+        else if (state == SubmissionStatus::State::Refused)
+            fill = QColor(0xd0, 0x8a, 0x10);
+        else if (state == SubmissionStatus::State::Published)
+            fill = QColor(0x1f, 0x6f, 0xc4);
+        else if (state == SubmissionStatus::State::NeedsUpdate)
+            fill = QColor(0x7a, 0x4c, 0xc2);
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
         painter.drawEllipse(QRectF(2, 2, size - 4, size - 4));
@@ -39,6 +46,27 @@ QIcon stateIcon(SubmissionStatus::State state)
             painter.drawPath(tick);
         } else if (state == SubmissionStatus::State::Refused) {
             painter.drawLine(QPointF(10, 16), QPointF(22, 16));
+        } else if (state == SubmissionStatus::State::Published) {
+            // A star: listed.
+            QPainterPath star;
+            for (int i = 0; i < 10; ++i) {
+                const qreal radius = i % 2 ? 4.5 : 10;
+                const qreal angle = qDegreesToRadians(-90 + 36 * i);
+                const QPointF point(16 + radius * qCos(angle), 16.5 + radius * qSin(angle));
+                i == 0 ? star.moveTo(point) : star.lineTo(point);
+            }
+            star.closeSubpath();
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::white);
+            painter.drawPath(star);
+        } else if (state == SubmissionStatus::State::NeedsUpdate) {
+            // A circular arrow: to be done again.
+            painter.drawArc(QRectF(9, 9, 14, 14), 90 * 16, 270 * 16);
+            QPainterPath head;
+            head.moveTo(16, 5.5);
+            head.lineTo(20.5, 9);
+            head.lineTo(16, 12.5);
+            painter.drawPath(head);
         } else {
             painter.drawLine(QPointF(11, 11), QPointF(21, 21));
             painter.drawLine(QPointF(21, 11), QPointF(11, 21));
@@ -50,8 +78,9 @@ QIcon stateIcon(SubmissionStatus::State state)
 const QIcon &cachedIcon(SubmissionStatus::State state)
 {
     static const QIcon icons[]
-        = {stateIcon(SubmissionStatus::State::None), stateIcon(SubmissionStatus::State::Submitted),
-           stateIcon(SubmissionStatus::State::Refused), stateIcon(SubmissionStatus::State::Dead)};
+        = {stateIcon(SubmissionStatus::State::None),      stateIcon(SubmissionStatus::State::Submitted),
+           stateIcon(SubmissionStatus::State::Refused),   stateIcon(SubmissionStatus::State::Dead),
+           stateIcon(SubmissionStatus::State::Published), stateIcon(SubmissionStatus::State::NeedsUpdate)};
     return icons[static_cast<int>(state)];
 }
 
@@ -93,9 +122,14 @@ SubmissionStatus SubmissionStatusModel::status(int row) const
 
 int SubmissionStatusModel::submittedCount() const
 {
+    return countOf(SubmissionStatus::State::Submitted);
+}
+
+int SubmissionStatusModel::countOf(SubmissionStatus::State state) const
+{
     int count = 0;
     for (int row = 0, rows = rowCount(); row < rows; ++row) {
-        if (status(row).state == SubmissionStatus::State::Submitted)
+        if (status(row).state == state)
             ++count;
     }
     return count;

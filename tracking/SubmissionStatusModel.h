@@ -24,6 +24,8 @@ public:
     SubmissionStatus status(int row) const;
     // Rows whose url has the status "отправлено".
     int submittedCount() const;
+    // Rows whose url has `state`.
+    int countOf(SubmissionStatus::State state) const;
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 

@@ -60,7 +60,9 @@ Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::parse(const QByte
         const QDate date = QDate::fromString(entry.value(u"date"_s).toString(), Qt::ISODate);
         if (!it.value().isObject() || !state || !date.isValid())
             return Error(Error::Kind::InvalidContent, u"неверная запись для адреса «%1»"_s.arg(it.key().left(200)));
-        statuses.insert(it.key(), SubmissionStatus{*state, date});
+        // The page and the day of the last listing check are optional: older files have neither.
+        const QDate checked = QDate::fromString(entry.value(u"checked"_s).toString(), Qt::ISODate);
+        statuses.insert(it.key(), SubmissionStatus{*state, date, entry.value(u"page"_s).toString(), checked});
     }
     return statuses;
 }
@@ -153,7 +155,14 @@ QByteArray SubmissionStatusStore::serialize(const Statuses &statuses, const Hist
         first = false;
         appendString(url);
         out += u": {\"status\": \""_s + SubmissionStatus::key(status.state) + u"\", \"date\": \""_s
-            + status.date.toString(Qt::ISODate) + u"\"}"_s;
+            + status.date.toString(Qt::ISODate) + u'"';
+        if (!status.page.isEmpty()) {
+            out += u", \"page\": "_s;
+            appendString(status.page);
+        }
+        if (status.checked.isValid())
+            out += u", \"checked\": \""_s + status.checked.toString(Qt::ISODate) + u'"';
+        out += u'}';
     }
     out += first ? u"}"_s : u"\n    }"_s;
 

@@ -53,6 +53,7 @@ public:
     SubmissionStatus status(const QString &url) const { return m_statuses.value(url); }
     const Statuses &statuses() const { return m_statuses; }
     QList<SubmissionChange> history(const QString &url) const { return m_history.value(url); }
+    const History &histories() const { return m_history; }
 
     // Takes back the last change of `url`'s status: the status before it returns and the change leaves the
     // history. Does nothing when the url has no history.

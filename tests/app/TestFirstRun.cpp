@@ -126,7 +126,7 @@ void TestFirstRun::missingFileNamesPlacesAndCreatesSample()
     QCOMPARE(TestUtil::readFile(created), TestUtil::readFile(SamplePath));
     QVERIFY(QFileInfo::exists(path(createdIn + u"/demo/index.html"_s)));
     QCOMPARE(rows().value(0), u"demo/index.html"_s);
-    QCOMPARE(m_window->findChild<QLineEdit *>(u"edtURL"_s)->text(), u"https://blog.example.org/"_s);
+    QCOMPARE(m_window->findChild<QLineEdit *>(u"edtURL"_s)->text(), u"demo/blog.html"_s);
     QVERIFY2(statusText().contains(QDir::toNativeSeparators(created)), qPrintable(statusText()));
     QVERIFY(!createAction()->isEnabled());
     QCOMPARE(answerer.shown.size(), 1);
@@ -163,7 +163,7 @@ void TestFirstRun::missingMessageCreatesAtStart()
     QCOMPARE(answerer.shown.first().buttons, QStringList({u"OK"_s, u"Создать из примера"_s}));
     QCOMPARE(TestUtil::readFile(path(u"config/Tarvelo.ini"_s)), TestUtil::readFile(SamplePath));
     QCOMPARE(rows().value(0), u"demo/index.html"_s);
-    QCOMPARE(m_window->findChild<QLineEdit *>(u"edtURL"_s)->text(), u"https://blog.example.org/"_s);
+    QCOMPARE(m_window->findChild<QLineEdit *>(u"edtURL"_s)->text(), u"demo/blog.html"_s);
     QVERIFY(!createAction()->isEnabled());
     QVERIFY2(!statusText().startsWith(u"Нет Tarvelo.ini"_s), qPrintable(statusText()));
     QVERIFY(!m_window->isWindowModified());
@@ -278,8 +278,8 @@ void TestFirstRun::demoPageFilledEndToEnd()
         return TestUtil::evaluateJavaScriptSync(browser->page(), u"document.getElementById('%1').value"_s.arg(id))
             .toString();
     };
-    QCOMPARE(value(u"siteurl"_s), u"https://blog.example.org/"_s);
-    QCOMPARE(value(u"rss"_s), u"https://blog.example.org/feed/"_s);
+    QCOMPARE(value(u"siteurl"_s), u"demo/blog.html"_s);
+    QCOMPARE(value(u"rss"_s), u"demo/feed.xml"_s);
     QCOMPARE(value(u"title"_s), u"Заметки путешественника"_s);
     QCOMPARE(value(u"description"_s), u"Путевые заметки и фотографии из поездок по России и миру"_s);
     QCOMPARE(value(u"email"_s), u"author@example.org"_s);

@@ -538,8 +538,8 @@ void TestSubmissionTracking::contextMenuOnKeyboard()
     for (QAction *action : statusMenu->actions())
         texts.append(action->text());
     QCOMPARE(texts,
-             (QStringList{u"Отправлено"_s, u"Отклонено"_s, u"Не работает"_s, u"Снять статус"_s, QString(),
-                          u"Отменить отметку"_s}));
+             (QStringList{u"Отправлено"_s, u"Отклонено"_s, u"Не работает"_s, u"Опубликовано"_s, u"Нужно обновить"_s,
+                          u"Снять статус"_s, QString(), u"Отменить отметку"_s}));
     // The focused row's status is the checked one.
     statusMenu->actions().at(1)->trigger();
     QCOMPARE(stateOnDisk(url(u"/three"_s)), State::Refused);

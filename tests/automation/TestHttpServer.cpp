@@ -63,8 +63,9 @@ QByteArray TestHttpServer::response(const QString &path) const
     const QByteArray body = page != m_pages.constEnd() ? *page : QByteArray("not found");
     const int code = page != m_pages.constEnd() ? m_status.value(path, 200) : 404;
     const QByteArray status = QByteArray::number(code) + (code == 200 ? " OK" : code == 404 ? " Not Found" : " Error");
-    return "HTTP/1.1 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + body;
+    return "HTTP/1.1 " + status + "\r\nContent-Type: " + m_types.value(path, "text/html; charset=utf-8")
+        + "\r\nContent-Length: " + QByteArray::number(body.size())
+        + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + body;
 }
 
 void TestHttpServer::answer(QTcpSocket *socket, const QString &path)

@@ -29,6 +29,8 @@ public:
         m_pages.insert(path, html);
         m_status.insert(path, status);
     }
+    // Serves `path` with this Content-Type instead of "text/html; charset=utf-8".
+    void setContentType(const QString &path, const QByteArray &type) { m_types.insert(path, type); }
     // Answers `path` with "302 Found" and a Location header naming `location`.
     void setRedirect(const QString &path, const QByteArray &location) { m_redirects.insert(path, location); }
     // Holds the answer back until releaseHeld(); with `sendHead`, the headers and the page's first half
@@ -52,4 +54,5 @@ private:
     QHash<QString, bool> m_sendHead;
     QHash<QString, int> m_status;
     QHash<QString, QByteArray> m_redirects;
+    QHash<QString, QByteArray> m_types;
 };

@@ -46,6 +46,20 @@ void TestSectionGenerator::lines_data()
                                    u"field_rss_url=rss"_s, u"field_rss_name=title"_s,     u"field_dsc=description"_s,
                                    u"field_keys=tags"_s,   u"field_email=email"_s,        u"key_delimiter=;"_s};
 
+    TRSSAgregator listed = sample();
+    listed.listing_url = u"https://d.example/search?q={url}"_s;
+    QTest::newRow("listing page after the fields") << listed
+                                                   << QStringList{u"[SITExx]"_s,
+                                                                  u"url=http://127.0.0.1/add"_s,
+                                                                  u"field_url=siteurl"_s,
+                                                                  u"field_rss_url=rss"_s,
+                                                                  u"field_rss_name=title"_s,
+                                                                  u"field_dsc=description"_s,
+                                                                  u"field_keys=tags"_s,
+                                                                  u"field_email=email"_s,
+                                                                  u"key_delimiter=;"_s,
+                                                                  u"listing_url=https://d.example/search?q={url}"_s};
+
     const TRSSAgregator raw{u" http://127.0.0.1/a?b=c "_s,
                             u"  site url"_s,
                             u"\"rss\""_s,

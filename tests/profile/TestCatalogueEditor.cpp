@@ -40,6 +40,7 @@ private slots:
     void appendedEntryReadsBackAsWritten_data();
     void appendedEntryReadsBackAsWritten();
     void handEditBetweenWritesKept();
+    void listingPageWrittenAndKept();
     void lineBreakRefused_data();
     void lineBreakRefused();
     void unknownUrlRefused();
@@ -141,7 +142,8 @@ void TestCatalogueEditor::editCorpus()
 
     if (operation == u"append") {
         const Result<QString> added = CatalogueEditor::append(path, fixtureEntry(url));
-        QVERIFY2(added.ok(), qPrintable(added.error().message()));
+        // The message is built whether or not the check fails: only a failed result has an error to read.
+        QVERIFY2(added.ok(), added.ok() ? "" : qPrintable(added.error().message()));
         QCOMPARE(added.value(), section);
     } else if (operation == u"update") {
         QCOMPARE(CatalogueEditor::update(path, url, fixtureEntry(url)), std::nullopt);
@@ -227,6 +229,29 @@ void TestCatalogueEditor::handEditBetweenWritesKept()
     AgregatorList list;
     list.load(ini);
     QCOMPARE(list.entries(), (QList<TRSSAgregator>{changed, fixtureEntry(u"http://c.example/"_s)}));
+}
+
+void TestCatalogueEditor::listingPageWrittenAndKept()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    QVERIFY(TestUtil::writeFile(path, "[BLOG]\nURL=u\n"_ba));
+    TRSSAgregator listed = fixtureEntry(u"http://a.example/"_s);
+    listed.listing_url = u"http://a.example/search?q={url}&t={title}"_s;
+    QVERIFY(CatalogueEditor::append(path, listed).ok());
+    QCOMPARE(CatalogueEditor::append(path, fixtureEntry(u"http://b.example/"_s)).value(), u"SITE2"_s);
+    QVERIFY(TestUtil::readFile(path).contains("\nlisting_url=http://a.example/search?q={url}&t={title}\n"));
+    // Only the entry that has one gets the key.
+    QCOMPARE(TestUtil::readFile(path).count("listing_url="), 1);
+
+    // An update from fields without a listing page keeps the one the section has.
+    TRSSAgregator changed = fixtureEntry(u"http://a.example/"_s);
+    changed.field_email = u"e-mail"_s;
+    QCOMPARE(CatalogueEditor::update(path, changed.url, changed), std::nullopt);
+    AgregatorList list;
+    list.load(*IniFile::load(path));
+    changed.listing_url = listed.listing_url;
+    QCOMPARE(list.entries(), (QList<TRSSAgregator>{changed, fixtureEntry(u"http://b.example/"_s)}));
 }
 
 void TestCatalogueEditor::lineBreakRefused_data()

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void pathBesideSettings();
     void missingFileMeansNoStatuses();
     void roundTripKeepsEveryUrl();
+    void pageAndCheckDayRoundTrip();
     void noneRemovesTheEntry();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
@@ -61,6 +62,22 @@ void TestSubmissionStatusStore::missingFileMeansNoStatuses()
     QVERIFY(store.statuses().isEmpty());
     QCOMPARE(reset.count(), 1);
     QVERIFY(!QFileInfo::exists(statusPath()));
+}
+
+void TestSubmissionStatusStore::pageAndCheckDayRoundTrip()
+{
+    const SubmissionStatus found{State::Submitted, QDate(2026, 12, 1), u"https://d.example/list?q=\"a\",\nb"_s,
+                                 QDate(2026, 12, 16)};
+    const SubmissionStatus checkedOnly{State::Submitted, QDate(2026, 12, 2), {}, QDate(2026, 12, 16)};
+    const SubmissionStatus plain{State::Refused, QDate(2026, 12, 3)};
+    const QByteArray json = SubmissionStatusStore::serialize({{u"a"_s, found}, {u"b"_s, checkedOnly}, {u"c"_s, plain}});
+    // A status without a page or a check day is written as before they existed.
+    QVERIFY2(json.contains(R"("c": {"status": "refused", "date": "2026-12-03"})"), json.constData());
+    const Result<SubmissionStatusStore::Statuses> parsed = SubmissionStatusStore::parse(json);
+    QVERIFY(parsed);
+    QCOMPARE(parsed->value(u"a"_s), found);
+    QCOMPARE(parsed->value(u"b"_s), checkedOnly);
+    QCOMPARE(parsed->value(u"c"_s), plain);
 }
 
 void TestSubmissionStatusStore::roundTripKeepsEveryUrl()

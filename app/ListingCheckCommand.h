@@ -1,0 +1,47 @@
+#pragma once
+
+#include "AgregatorList.h"
+#include "BlogProfile.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class AgregatorListMenu;
+class ListingCheckWindow;
+class QMainWindow;
+class QMenu;
+class SubmissionStatusStore;
+
+// "Проверить публикацию": in the catalogue menu for every entry that has a listing page and is
+// "отправлено", in the list's context menu for the focused entry. An entry found on its listing page
+// becomes "опубликовано" with the day and the page; one not found keeps its state and gets the day of the
+// check.
+class ListingCheckCommand final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ListingCheckCommand)
+
+public:
+    using CatalogueProvider = std::function<const AgregatorList *()>;
+    using ProfileProvider = std::function<BlogProfile()>;
+
+    ListingCheckCommand(QMenu *catalogueMenu, AgregatorListMenu *listMenu, SubmissionStatusStore *store,
+                        CatalogueProvider catalogue, ProfileProvider profile, QMainWindow *window);
+
+    // Closes the results window with the main window, which it would otherwise outlive.
+    void closeWindow();
+
+private:
+    void checkSubmitted();
+    void checkOne(const TRSSAgregator &entry);
+    void run(const QList<TRSSAgregator> &entries);
+
+    QPointer<SubmissionStatusStore> m_store;
+    AgregatorListMenu *m_listMenu;
+    CatalogueProvider m_catalogue;
+    ProfileProvider m_profile;
+    QMainWindow *m_window;
+    QPointer<ListingCheckWindow> m_results;
+};

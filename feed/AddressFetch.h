@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Fetches one address the way a directory's robot would: every redirect is followed by hand so that each
+// hop is seen, TLS errors are not ignored, and the whole takes at most the time limit. file: addresses
+// are read as files (the sample's blog and feed are files beside the settings).
+class AddressFetch final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AddressFetch)
+
+public:
+    static constexpr int MaxRedirects = 10;
+    // A feed or a blog's front page larger than this is not a feed a directory takes either.
+    static constexpr qint64 MaxBodySize = 10 * 1024 * 1024;
+
+    struct Hop
+    {
+        QUrl from;
+        QUrl to;
+        int status = 0;
+    };
+
+    struct Outcome
+    {
+        QUrl requested;
+        QUrl final;
+        QList<Hop> redirects;
+        // 0 for a file, or when no answer came.
+        int status = 0;
+        QString reason;
+        // Set when the address could not be read at all (no answer, a refused connection, a missing file,
+        // too many redirects, the time limit).
+        QString failure;
+        QStringList tlsErrors;
+        QString contentType;
+        QByteArray body;
+        qint64 elapsedMs = 0;
+
+        bool ok() const { return failure.isEmpty() && (status == 0 || (status >= 200 && status < 300)); }
+    };
+
+    AddressFetch(QNetworkAccessManager *network, int timeLimitMs, QObject *parent = nullptr);
+    ~AddressFetch() override;
+
+    void start(const QUrl &url);
+    void abort();
+    const Outcome &outcome() const { return m_outcome; }
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    void request(const QUrl &url);
+    void onFinished();
+    void finish();
+
+    QNetworkAccessManager *m_network;
+    int m_timeLimitMs;
+    QPointer<QNetworkReply> m_reply;
+    qint64 m_startedMs = 0;
+    Outcome m_outcome;
+};

@@ -1,0 +1,82 @@
+#include "FeedCheck.h"
+
+#include "AddressFetch.h"
+#include "FeedReport.h"
+#include "PageAddress.h"
+
+#include <QNetworkAccessManager>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using Severity = FeedFinding::Severity;
+
+FeedCheck::FeedCheck(QObject *parent)
+    : QObject(parent)
+    , m_network(std::make_unique<QNetworkAccessManager>())
+{
+}
+
+FeedCheck::~FeedCheck() = default;
+
+void FeedCheck::start(const Input &input)
+{
+    m_input = input;
+    m_findings.clear();
+    m_addressProblems.clear();
+    m_blog = std::make_unique<AddressFetch>(m_network.get(), m_timeLimitMs);
+    m_feed = std::make_unique<AddressFetch>(m_network.get(), m_timeLimitMs);
+    m_pending = 0;
+
+    const auto begin = [this](AddressFetch *fetch, const QString &label, const QString &address) {
+        const QUrl url = PageAddress::resolve(address, m_input.folder);
+        if (address.trimmed().isEmpty()) {
+            m_addressProblems.append({Severity::Error, u"%1 не указан"_s.arg(label)});
+            return;
+        }
+        if (!url.isValid()) {
+            m_addressProblems.append(
+                {Severity::Error,
+                 u"%1 не годится: «%2» (нужен http, https или файл)"_s.arg(label, address.trimmed().left(200))});
+            return;
+        }
+        ++m_pending;
+        connect(fetch, &AddressFetch::finished, this, &FeedCheck::onFetched);
+        fetch->start(url);
+    };
+    begin(m_blog.get(), u"Адрес блога"_s, input.blogAddress);
+    begin(m_feed.get(), u"Адрес ленты"_s, input.feedAddress);
+    // Nothing to fetch: finish from the event loop all the same, as a caller connected after start expects.
+    if (m_pending == 0) {
+        ++m_pending;
+        QTimer::singleShot(0, this, &FeedCheck::onFetched);
+    }
+}
+
+void FeedCheck::cancel()
+{
+    m_blog.reset();
+    m_feed.reset();
+    m_pending = 0;
+}
+
+void FeedCheck::onFetched()
+{
+    if (m_pending == 0 || --m_pending > 0)
+        return;
+    const AddressFetch::Outcome &blog = m_blog->outcome();
+    const AddressFetch::Outcome &feed = m_feed->outcome();
+    const bool blogFetched = !blog.requested.isEmpty();
+    const bool feedFetched = !feed.requested.isEmpty();
+
+    m_findings = m_addressProblems;
+    if (blogFetched)
+        m_findings += FeedReport::addressFindings(u"Адрес блога"_s, blog);
+    if (feedFetched) {
+        m_findings += FeedReport::addressFindings(u"Адрес ленты"_s, feed);
+        if (feed.ok())
+            m_findings += FeedReport::documentFindings(feed, blogFetched ? blog.requested : QUrl(), m_input.title);
+    }
+    if (blogFetched && blog.ok() && feedFetched)
+        m_findings += FeedReport::announcementFindings(blog, feed.requested);
+    Q_EMIT finished(m_findings);
+}

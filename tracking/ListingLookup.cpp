@@ -1,0 +1,29 @@
+#include "ListingLookup.h"
+
+#include "ListingMatch.h"
+#include "PageModel.h"
+
+#include <QJsonObject>
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+
+ListingLookup::ListingLookup(QStringList addresses)
+    : m_addresses(std::move(addresses))
+{
+}
+
+void ListingLookup::lookUp(PageModel &page, const TRSSAgregator &, Done done)
+{
+    const QJsonObject args{{u"maxLinks"_s, MaxLinks}, {u"maxText"_s, MaxText}};
+    page.runScript(u"listingLinks"_s, args, [addresses = m_addresses, done = std::move(done)](const QVariant &result) {
+        const QVariantMap map = result.toMap();
+        const QString found
+            = ListingMatch::find(addresses, map.value(u"links"_s).toStringList(), map.value(u"text"_s).toString());
+        FieldFinding finding;
+        finding.catalogueField = u"listing_url"_s;
+        finding.name = found;
+        finding.kind = found.isEmpty() ? FieldFinding::Kind::Missing : FieldFinding::Kind::TextField;
+        done({finding});
+    });
+}

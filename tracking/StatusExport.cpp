@@ -1,0 +1,34 @@
+#include "StatusExport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace StatusExport {
+
+QStringList header()
+{
+    return {u"Адрес"_s, u"Статус"_s, u"Дата статуса"_s, u"Ответ или страница с публикацией"_s,
+            u"Последняя проверка публикации"_s};
+}
+
+QList<QStringList> rows(const QList<TRSSAgregator> &entries, const SubmissionStatusStore::Statuses &statuses,
+                        const SubmissionStatusStore::History &history)
+{
+    const auto day = [](const QDate &date) { return date.isValid() ? date.toString(u"dd.MM.yyyy"_s) : QString(); };
+    QList<QStringList> table;
+    table.reserve(entries.size() + 1);
+    table.append(header());
+    for (const TRSSAgregator &entry : entries) {
+        const SubmissionStatus status = statuses.value(entry.url);
+        QString page = status.page;
+        if (page.isEmpty() && !status.isNone()) {
+            const QList<SubmissionChange> changes = history.value(entry.url);
+            if (!changes.isEmpty() && changes.last().state == status.state)
+                page = changes.last().answer;
+        }
+        table.append({entry.url, SubmissionStatus::text(status.state), status.isNone() ? QString() : day(status.date),
+                      page, day(status.checked)});
+    }
+    return table;
+}
+
+} // namespace StatusExport
