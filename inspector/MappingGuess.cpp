@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Role { BlogUrl, FeedUrl, Title, Description, Keywords, Email };
+enum Role { BlogUrl, FeedUrl, Title, Description, Keywords, Email, Category };
 
 struct Rule
 {
@@ -42,7 +42,14 @@ const std::array<Rule, MappingGuess::RoleCount> Rules = {{
     {Description, {u"desc"_s, u"about"_s, u"описание"_s, u"summary"_s, u"о сайте"_s, u"о блоге"_s}, {}},
     {Keywords, {u"tag"_s, u"keyword"_s, u"ключев"_s, u"теги"_s, u"метки"_s}, {}},
     {Email, {u"mail"_s, u"почта"_s, u"почты"_s, u"почту"_s}, {}},
+    {Category, {u"категори"_s, u"рубрик"_s, u"раздел"_s, u"category"_s, u"topic"_s}, {}},
 }};
+
+// A list of choices serves only the category.
+bool isChoice(const FieldDescription &field)
+{
+    return field.type == u"select"_s || field.type == u"radio"_s;
+}
 
 // Fields that are never a catalogue field, whatever else they say.
 const QStringList NeverWords = {u"captcha"_s, u"капч"_s, u"search"_s, u"поиск"_s, u"password"_s, u"пароль"_s};
@@ -84,7 +91,7 @@ bool speaksAgainst(const FieldDescription &field, const Rule &rule)
 
 int score(const FieldDescription &field, const Rule &rule)
 {
-    if (speaksAgainst(field, rule))
+    if (speaksAgainst(field, rule) || (isChoice(field) && rule.role != Category))
         return 0;
     int total = 0;
     if (rule.role == Email && field.type == u"email"_s)

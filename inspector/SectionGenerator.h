@@ -13,7 +13,7 @@ public:
     SectionGenerator() = delete;
 
     // The nine lines of the section: the header, then one "key=value" line per field in catalogue order;
-    // a tenth, "name=", when the entry has a name.
+    // "field_category=" after the e-mail field and "name=" at the end when the entry has them.
     // A value is copied as it is unless reading it back would change it (outer blanks, enclosing quotes):
     // such a value is written in double quotes.
     static QStringList lines(const TRSSAgregator &fields);

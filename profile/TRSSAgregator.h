@@ -17,6 +17,9 @@ struct TRSSAgregator
     QString key_delimiter;
     // The directory's name as the list shows it; empty in sections written before it existed.
     QString name;
+    // The field for the blog's category: a select, a group of radio buttons of that name, or a text field.
+    // Empty in sections written before it existed.
+    QString field_category;
 
     friend bool operator==(const TRSSAgregator &, const TRSSAgregator &) = default;
 };

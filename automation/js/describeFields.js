@@ -1,5 +1,7 @@
 // Describes the text fields of the document for the mapping guess: what each field says about itself and
-// what the page says around it. Answers a list in document order, or null when there is no document.
+// what the page says around it. A select is described as a field of type "select", a group of radio
+// buttons once, by its first button, as type "radio" with the group's caption as its label. Answers a list
+// in document order, or null when there is no document.
 (function (args) {
     'use strict';
     if (!document || !document.documentElement)
@@ -23,6 +25,11 @@
         const texts = [];
         for (const label of element.labels || [])
             texts.push(label.textContent);
+        if (element.type === 'radio') {
+            // A button's own label names its option; the group's caption is what speaks for the field.
+            const legend = element.closest('fieldset') && element.closest('fieldset').querySelector('legend');
+            return clean(legend ? legend.textContent : '');
+        }
         return clean(texts.join(' '));
     }
 
@@ -53,14 +60,22 @@
     }
 
     const fields = [];
-    for (const element of document.querySelectorAll('input, textarea')) {
+    const radioGroups = new Set();
+    for (const element of document.querySelectorAll('input, textarea, select')) {
         const isTextArea = element.tagName === 'TEXTAREA';
-        if (!isTextArea && !textTypes.has(element.type))
+        const isSelect = element.tagName === 'SELECT';
+        const isRadio = !isTextArea && !isSelect && element.type === 'radio';
+        if (!isTextArea && !isSelect && !isRadio && !textTypes.has(element.type))
             continue;
+        if (isRadio) {
+            if (!element.name || radioGroups.has(element.name))
+                continue;
+            radioGroups.add(element.name);
+        }
         fields.push({
             name: element.name || '',
-            id: element.id || '',
-            type: isTextArea ? 'textarea' : element.type,
+            id: isRadio ? '' : element.id || '',
+            type: isTextArea ? 'textarea' : isSelect ? 'select' : element.type,
             autocomplete: clean(element.getAttribute('autocomplete')).toLowerCase(),
             label: labelText(element),
             placeholder: clean(element.getAttribute('placeholder')),

@@ -37,9 +37,9 @@
     function pickable(element) {
         if (!element || element.nodeType !== Node.ELEMENT_NODE)
             return false;
-        if (element.tagName === 'TEXTAREA')
+        if (element.tagName === 'TEXTAREA' || element.tagName === 'SELECT')
             return true;
-        return element.tagName === 'INPUT' && textTypes.has(element.type);
+        return element.tagName === 'INPUT' && (textTypes.has(element.type) || element.type === 'radio');
     }
 
     // The innermost element, also inside open shadow trees.
@@ -115,7 +115,8 @@
     }
 
     function send(field) {
-        const message = { name: text(field.name), id: text(field.id) };
+        // A radio button stands for its group, which only the name holds together.
+        const message = { name: text(field.name), id: field.type === 'radio' && field.name ? '' : text(field.id) };
         // The label shows what is picked, whatever it showed before.
         show(field);
         connect();
@@ -141,7 +142,8 @@
         if (!cursorStyle) {
             cursorStyle = document.createElement('style');
             cursorStyle.textContent = 'input:not([type]), input[type="text" i], input[type="email" i], '
-                + 'input[type="url" i], input[type="search" i], input[type="tel" i], textarea '
+                + 'input[type="url" i], input[type="search" i], input[type="tel" i], input[type="radio" i], '
+                + 'textarea, select '
                 + '{ cursor: crosshair !important; }';
         }
         if (!cursorStyle.isConnected)

@@ -27,6 +27,8 @@ const QString Page = uR"(<!doctype html>
 <input name="a&#10;b" style="position:absolute;left:10px;top:260px;width:200px;height:24px">
 <input name=navigates style="position:absolute;left:10px;top:300px;width:200px;height:24px"
        onclick="location.href='/away'">
+<select name=rubric style="position:absolute;left:300px;top:10px;width:150px;height:24px"><option>a</option></select>
+<input type=radio name=topic id=topic_1 style="position:absolute;left:300px;top:60px;width:16px;height:16px;margin:0">
 </form>
 <script>
 window.submits = 0; window.seen = 0;
@@ -193,6 +195,8 @@ void TestFieldPicker::clickPicksField_data()
     QTest::newRow("text area") << QPoint(100, 110) << u"about"_s;
     QTest::newRow("name with quotes, = and [") << QPoint(100, 162) << u"say \"hi\" = [x]"_s;
     QTest::newRow("name with a line break gives the id") << QPoint(100, 232) << u"broken_name"_s;
+    QTest::newRow("select") << QPoint(370, 22) << u"rubric"_s;
+    QTest::newRow("radio button gives its group's name") << QPoint(308, 68) << u"topic"_s;
 }
 
 void TestFieldPicker::clickPicksField()

@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 // Roles in the order of the inspector's edits: blog address, feed address, title, description, keywords,
-// e-mail.
+// e-mail, category. Rows that give six names expect no category.
 class TestMappingGuess final : public QObject
 {
     Q_OBJECT
@@ -123,6 +123,28 @@ void TestMappingGuess::guessesRealisticForms_data()
 
     QTest::newRow("no good candidate leaves the role empty")
         << uR"html(<form><input name=x1><input name=x2><textarea name=x3></textarea></form>)html"_s << none << none;
+
+    const auto category = [](const QString &name) {
+        QStringList roles(MappingGuess::RoleCount);
+        roles.last() = name;
+        return roles;
+    };
+    QTest::newRow("category: a select labelled in Russian")
+        << uR"html(<form><label for=c>Рубрика</label>
+            <select id=c name=cat><option>Новости</option><option>Путешествия</option></select></form>)html"_s
+        << none << category(u"cat"_s);
+    QTest::newRow("category: radio buttons under a legend")
+        << uR"html(<form><fieldset><legend>Раздел каталога</legend>
+            <label><input type=radio name=sect value=1>Блоги</label>
+            <label><input type=radio name=sect value=2>Фото</label></fieldset></form>)html"_s
+        << none << category(u"sect"_s);
+    QTest::newRow("category: a text field")
+        << uR"html(<form><input name=t1 placeholder="Topic"><input name=blog_url></form>)html"_s << none
+        << QStringList{u"blog_url"_s, QString(), QString(), QString(), QString(), QString(), u"t1"_s};
+    QTest::newRow("category: a select serves no other role")
+        << uR"html(<form><select name=site_url><option>a</option></select>
+            <label>Category <select name=k><option>b</option></select></label></form>)html"_s
+        << none << category(u"k"_s);
 }
 
 void TestMappingGuess::guessesRealisticForms()
@@ -131,12 +153,13 @@ void TestMappingGuess::guessesRealisticForms()
     QFETCH(QStringList, current);
     QFETCH(QStringList, expected);
 
+    expected.resize(MappingGuess::RoleCount);
     QCOMPARE(guessOn(html, current), expected);
 }
 
 void TestMappingGuess::pageWithoutFieldsGuessesNothing()
 {
-    QCOMPARE(guessOn(u"<p>Nothing to fill</p>"_s, QStringList(6)), QStringList(6));
+    QCOMPARE(guessOn(u"<p>Nothing to fill</p>"_s, QStringList(6)), QStringList(MappingGuess::RoleCount));
 }
 
 void TestMappingGuess::laterGuessSupersedesEarlier()

@@ -40,6 +40,7 @@ private slots:
     void appendedEntryReadsBackAsWritten_data();
     void appendedEntryReadsBackAsWritten();
     void handEditBetweenWritesKept();
+    void categoryFieldWrittenOnlyWhenGiven();
     void lineBreakRefused_data();
     void lineBreakRefused();
     void unknownUrlRefused();
@@ -141,7 +142,7 @@ void TestCatalogueEditor::editCorpus()
 
     if (operation == u"append") {
         const Result<QString> added = CatalogueEditor::append(path, fixtureEntry(url));
-        QVERIFY2(added.ok(), qPrintable(added.error().message()));
+        QVERIFY2(added.ok(), qPrintable(added.ok() ? QString() : added.error().message()));
         QCOMPARE(added.value(), section);
     } else if (operation == u"update") {
         QCOMPARE(CatalogueEditor::update(path, url, fixtureEntry(url)), std::nullopt);
@@ -227,6 +228,30 @@ void TestCatalogueEditor::handEditBetweenWritesKept()
     AgregatorList list;
     list.load(ini);
     QCOMPARE(list.entries(), (QList<TRSSAgregator>{changed, fixtureEntry(u"http://c.example/"_s)}));
+}
+
+void TestCatalogueEditor::categoryFieldWrittenOnlyWhenGiven()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    QVERIFY(TestUtil::writeFile(path, "[BLOG]\nURL=u\n"_ba));
+    TRSSAgregator entry = fixtureEntry(u"http://a.example/"_s);
+    QVERIFY(CatalogueEditor::append(path, entry).ok());
+    QVERIFY(!TestUtil::readFile(path).contains("field_category"));
+
+    entry.field_category = u"rubric"_s;
+    QCOMPARE(CatalogueEditor::update(path, entry.url, entry), std::nullopt);
+    QVERIFY(TestUtil::readFile(path).contains("\nfield_category=rubric\n"));
+    AgregatorList list;
+    list.load(*IniFile::load(path));
+    QCOMPARE(list.entries(), QList<TRSSAgregator>{entry});
+
+    // Emptied by the author: the key stays, empty, rather than bringing the old field back.
+    entry.field_category.clear();
+    QCOMPARE(CatalogueEditor::update(path, entry.url, entry), std::nullopt);
+    QVERIFY(TestUtil::readFile(path).contains("\nfield_category=\n"));
+    list.load(*IniFile::load(path));
+    QCOMPARE(list.entries(), QList<TRSSAgregator>{entry});
 }
 
 void TestCatalogueEditor::lineBreakRefused_data()
