@@ -14,7 +14,10 @@ QJsonArray scriptRows(const QList<MappingRow> &mapping)
     QJsonArray rows;
     for (const MappingRow &row : mapping) {
         if (!row.isSkipped())
-            rows.append(QJsonObject{{u"fieldName"_s, row.fieldName}, {u"value"_s, row.value}});
+            rows.append(QJsonObject{{u"fieldName"_s, row.fieldName},
+                                    {u"value"_s, row.value},
+                                    {u"field"_s, row.catalogueField},
+                                    {u"alternative"_s, row.alternative}});
     }
     return rows;
 }
@@ -48,8 +51,10 @@ void fillMapping(PageModel &page, const QList<MappingRow> &mapping, std::optiona
         if (!done)
             return;
         const QVariantMap answer = result.toMap();
-        done(FillResult{answer.value(u"filled"_s).toStringList(),
-                        FillReport::fromScript(mapping, answer.value(u"rows"_s)), answer.value(u"watching"_s).toBool(),
+        FillReport report = FillReport::fromScript(mapping, answer.value(u"rows"_s));
+        report.leftToAuthor = answer.value(u"author"_s).toStringList();
+        report.closedRoots = answer.value(u"closedRoots"_s).toBool();
+        done(FillResult{answer.value(u"filled"_s).toStringList(), report, answer.value(u"watching"_s).toBool(),
                         answer.value(u"reportMs"_s).toDouble()});
     });
 }

@@ -68,6 +68,9 @@ void LateFieldWatcher::onAnswer(int id, const QVariant &answer)
         m_version = state.value(u"version"_s).toInt();
         FillReport report = FillReport::fromScript(m_mapping, state.value(u"rows"_s));
         report.httpStatus = m_report.httpStatus;
+        // What the fill found for the author stays until the next fill.
+        report.leftToAuthor = m_report.leftToAuthor;
+        report.closedRoots = m_report.closedRoots;
         if (!(report == m_report)) {
             m_report = report;
             Q_EMIT reportChanged(m_report);
