@@ -458,7 +458,7 @@ void TestFillCommands::pageOnAnotherSiteIsNotFilled()
     url.setHost(host);
     QSignalSpy filled(m_commands.get(), &FillCommands::filled);
     QSignalSpy refused(m_commands.get(), &FillCommands::fillRefused);
-    QVERIFY(!m_commands->goToSite(entryB(url), [this] { return m_profile; }));
+    QVERIFY(!goTo(entryB(url)));
     QTRY_VERIFY_WITH_TIMEOUT(filled.size() + refused.size() > 0, 20000);
     QCOMPARE(m_page->url().host(), landsOn);
     QCOMPARE(m_page->url().path(), u"/form"_s);
