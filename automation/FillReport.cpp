@@ -71,14 +71,16 @@ QString FillReportRow::text(bool lookUp) const
     line += u": "_s;
     switch (outcome) {
     case Outcome::Filled: {
+        const QString where = frame.isEmpty() ? QString() : u" во фрейме «"_s + frame + u'»';
         if (catalogueField == u"field_category" && !lookUp) {
-            line += u"категория: «"_s + chosen + u'»';
+            line += u"категория: «"_s + chosen + u'»' + where;
             break;
         }
         line += lookUp ? u"найдено: "_s : u"заполнено: "_s;
         line += hasInput() && hasTextArea() ? u"поле ввода и текстовая область"_s
             : hasTextArea()                 ? u"текстовая область"_s
                                             : u"поле ввода"_s;
+        line += where;
         QStringList notes;
         if (warnings.testFlag(ReadOnly))
             notes << u"поле только для чтения"_s;
@@ -218,6 +220,7 @@ FillReport FillReport::fromScript(const QList<MappingRow> &mapping, const QVaria
                 row.invalidLabel = answer.value(u"invalid"_s).toString();
                 row.warnings.setFlag(FillReportRow::Invalid, !row.invalidLabel.isEmpty());
                 row.chosen = answer.value(u"chosen"_s).toString();
+                row.frame = answer.value(u"frame"_s).toString();
             }
             if (row.outcome != FillReportRow::Outcome::NotTextField)
                 row.kind.clear();

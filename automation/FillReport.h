@@ -48,6 +48,7 @@ struct FillReportRow
     bool usedShort = false; // the short description went in, as the description is longer than the field
     QString invalidLabel; // with Invalid: the page's label of the field
     QString chosen; // category: the option chosen, or the category typed into a text field
+    QString frame; // the frame that holds the filled field, empty for the page itself
 
     // What the row is about, in words: "Описание" for field_dsc.
     static QString fieldWord(const QString &catalogueField);

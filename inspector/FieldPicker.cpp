@@ -63,14 +63,17 @@ FieldPicker::FieldPicker(QWebEnginePage *page, QObject *parent)
     m_channel->registerObject(u"fieldPicker"_s, m_bridge);
     page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
     // The web engine carries the channel's client library as a resource of its own.
-    m_pageModel->installLibrary(u":/qtwebchannel/qwebchannel.js"_s);
+    // Fields inside frames, of the page's origin or another, are picked by the frame's own copy of the
+    // script, which reaches the channel like the main frame's.
+    m_pageModel->installLibrary(u":/qtwebchannel/qwebchannel.js"_s, PageModel::Frames::All);
     installPickScript();
     m_window.start();
 }
 
 void FieldPicker::installPickScript()
 {
-    m_pageModel->installScript(u"fieldPick"_s, {{u"maxLength"_s, MaxNameLength}, {u"enabled"_s, m_enabled}});
+    m_pageModel->installScript(u"fieldPick"_s, {{u"maxLength"_s, MaxNameLength}, {u"enabled"_s, m_enabled}},
+                               PageModel::Frames::All);
 }
 
 void FieldPicker::setEnabled(bool on)

@@ -12,6 +12,38 @@
     const inputValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
     const textAreaValue = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set;
 
+    // The documents and open shadow roots to walk: the main document, then the roots and the documents of
+    // same-origin frames as they are found. Closed shadow roots and frames of another origin are out of
+    // this world's reach.
+    function roots() {
+        const list = [document];
+        const seen = new Set([document]);
+        for (let r = 0; r < list.length; ++r) {
+            for (const element of list[r].querySelectorAll('*')) {
+                let inner = element.shadowRoot;
+                if (!inner && (element.tagName === 'IFRAME' || element.tagName === 'FRAME')) {
+                    try {
+                        inner = element.contentDocument;
+                    } catch (e) {
+                        inner = null;
+                    }
+                }
+                if (inner && !seen.has(inner)) {
+                    seen.add(inner);
+                    list.push(inner);
+                }
+            }
+        }
+        return list;
+    }
+
+    function all(selector) {
+        const found = [];
+        for (const root of roots())
+            found.push(...root.querySelectorAll(selector));
+        return found;
+    }
+
     function label(element) {
         let text = '';
         if (element.name)
@@ -28,8 +60,8 @@
     }
 
     // Snapshots: the page's own handlers of the events above may add or remove fields.
-    const inputs = Array.from(document.getElementsByTagName('input'));
-    const textAreas = Array.from(document.getElementsByTagName('textarea'));
+    const inputs = all('input');
+    const textAreas = all('textarea');
 
     let count = 0;
     for (const input of inputs) {

@@ -17,8 +17,40 @@
     function visible(element) {
         if (element.hidden || element.getClientRects().length === 0)
             return false;
-        const style = getComputedStyle(element);
+        const style = element.ownerDocument.defaultView.getComputedStyle(element);
         return style.visibility !== 'hidden' && style.display !== 'none';
+    }
+
+    // The documents and open shadow roots to walk: the main document, then the roots and the documents of
+    // same-origin frames as they are found. Closed shadow roots and frames of another origin are out of
+    // this world's reach.
+    function roots() {
+        const list = [document];
+        const seen = new Set([document]);
+        for (let r = 0; r < list.length; ++r) {
+            for (const element of list[r].querySelectorAll('*')) {
+                let inner = element.shadowRoot;
+                if (!inner && (element.tagName === 'IFRAME' || element.tagName === 'FRAME')) {
+                    try {
+                        inner = element.contentDocument;
+                    } catch (e) {
+                        inner = null;
+                    }
+                }
+                if (inner && !seen.has(inner)) {
+                    seen.add(inner);
+                    list.push(inner);
+                }
+            }
+        }
+        return list;
+    }
+
+    function all(selector) {
+        const found = [];
+        for (const root of roots())
+            found.push(...root.querySelectorAll(selector));
+        return found;
     }
 
     function labelText(element) {
@@ -36,7 +68,7 @@
     function ariaText(element) {
         const texts = [element.getAttribute('aria-label') || '', element.getAttribute('title') || ''];
         for (const id of (element.getAttribute('aria-labelledby') || '').split(/\s+/)) {
-            const other = id ? document.getElementById(id) : null;
+            const other = id ? element.getRootNode().getElementById(id) : null;
             if (other)
                 texts.push(other.textContent);
         }
@@ -46,7 +78,10 @@
     // The nearest text before the field in document order, outside scripts and styles: the caption of a
     // table row or a bare text before the field.
     function precedingText(element) {
-        const walker = document.createTreeWalker(document.body || document.documentElement, NodeFilter.SHOW_TEXT, {
+        // Within the field's own document or shadow root.
+        const root = element.getRootNode();
+        const start = root.body || root.documentElement || root;
+        const walker = element.ownerDocument.createTreeWalker(start, NodeFilter.SHOW_TEXT, {
             acceptNode(node) {
                 const parent = node.parentElement;
                 if (!parent || parent.closest('script, style, noscript, option, select, textarea'))
@@ -61,7 +96,7 @@
 
     const fields = [];
     const radioGroups = new Set();
-    for (const element of document.querySelectorAll('input, textarea, select')) {
+    for (const element of all('input, textarea, select')) {
         const isTextArea = element.tagName === 'TEXTAREA';
         const isSelect = element.tagName === 'SELECT';
         const isRadio = !isTextArea && !isSelect && element.type === 'radio';

@@ -22,7 +22,7 @@
 
     // One channel per document: a second one on the same transport would take the first one's answers.
     function connect() {
-        if (connecting || typeof qt === 'undefined' || !qt.webChannelTransport)
+        if (connecting || window !== window.top || typeof qt === 'undefined' || !qt.webChannelTransport)
             return;
         connecting = true;
         new QWebChannel(qt.webChannelTransport, function (channel) {
@@ -114,16 +114,30 @@
         }
     }
 
-    function send(field) {
-        // A radio button stands for its group, which only the name holds together.
-        const message = { name: text(field.name), id: field.type === 'radio' && field.name ? '' : text(field.id) };
-        // The label shows what is picked, whatever it showed before.
-        show(field);
+    function deliver(message) {
         connect();
         if (picker)
             picker.pick(message.name, message.id);
         else
             pending = message;
+    }
+
+    // The channel reaches the main frame only: a frame of the page's origin hands its pick to the main
+    // frame's copy of this script, in this same isolated world, where the page's scripts cannot call it.
+    function send(field) {
+        // A radio button stands for its group, which only the name holds together.
+        const message = { name: text(field.name), id: field.type === 'radio' && field.name ? '' : text(field.id) };
+        // The label shows what is picked, whatever it showed before.
+        show(field);
+        if (window === window.top) {
+            deliver(message);
+            return;
+        }
+        try {
+            window.top.tarveloFieldPick.deliver(message.name, message.id);
+        } catch (e) {
+            // A frame of another origin has no way to the channel.
+        }
     }
 
     // The crosshair comes from a style sheet of the document: the engine draws the pointer the page asks for.
@@ -156,6 +170,10 @@
             enabled = on === true;
             showState();
             return enabled;
+        },
+        deliver: function (name, id) {
+            if (window === window.top && enabled)
+                deliver({ name: text(name), id: text(id) });
         }
     };
 

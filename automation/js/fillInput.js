@@ -47,18 +47,38 @@
         return element.tagName + (id ? '#' + id : '[' + index + ']');
     }
 
-    // The documents and open shadow roots the fill searches, main document first. Closed shadow roots are
-    // out of reach; `closed` tells whether the page seems to have any: a custom element that shows
-    // something without an open root or children of its own.
+    // What the report calls a frame: its name, its id, or its address.
+    function frameLabel(frame) {
+        var text = frame.getAttribute('name') || frame.id || frame.getAttribute('src') || frame.tagName.toLowerCase();
+        return text.length > 80 ? text.slice(0, 79) + '…' : text;
+    }
+
+    // The documents and open shadow roots the fill searches: the main document first, then the roots and
+    // the documents of same-origin frames in the order they are found. Closed shadow roots and frames of
+    // another origin are out of this world's reach; `closed` tells whether the page seems to have closed
+    // roots: a custom element that shows something without an open root or children of its own.
     function collectRoots(doc) {
         var roots = [doc];
         var closed = false;
+        frames.set(doc, '');
         for (var r = 0; r < roots.length; ++r) {
             var all = roots[r].querySelectorAll('*');
+            var inFrame = frames.get(roots[r].ownerDocument || roots[r]) || '';
             for (var i = 0; i < all.length; ++i) {
                 var element = all[i];
                 if (element.shadowRoot) {
                     roots.push(element.shadowRoot);
+                } else if (element.tagName === 'IFRAME' || element.tagName === 'FRAME') {
+                    var inner = null;
+                    try {
+                        inner = element.contentDocument;
+                    } catch (e) {
+                        inner = null;
+                    }
+                    if (inner && inner.documentElement && !frames.has(inner)) {
+                        frames.set(inner, (inFrame ? inFrame + ' › ' : '') + frameLabel(element));
+                        roots.push(inner);
+                    }
                 } else if (!closed && element.tagName.indexOf('-') > 0 && element.childElementCount === 0) {
                     var box = element.getBoundingClientRect();
                     closed = box.width > 0 && box.height > 0;
@@ -66,6 +86,13 @@
             }
         }
         return { roots: roots, closed: closed };
+    }
+
+    // The frame of each document the fill reaches, by the label the report gives it; '' for the main one.
+    var frames = new Map();
+
+    function frameOf(element) {
+        return frames.get(element.ownerDocument) || '';
     }
 
     var scope = null;
@@ -99,13 +126,13 @@
             return true;
         if (element.getClientRects().length === 0)
             return true;
-        var style = getComputedStyle(element);
+        var view = element.ownerDocument.defaultView;
+        var style = view.getComputedStyle(element);
         if (style.visibility !== 'visible' || style.display === 'none')
             return true;
         var box = element.getBoundingClientRect();
         if (box.width < 1 || box.height < 1)
             return true;
-        var view = element.ownerDocument.defaultView;
         return box.right + view.scrollX <= 0 || box.bottom + view.scrollY <= 0;
     }
 
@@ -388,7 +415,7 @@
 
     function report(row, lookUp) {
         var answer = { outcome: 'missing', elements: [], kind: row.kind, readOnly: false, disabled: false,
-                       tooLong: false, length: 0, maxLength: -1, short: false, invalid: '', chosen: '' };
+                       tooLong: false, length: 0, maxLength: -1, short: false, invalid: '', chosen: '', frame: '' };
         var differs = false;
         for (var i = 0; i < row.elements.length; ++i) {
             var entry = row.elements[i];
@@ -400,6 +427,8 @@
                 continue;
             }
             answer.elements.push(entry.description);
+            if (!answer.frame)
+                answer.frame = frameOf(element);
             answer.readOnly = answer.readOnly || element.readOnly === true;
             answer.disabled = answer.disabled || element.matches(':disabled');
             if (lookUp)
@@ -788,8 +817,11 @@
         var attributes = ['type', 'name', 'id'];
         if (waitsForShow)
             attributes = attributes.concat(['style', 'class', 'hidden', 'aria-hidden']);
-        watch.observer.observe(document, { childList: true, subtree: true, attributes: true,
+        // Shadow roots and frames report their own changes only to an observer of their own node.
+        currentScope().roots.forEach(function (root) {
+            watch.observer.observe(root, { childList: true, subtree: true, attributes: true,
                                            attributeFilter: attributes });
+        });
         watch.timer = setTimeout(function () { endWatch(watch); }, options.timeoutMs || 15000);
         shared.watch = watch;
     }

@@ -67,6 +67,8 @@ private slots:
     void lengthsAndPatterns_data();
     void lengthsAndPatterns();
     void rowsNameFieldsInWords();
+    void shadowRootsAndFrames_data();
+    void shadowRootsAndFrames();
 
 private:
     void load(const QString &body);
@@ -375,6 +377,50 @@ void TestWholeFormFill::rowsNameFieldsInWords()
                         u"Ключевые слова «keys»: заполнено: поле ввода"_s,
                         u"Категория «cat»: категория: «Путешествия»"_s,
                     }));
+}
+
+void TestWholeFormFill::shadowRootsAndFrames_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("valueScript"); // reads the url field's value in the page's world
+    QTest::addColumn<QString>("expectedRow");
+    QTest::addColumn<bool>("closedNoted");
+
+    const QString shadow = u"<div id=host></div><script>document.getElementById('host').attachShadow({mode: '%1'})"
+                           u".innerHTML = '<input name=url>'; %2</script>"_s;
+    QTest::newRow("open shadow root")
+        << shadow.arg(u"open"_s, QString())
+        << u"document.getElementById('host').shadowRoot.querySelector('input').value"_s
+        << u"Адрес блога «url»: заполнено: поле ввода"_s << false;
+    QTest::newRow("shadow root inside a shadow root")
+        << u"<div id=host></div><script>var outer = document.getElementById('host').attachShadow({mode: 'open'});"
+           u"outer.innerHTML = '<span></span>';"
+           u"outer.querySelector('span').attachShadow({mode: 'open'}).innerHTML = '<input name=url>';</script>"_s
+        << u"document.getElementById('host').shadowRoot.querySelector('span').shadowRoot.querySelector('input').value"_s
+        << u"Адрес блога «url»: заполнено: поле ввода"_s << false;
+    QTest::newRow("closed shadow root: out of reach, and said so")
+        << u"<x-form id=host></x-form><script>var root = document.getElementById('host').attachShadow("
+           u"{mode: 'closed'}); root.innerHTML = '<input name=url>'; window.closedRoot = root;</script>"_s
+        << u"window.closedRoot.querySelector('input').value"_s << u"Адрес блога «url»: нет на странице"_s << true;
+    QTest::newRow("frame of the same origin, named in the report")
+        << u"<iframe name=addform srcdoc=\"<form><input name=url></form>\"></iframe>"_s
+        << u"document.querySelector('iframe').contentDocument.querySelector('input').value"_s
+        << u"Адрес блога «url»: заполнено: поле ввода во фрейме «addform»"_s << false;
+}
+
+void TestWholeFormFill::shadowRootsAndFrames()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, valueScript);
+    QFETCH(QString, expectedRow);
+    QFETCH(bool, closedNoted);
+
+    load(body);
+    const FillResult result = fill();
+    QCOMPARE(rowText(result.report, u"field_url"_s), expectedRow);
+    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page.get(), valueScript).toString(),
+             closedNoted ? QString() : u"http://blog.example/"_s);
+    QCOMPARE(result.report.statusLine().contains(u"закрытые shadow root"_s), closedNoted);
 }
 
 TARVELO_TEST_MAIN(TestWholeFormFill)

@@ -30,6 +30,8 @@ const QString Page = uR"(<!doctype html>
 <select name=rubric style="position:absolute;left:300px;top:10px;width:150px;height:24px"><option>a</option></select>
 <input type=radio name=topic id=topic_1 style="position:absolute;left:300px;top:60px;width:16px;height:16px;margin:0">
 </form>
+<iframe srcdoc="<body style='margin:0'><input name=framed style='width:150px;height:24px;margin:0'></body>"
+        style="position:absolute;left:300px;top:100px;width:200px;height:40px;border:0"></iframe>
 <script>
 window.submits = 0; window.seen = 0;
 for (const type of ['pointerdown', 'mousedown', 'mouseup', 'click'])
@@ -197,6 +199,7 @@ void TestFieldPicker::clickPicksField_data()
     QTest::newRow("name with a line break gives the id") << QPoint(100, 232) << u"broken_name"_s;
     QTest::newRow("select") << QPoint(370, 22) << u"rubric"_s;
     QTest::newRow("radio button gives its group's name") << QPoint(308, 68) << u"topic"_s;
+    QTest::newRow("inside a frame") << QPoint(350, 112) << u"framed"_s;
 }
 
 void TestFieldPicker::clickPicksField()

@@ -124,6 +124,12 @@ void TestMappingGuess::guessesRealisticForms_data()
     QTest::newRow("no good candidate leaves the role empty")
         << uR"html(<form><input name=x1><input name=x2><textarea name=x3></textarea></form>)html"_s << none << none;
 
+    QTest::newRow("fields in a frame and in an open shadow root")
+        << uR"html(<iframe srcdoc="<label>Адрес сайта <input name=a1></label><input name=rss_url>"></iframe>
+            <div id=host></div><script>document.getElementById('host').attachShadow({mode: 'open'})
+            .innerHTML = '<input type=email name=contact>';</script>)html"_s
+        << none << QStringList{u"a1"_s, u"rss_url"_s, QString(), QString(), QString(), u"contact"_s};
+
     const auto category = [](const QString &name) {
         QStringList roles(MappingGuess::RoleCount);
         roles.last() = name;
