@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRandomGenerator>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +24,15 @@ QJsonArray scriptRows(const QList<MappingRow> &mapping)
 }
 
 } // namespace
+
+void installFrameAgent(PageModel &page)
+{
+    quint32 words[8];
+    QRandomGenerator::system()->fillRange(words);
+    const QByteArray key(reinterpret_cast<const char *>(words), sizeof words);
+    page.installScript(u"fillInput"_s, QJsonObject{{u"mode"_s, u"agent"_s}, {u"key"_s, QString::fromLatin1(key.toHex())}},
+                       PageModel::Frames::All);
+}
 
 void FillInput(PageModel &page, const QString &fieldName, const QString &value, FillCallback done)
 {

@@ -1,4 +1,4 @@
-(function (args) {
+(function fillInput(args) {
     // args.mode:
     //   "fill"   (default) types args.rows ([{ fieldName, value, field, alternative }, ...]) in order and reports
     //            each row; with args.watch { id, timeoutMs } it then keeps filling rows whose fields appear
@@ -9,6 +9,11 @@
     //   "poll"   answers the state of the watch args.id: { watching, version, observerMs } and, when the
     //            version differs from args.version, the rows.
     //   "stop"   ends the watch.
+    //   "agent"  installed in every frame before the page's scripts, with args.key: a frame of another
+    //            origin, which no script of the main frame can reach, fills the rows the main frame sends
+    //            it and answers with its report, signed with the key; the main frame takes only answers
+    //            so signed. The page's own scripts never see the key, so they can neither forge an answer
+    //            nor learn anything from one but which rows were filled.
     // A fill answers { filled: [element, ...], rows: [...], author: [label, ...], watching, reportMs }. One
     // failing row ends the fill; the rows before it keep their values and the rest are left out of the answer.
     // `author` names the fields of the filled form that only the author can fill; they are outlined, the first
@@ -410,10 +415,13 @@
     }
 
     function done(row) {
-        return row.wanted === '' || holds(row) || (row.field === 'field_category' && row.noChoice);
+        return row.wanted === '' || holds(row) || (row.field === 'field_category' && row.noChoice)
+            || (!!row.frameAnswer && row.frameAnswer.outcome === 'filled');
     }
 
     function report(row, lookUp) {
+        if (row.frameAnswer && !lookUp && !holds(row))
+            return row.frameAnswer;
         var answer = { outcome: 'missing', elements: [], kind: row.kind, readOnly: false, disabled: false,
                        tooLong: false, length: 0, maxLength: -1, short: false, invalid: '', chosen: '', frame: '' };
         var differs = false;
@@ -639,10 +647,54 @@
         return captchaWords.test(words) || nextToPicture(element);
     }
 
-    function controlsOf(form) {
-        if (form.elements)
-            return Array.prototype.slice.call(form.elements);
-        return Array.prototype.slice.call(form.querySelectorAll('input, textarea, select'));
+    // The fields of `place` that may wait for the author, in document order. Found through the page's
+    // own indexes (selectors, labels, pictures) rather than by asking every field: on a form of a
+    // thousand fields each question from this world costs more than the whole fill.
+    var captchaSelector = (function () {
+        var parts = [];
+        ['captcha', 'antispam'].forEach(function (word) {
+            ['name', 'id', 'placeholder', 'aria-label'].forEach(function (attribute) {
+                parts.push('[' + attribute + '*="' + word + '" i]');
+            });
+        });
+        ['код', 'Код', 'КОД', 'проверочн', 'Проверочн', 'ПРОВЕРОЧН'].forEach(function (word) {
+            ['name', 'id', 'placeholder', 'aria-label'].forEach(function (attribute) {
+                parts.push('[' + attribute + '*="' + word + '"]');
+            });
+        });
+        return ':is(input, textarea):is(' + parts.join(', ') + ')';
+    })();
+
+    function suspects(place) {
+        var found = new Set();
+        function add(list) {
+            for (var i = 0; i < list.length; ++i) {
+                var tag = list[i] && list[i].tagName;
+                if (tag === 'INPUT' || tag === 'TEXTAREA' || tag === 'SELECT')
+                    found.add(list[i]);
+            }
+        }
+        add(place.querySelectorAll('[required], [aria-required="true" i]'));
+        add(place.querySelectorAll(captchaSelector));
+        var labels = place.querySelectorAll('label');
+        for (var l = 0; l < labels.length; ++l) {
+            var text = labels[l].textContent;
+            if (text.indexOf('*') >= 0 || captchaWords.test(text))
+                add([labels[l].control]);
+        }
+        var pictures = place.querySelectorAll('img, canvas');
+        for (var p = 0; p < pictures.length; ++p) {
+            var picture = pictures[p];
+            add([picture.previousElementSibling, picture.nextElementSibling]);
+            var parent = picture.parentElement;
+            [parent && parent.previousElementSibling, parent && parent.nextElementSibling].forEach(function (s) {
+                if (s)
+                    add([s].concat(Array.prototype.slice.call(s.querySelectorAll('input, textarea'))));
+            });
+        }
+        return Array.from(found).sort(function (a, b) {
+            return a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1;
+        });
     }
 
     function authorFields(rows) {
@@ -668,7 +720,7 @@
                 wanted.push(row.choiceField);
         });
         places.forEach(function (place) {
-            controlsOf(place).forEach(function (element) {
+            suspects(place).forEach(function (element) {
                 var type = element.type;
                 if (ours.has(element) || wanted.indexOf(element) >= 0 || element.disabled
                     || ['hidden', 'submit', 'button', 'reset', 'image', 'fieldset'].indexOf(type) >= 0
@@ -786,9 +838,10 @@
         return false;
     }
 
-    function startWatch(rows, options) {
+    function startWatch(rows, options, author) {
         var waitsForShow = rows.some(function (row) { return row.hidden; });
         var watch = { id: options.id, rows: rows, version: 1, observerMs: 0, watching: true, observer: null,
+                      author: author.slice(), frameRequest: null,
                       timer: 0, last: JSON.stringify(reportAll(rows, false)),
                       inputs: document.getElementsByTagName('input'),
                       areas: document.getElementsByTagName('textarea'), count: 0, waitsForShow: waitsForShow };
@@ -826,7 +879,173 @@
         shared.watch = watch;
     }
 
+    // HMAC-SHA-256 of text under the key, in hex: frames answer over postMessage, which every script of
+    // the receiving window sees, so only a signature tells the program's answers from a page's.
+    function sha256(bytes) {
+        var k = [], h = [], i, j;
+        function frac(x) { return (x - Math.floor(x)) * 4294967296 | 0; }
+        for (var n = 2, found = 0; found < 64; ++n) {
+            var prime = true;
+            for (j = 2; j * j <= n; ++j) {
+                if (n % j === 0) { prime = false; break; }
+            }
+            if (!prime) continue;
+            if (found < 8) h.push(frac(Math.sqrt(n)));
+            k.push(frac(Math.cbrt(n)));
+            ++found;
+        }
+        var length = bytes.length;
+        var padded = bytes.slice();
+        padded.push(0x80);
+        while (padded.length % 64 !== 56) padded.push(0);
+        var bits = length * 8;
+        for (i = 7; i >= 0; --i) padded.push(i >= 4 ? 0 : (bits >>> (i * 8)) & 0xff);
+        function rotr(x, c) { return (x >>> c) | (x << (32 - c)); }
+        for (var offset = 0; offset < padded.length; offset += 64) {
+            var w = [];
+            for (i = 0; i < 16; ++i)
+                w[i] = (padded[offset + 4 * i] << 24) | (padded[offset + 4 * i + 1] << 16)
+                    | (padded[offset + 4 * i + 2] << 8) | padded[offset + 4 * i + 3];
+            for (i = 16; i < 64; ++i) {
+                var s0 = rotr(w[i - 15], 7) ^ rotr(w[i - 15], 18) ^ (w[i - 15] >>> 3);
+                var s1 = rotr(w[i - 2], 17) ^ rotr(w[i - 2], 19) ^ (w[i - 2] >>> 10);
+                w[i] = (w[i - 16] + s0 + w[i - 7] + s1) | 0;
+            }
+            var a = h[0], b = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], hh = h[7];
+            for (i = 0; i < 64; ++i) {
+                var t1 = (hh + (rotr(e, 6) ^ rotr(e, 11) ^ rotr(e, 25)) + ((e & f) ^ (~e & g)) + k[i] + w[i]) | 0;
+                var t2 = ((rotr(a, 2) ^ rotr(a, 13) ^ rotr(a, 22)) + ((a & b) ^ (a & c) ^ (b & c))) | 0;
+                hh = g; g = f; f = e; e = (d + t1) | 0; d = c; c = b; b = a; a = (t1 + t2) | 0;
+            }
+            h = [(h[0] + a) | 0, (h[1] + b) | 0, (h[2] + c) | 0, (h[3] + d) | 0,
+                 (h[4] + e) | 0, (h[5] + f) | 0, (h[6] + g) | 0, (h[7] + hh) | 0];
+        }
+        var out = [];
+        h.forEach(function (word) { for (i = 3; i >= 0; --i) out.push((word >>> (i * 8)) & 0xff); });
+        return out;
+    }
+
+    function utf8(text) {
+        return Array.prototype.slice.call(new TextEncoder().encode(text));
+    }
+
+    function signature(key, text) {
+        var block = utf8(key);
+        if (block.length > 64) block = sha256(block);
+        while (block.length < 64) block.push(0);
+        var inner = sha256(block.map(function (x) { return x ^ 0x36; }).concat(utf8(text)));
+        var outer = sha256(block.map(function (x) { return x ^ 0x5c; }).concat(inner));
+        return outer.map(function (x) { return (x < 16 ? '0' : '') + x.toString(16); }).join('');
+    }
+
+    // Frames of another origin: only their own copy of this script can fill them.
+    function foreignFrames() {
+        var list = [];
+        currentScope().roots.forEach(function (root) {
+            var all = root.querySelectorAll('iframe, frame');
+            for (var i = 0; i < all.length; ++i) {
+                var inner = null;
+                try {
+                    inner = all[i].contentDocument;
+                } catch (e) {
+                    inner = null;
+                }
+                if (!inner && all[i].contentWindow)
+                    list.push(all[i]);
+            }
+        });
+        return list;
+    }
+
+    // Sends the rows the page's own documents did not fill to the frames of another origin. Their
+    // answers arrive later and update the watch's report.
+    function askFrames(rows, watch) {
+        if (!shared.key || window !== window.top)
+            return 0;
+        var frames = foreignFrames();
+        var open = [];
+        rows.forEach(function (row, index) {
+            if (row.wanted !== '' && !holds(row) && !row.noChoice)
+                open.push({ index: index, fieldName: row.wanted, value: row.value, field: row.field,
+                            alternative: row.alternative });
+        });
+        if (frames.length === 0 || open.length === 0)
+            return 0;
+        var id = Array.prototype.map.call(crypto.getRandomValues(new Uint32Array(4)),
+                                          function (x) { return x.toString(16); }).join('');
+        watch.frameRequest = { id: id, rows: rows, open: open, frames: frames, author: [] };
+        frames.forEach(function (frame) {
+            frame.contentWindow.postMessage({ tarveloFill: id, rows: open }, '*');
+        });
+        return frames.length;
+    }
+
+    function takeFrameAnswer(event) {
+        var data = event.data;
+        var watch = shared.watch;
+        if (!data || typeof data.tarveloAnswer !== 'string' || !watch || !watch.frameRequest)
+            return;
+        var request = watch.frameRequest;
+        if (data.tarveloAnswer !== request.id || typeof data.body !== 'string'
+            || signature(shared.key, request.id + '\n' + data.body) !== data.signature)
+            return;
+        var frame = null;
+        request.frames.forEach(function (f) {
+            if (f.contentWindow === event.source)
+                frame = f;
+        });
+        if (!frame)
+            return;
+        var answer = JSON.parse(data.body);
+        var better = { filled: 4, nochoice: 3, hidden: 2, nottext: 1 };
+        (answer.rows || []).forEach(function (rowAnswer, i) {
+            var sent = request.open[i];
+            var row = sent && request.rows[sent.index];
+            if (!row || holds(row) || typeof rowAnswer !== 'object' || rowAnswer === null)
+                return;
+            var now = row.frameAnswer ? better[row.frameAnswer.outcome] || 0 : 0;
+            if ((better[rowAnswer.outcome] || 0) <= now)
+                return;
+            rowAnswer.frame = frameLabel(frame) + (rowAnswer.frame ? ' › ' + rowAnswer.frame : '');
+            row.frameAnswer = rowAnswer;
+        });
+        (answer.author || []).forEach(function (label) {
+            if (typeof label === 'string')
+                watch.author.push(label);
+        });
+        watch.last = JSON.stringify(reportAll(request.rows, false));
+        ++watch.version;
+        if (request.rows.every(done))
+            endWatch(watch);
+    }
+
+    function installAgent(key) {
+        shared.key = String(key || '');
+        if (window === window.top) {
+            window.addEventListener('message', function (event) {
+                try {
+                    takeFrameAnswer(event);
+                } catch (e) {
+                    // An answer that does not parse is no answer.
+                }
+            });
+            return true;
+        }
+        window.addEventListener('message', function (event) {
+            var data = event.data;
+            if (event.source !== window.parent || !data || typeof data.tarveloFill !== 'string')
+                return;
+            var answer = fillInput({ rows: Array.isArray(data.rows) ? data.rows : [] });
+            var body = JSON.stringify({ rows: answer.rows, author: answer.author });
+            window.top.postMessage({ tarveloAnswer: data.tarveloFill, body: body,
+                                     signature: signature(shared.key, data.tarveloFill + '\n' + body) }, '*');
+        });
+        return true;
+    }
+
     var mode = args.mode || 'fill';
+    if (mode === 'agent')
+        return installAgent(args.key);
     if (mode === 'stop') {
         endWatch(shared.watch);
         return true;
@@ -836,8 +1055,10 @@
         if (!watch || watch.id !== args.id)
             return { watching: false, version: -1, observerMs: 0 };
         var state = { watching: watch.watching, version: watch.version, observerMs: watch.observerMs };
-        if (watch.version !== args.version)
+        if (watch.version !== args.version) {
             state.rows = JSON.parse(watch.last);
+            state.author = watch.author;
+        }
         return state;
     }
 
@@ -876,22 +1097,23 @@
     }
     var result = { filled: filled, rows: [], author: [], watching: false, reportMs: 0, closedRoots: false };
     try {
+        warnFields(rows.slice(0, reached));
+        result.author = authorFields(rows.slice(0, reached));
+    } catch (e) {
+        // The report stands without the list of the author's fields.
+    }
+    try {
         var reportStart = performance.now();
         result.rows = reportAll(rows.slice(0, reached), false);
         result.reportMs = performance.now() - reportStart;
         if (args.watch && reached === rows.length && !rows.every(done)) {
-            startWatch(rows, args.watch);
+            startWatch(rows, args.watch, result.author);
+            askFrames(rows, shared.watch);
             result.watching = true;
         }
         result.closedRoots = currentScope().closed;
     } catch (e) {
         result.rows = [];
-    }
-    try {
-        warnFields(rows.slice(0, reached));
-        result.author = authorFields(rows.slice(0, reached));
-    } catch (e) {
-        // The report stands without the list of the author's fields.
     }
     return result;
 })
