@@ -8,6 +8,8 @@
 // pointer over a text field is a crosshair. fieldPickMode.js switches it in a loaded document.
 // args.maxLength: the longest name or id the window accepts; longer ones are sent one character over.
 // args.enabled: whether picking is on in a new document.
+// args.key: signs the picks of frames of another origin, which reach the main frame over postMessage
+// (signature.js); the main frame takes only picks so signed, each once.
 (function (args) {
     'use strict';
 
@@ -135,9 +137,35 @@
         }
         try {
             window.top.tarveloFieldPick.deliver(message.name, message.id);
+            return;
         } catch (e) {
-            // A frame of another origin has no way to the channel.
+            // A frame of another origin: the main frame is reached only by a signed message.
         }
+        const nonce = Array.prototype.map.call(crypto.getRandomValues(new Uint32Array(4)),
+                                               function (x) { return x.toString(16); }).join('');
+        const pick = JSON.stringify({ name: message.name, id: message.id, nonce: nonce });
+        window.top.postMessage({ tarveloPick: pick, signature: window.tarveloSignature(String(args.key), pick) }, '*');
+    }
+
+    const usedNonces = new Set();
+    if (window === window.top) {
+        window.addEventListener('message', function (event) {
+            const data = event.data;
+            if (!enabled || !data || typeof data.tarveloPick !== 'string' || typeof data.signature !== 'string'
+                || typeof window.tarveloSignature !== 'function'
+                || window.tarveloSignature(String(args.key), data.tarveloPick) !== data.signature)
+                return;
+            let pick = null;
+            try {
+                pick = JSON.parse(data.tarveloPick);
+            } catch (e) {
+                return;
+            }
+            if (!pick || usedNonces.has(pick.nonce))
+                return;
+            usedNonces.add(pick.nonce);
+            deliver({ name: text(pick.name), id: text(pick.id) });
+        });
     }
 
     // The crosshair comes from a style sheet of the document: the engine draws the pointer the page asks for.

@@ -1,4 +1,5 @@
 #include "FieldPicker.h"
+#include "TestHttpServer.h"
 #include "TestUtil.h"
 
 #include <QElapsedTimer>
@@ -64,6 +65,7 @@ private slots:
     void pageWorldCannotReachChannel();
     void floodAndOversizedMessagesAreBounded();
     void pickingOffLetsPageWork();
+    void pickInFrameOfAnotherOrigin();
 
 private:
     void clickAt(QPoint point);
@@ -145,6 +147,50 @@ void TestFieldPicker::pickingOffLetsPageWork()
     QCOMPARE(picked.at(0).at(0).toString(), u"user"_s);
     QCOMPARE(pageValue(u"window.seen"_s).toInt(), seen);
     QCOMPARE(pageValue(u"window.submits"_s).toInt(), 1);
+}
+
+// A frame of another origin reaches the main frame only by messages, which its page and the main
+// page can post as well: only the pick script's own, signed ones count.
+void TestFieldPicker::pickInFrameOfAnotherOrigin()
+{
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    server.setPage(u"/frame"_s,
+                   "<!doctype html><body style='margin:0'><input name=foreign style='width:150px;height:24px;margin:0'>"
+                   "<script>top.postMessage({ tarveloPick: JSON.stringify({ name: 'forged', id: '', nonce: '1' }),"
+                   " signature: 'x' }, '*');</script></body>");
+    QUrl frame = server.url(u"/frame"_s);
+    frame.setHost(u"localhost"_s);
+    const QString page = u"<!doctype html><body style='margin:0'><iframe src='%1' style='position:absolute;"
+                         u"left:10px;top:10px;width:200px;height:40px;border:0'></iframe><script>window.seen = 0;"
+                         u"document.addEventListener('click', function () { window.seen++; }, true);"
+                         u"window.addEventListener('message', function (e) {"
+                         u" if (e.source !== window && e.data && e.data.tarveloPick) top.postMessage({ tarveloPick: e.data.tarveloPick,"
+                         u" signature: e.data.signature }, '*'); });</script></body>"_s.arg(frame.toString());
+    QSignalSpy picked(m_picker.get(), &FieldPicker::picked);
+    QVERIFY(TestUtil::setHtmlSync(m_view->page(), page, server.url(u"/"_s)));
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            clickAt(QPoint(400, 300));
+            return pageValue(u"window.seen"_s).toInt() > 0;
+        },
+        20000));
+    // The frame's field, under a click that lands once the frame has drawn; slowly, as a hand clicks.
+    for (int attempt = 0; attempt < 100 && picked.isEmpty(); ++attempt) {
+        clickAt(QPoint(60, 22));
+        QTest::qWait(200);
+    }
+    QVERIFY(!picked.isEmpty());
+    // One more click, one more pick: the page echoes each signed pick once more, and that copy is not
+    // taken again; the forged one never is.
+    QTest::qWait(300);
+    const qsizetype before = picked.count();
+    clickAt(QPoint(60, 22));
+    QTRY_COMPARE_WITH_TIMEOUT(picked.count(), before + 1, 20000);
+    QTest::qWait(300);
+    QCOMPARE(picked.count(), before + 1);
+    for (const QList<QVariant> &pick : std::as_const(picked))
+        QCOMPARE(pick.at(0).toString(), u"foreign"_s);
 }
 
 void TestFieldPicker::clickAt(QPoint point)
