@@ -25,6 +25,7 @@ private slots:
     void labelsTextFields();
     void announcesNewValuesToThePage();
     void labelsFieldsInShadowRootsAndFrames();
+    void labelsFieldsInFrameOfAnotherOrigin();
     void reportsAddressAsTyped_data();
     void reportsAddressAsTyped();
     void failedLoadReportsNothing();
@@ -100,6 +101,22 @@ void TestFieldAnnotator::labelsFieldsInShadowRootsAndFrames()
              u"name = shadowed; "_s);
     QCOMPARE(pageValue(u"document.querySelector('iframe').contentDocument.getElementById('framed').value"_s).toString(),
              u"id= framed"_s);
+}
+
+void TestFieldAnnotator::labelsFieldsInFrameOfAnotherOrigin()
+{
+    // The frame's page tells the page above what its field shows now, the one way across origins.
+    m_server.setPage(u"/foreign"_s, "<!DOCTYPE html><input name=foreign><script>"
+                                    "document.addEventListener('change', function (e) {"
+                                    " parent.postMessage(e.target.value, '*'); }, true);</script>");
+    QUrl frame = m_server.url(u"/foreign"_s);
+    frame.setHost(u"localhost"_s);
+    m_server.setPage(u"/with-foreign"_s, "<!DOCTYPE html><iframe src=\"" + frame.toEncoded()
+                                             + "\"></iframe><script>window.got = '';"
+                                               "window.addEventListener('message', function (e) {"
+                                               " window.got = String(e.data); });</script>");
+    QVERIFY(annotate(m_server.url(u"/with-foreign"_s).toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(pageValue(u"window.got"_s).toString(), u"name = foreign; "_s, 20000);
 }
 
 void TestFieldAnnotator::labelsTextFields_data()
