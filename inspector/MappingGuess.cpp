@@ -4,6 +4,8 @@
 #include "PageModel.h"
 
 #include <QJsonObject>
+#include <QRandomGenerator>
+#include <QTimer>
 #include <QSet>
 #include <QVariant>
 
@@ -146,6 +148,13 @@ MappingGuess::MappingGuess(QWebEnginePage *page, QObject *parent)
     : QObject(parent)
     , m_pageModel(new PageModel(page, this))
 {
+    // Frames of another origin describe their own fields and answer signed with this key.
+    quint32 words[8];
+    QRandomGenerator::system()->fillRange(words);
+    const QString key = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
+    m_pageModel->installLibrary(u":/automation/js/signature.js"_s, PageModel::Frames::All);
+    m_pageModel->installScript(u"describeFields"_s, {{u"mode"_s, u"agent"_s}, {u"key"_s, key}},
+                               PageModel::Frames::All);
 }
 
 MappingGuess::~MappingGuess() = default;
@@ -153,17 +162,37 @@ MappingGuess::~MappingGuess() = default;
 void MappingGuess::guess(const QStringList &current)
 {
     const quint64 generation = ++m_generation;
-    m_pageModel->runScript(u"describeFields"_s, QJsonObject(),
-                           [self = QPointer(this), generation, current](const QVariant &result) {
-                               if (!self || generation != self->m_generation || !result.isValid() || result.isNull())
-                                   return;
-                               const QList<FieldDescription> fields = fromScriptResult(result);
-                               const QList<int> absent = absentRoles(fields, current);
-                               QStringList withoutAbsent = current;
-                               for (const int role : absent)
-                                   withoutAbsent[role].clear();
-                               emit self->guessed(assign(fields, current), absent, assign(fields, withoutAbsent));
-                           });
+    m_pageModel->runScript(
+        u"describeFields"_s, QJsonObject{{u"mode"_s, u"ask"_s}},
+        [self = QPointer(this), generation, current](const QVariant &result) {
+            if (!self || generation != self->m_generation || !result.isValid() || result.isNull())
+                return;
+            const QVariantMap answer = result.toMap();
+            const QList<FieldDescription> fields = fromScriptResult(answer.value(u"fields"_s));
+            if (answer.value(u"asked"_s).toInt() == 0) {
+                self->finish(fields, current);
+                return;
+            }
+            const QJsonObject collect{{u"mode"_s, u"collect"_s}, {u"request"_s, answer.value(u"request"_s).toString()}};
+            QTimer::singleShot(FrameAnswerMs, self, [self, generation, current, fields, collect] {
+                if (!self || generation != self->m_generation)
+                    return;
+                self->m_pageModel->runScript(
+                    u"describeFields"_s, collect, [self, generation, current, fields](const QVariant &framed) {
+                        if (self && generation == self->m_generation)
+                            self->finish(fields + fromScriptResult(framed), current);
+                    });
+            });
+        });
+}
+
+void MappingGuess::finish(const QList<FieldDescription> &fields, const QStringList &current)
+{
+    const QList<int> absent = absentRoles(fields, current);
+    QStringList withoutAbsent = current;
+    for (const int role : absent)
+        withoutAbsent[role].clear();
+    emit guessed(assign(fields, current), absent, assign(fields, withoutAbsent));
 }
 
 QList<FieldDescription> MappingGuess::fromScriptResult(const QVariant &result)

@@ -37,6 +37,8 @@ class MappingGuess final : public QObject
 
 public:
     static constexpr int RoleCount = 7;
+    // How long frames of another origin have to describe their fields.
+    static constexpr int FrameAnswerMs = 500;
 
     explicit MappingGuess(QWebEnginePage *page, QObject *parent = nullptr);
     ~MappingGuess() override;
@@ -60,6 +62,8 @@ signals:
     void guessed(const QStringList &fieldNames, const QList<int> &absent, const QStringList &replacing);
 
 private:
+    void finish(const QList<FieldDescription> &fields, const QStringList &current);
+
     PageModel *m_pageModel;
     quint64 m_generation = 0;
 };

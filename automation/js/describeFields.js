@@ -2,8 +2,45 @@
 // what the page says around it. A select is described as a field of type "select", a group of radio
 // buttons once, by its first button, as type "radio" with the group's caption as its label. Answers a list
 // in document order, or null when there is no document.
-(function (args) {
+// Frames of another origin describe their own fields: with args.mode "agent" (and args.key) the script is
+// installed in every frame; args.mode "ask" describes the document as above and sends the request on to
+// such frames, answering { fields, request, asked }; args.mode "collect" answers the fields the frames have
+// sent for args.request since, each answer signed with the key (signature.js), so no page can add any.
+(function describeFields(args) {
     'use strict';
+    const shared = window.__describeState || (window.__describeState = { answers: new Map() });
+    if (args.mode === 'agent') {
+        shared.key = String(args.key || '');
+        window.addEventListener('message', function (event) {
+            const data = event.data;
+            if (!data || typeof window.tarveloSignature !== 'function')
+                return;
+            if (window !== window.top && event.source === window.parent && typeof data.tarveloDescribe === 'string') {
+                const body = JSON.stringify(describeFields({}) || []);
+                window.top.postMessage({ tarveloFields: data.tarveloDescribe, body: body,
+                                         signature: window.tarveloSignature(shared.key,
+                                                                            data.tarveloDescribe + '\n' + body) }, '*');
+                return;
+            }
+            if (window === window.top && typeof data.tarveloFields === 'string' && typeof data.body === 'string'
+                && shared.answers.has(data.tarveloFields)
+                && window.tarveloSignature(shared.key, data.tarveloFields + '\n' + data.body) === data.signature) {
+                try {
+                    const list = JSON.parse(data.body);
+                    if (Array.isArray(list))
+                        shared.answers.get(data.tarveloFields).push(...list);
+                } catch (e) {
+                    // No fields from an answer that does not parse.
+                }
+            }
+        });
+        return true;
+    }
+    if (args.mode === 'collect') {
+        const list = shared.answers.get(String(args.request)) || [];
+        shared.answers.delete(String(args.request));
+        return list;
+    }
     if (!document || !document.documentElement)
         return null;
 
@@ -120,5 +157,25 @@
             readOnly: element.readOnly || element.disabled
         });
     }
-    return fields;
+    if (args.mode !== 'ask')
+        return fields;
+    let asked = 0;
+    const request = Array.prototype.map.call(crypto.getRandomValues(new Uint32Array(4)),
+                                             function (x) { return x.toString(16); }).join('');
+    if (shared.key) {
+        shared.answers.set(request, []);
+        for (const frame of all('iframe, frame')) {
+            let reachable = false;
+            try {
+                reachable = !!frame.contentDocument;
+            } catch (e) {
+                reachable = false;
+            }
+            if (!reachable && frame.contentWindow) {
+                frame.contentWindow.postMessage({ tarveloDescribe: request }, '*');
+                ++asked;
+            }
+        }
+    }
+    return { fields: fields, request: request, asked: asked };
 })

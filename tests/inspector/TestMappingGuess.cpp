@@ -1,4 +1,5 @@
 #include "MappingGuess.h"
+#include "TestHttpServer.h"
 #include "TestUtil.h"
 
 #include <QSignalSpy>
@@ -20,6 +21,7 @@ private slots:
     void guessesRealisticForms();
     void pageWithoutFieldsGuessesNothing();
     void laterGuessSupersedesEarlier();
+    void frameOfAnotherOrigin();
 
 private:
     QStringList guessOn(const QString &html, const QStringList &current);
@@ -161,6 +163,30 @@ void TestMappingGuess::guessesRealisticForms()
 
     expected.resize(MappingGuess::RoleCount);
     QCOMPARE(guessOn(html, current), expected);
+}
+
+// The frame describes its own fields; its page sees the request and answers too, unsigned, in vain.
+void TestMappingGuess::frameOfAnotherOrigin()
+{
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    server.setPage(u"/form"_s,
+                   "<!doctype html><label>Адрес сайта <input name=site></label><input type=email name=contact>"
+                   "<script>window.addEventListener('message', function (e) {"
+                   " if (!e.data || typeof e.data.tarveloDescribe !== 'string') return;"
+                   " top.postMessage({ tarveloFields: e.data.tarveloDescribe, signature: 'x',"
+                   " body: JSON.stringify([{ name: 'forged_feed', placeholder: 'RSS' }]) }, '*'); });</script>");
+    QUrl frame = server.url(u"/form"_s);
+    frame.setHost(u"localhost"_s);
+    QWebEnginePage page;
+    MappingGuess guess(&page);
+    QVERIFY(TestUtil::setHtmlSync(&page, u"<!doctype html><input name=title><iframe src='%1'></iframe>"_s.arg(frame.toString()),
+                                  server.url(u"/"_s)));
+    QSignalSpy guessed(&guess, &MappingGuess::guessed);
+    guess.guess(QStringList(MappingGuess::RoleCount));
+    QVERIFY(guessed.wait(20000));
+    QCOMPARE(guessed.at(0).at(0).toStringList(),
+             (QStringList{u"site"_s, QString(), u"title"_s, QString(), QString(), u"contact"_s, QString()}));
 }
 
 void TestMappingGuess::pageWithoutFieldsGuessesNothing()
