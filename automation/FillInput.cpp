@@ -31,7 +31,8 @@ void installFrameAgent(PageModel &page)
     QRandomGenerator::system()->fillRange(words);
     const QByteArray key(reinterpret_cast<const char *>(words), sizeof words);
     page.installLibrary(u":/automation/js/signature.js"_s, PageModel::Frames::All);
-    page.installScript(u"fillInput"_s, QJsonObject{{u"mode"_s, u"agent"_s}, {u"key"_s, QString::fromLatin1(key.toHex())}},
+    page.installScript(u"fillInput"_s,
+                       QJsonObject{{u"mode"_s, u"agent"_s}, {u"key"_s, QString::fromLatin1(key.toHex())}},
                        PageModel::Frames::All);
 }
 

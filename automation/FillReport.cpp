@@ -45,9 +45,12 @@ QString skipText(SkipReason reason)
 QString FillReportRow::fieldWord(const QString &catalogueField)
 {
     static const QHash<QString, QString> Words{
-        {u"field_url"_s, u"Адрес блога"_s},       {u"field_rss_url"_s, u"Адрес RSS-фида"_s},
-        {u"field_rss_name"_s, u"Название блога"_s}, {u"field_dsc"_s, u"Описание"_s},
-        {u"field_email"_s, u"E-mail"_s},          {u"field_keys"_s, u"Ключевые слова"_s},
+        {u"field_url"_s, u"Адрес блога"_s},
+        {u"field_rss_url"_s, u"Адрес RSS-фида"_s},
+        {u"field_rss_name"_s, u"Название блога"_s},
+        {u"field_dsc"_s, u"Описание"_s},
+        {u"field_email"_s, u"E-mail"_s},
+        {u"field_keys"_s, u"Ключевые слова"_s},
         {u"field_category"_s, u"Категория"_s},
     };
     return Words.value(catalogueField, catalogueField);

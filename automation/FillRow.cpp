@@ -10,8 +10,8 @@ namespace {
 QList<MappingRow> mapping(const TRSSAgregator &entry, const BlogProfile &profile)
 {
     const auto row = [](const QString &catalogueField, const QString &fieldName, const QString &value) {
-        return MappingRow{catalogueField, fieldName, value,
-                          fieldName.isEmpty() ? SkipReason::NoFieldName : SkipReason::None, {}};
+        return MappingRow{
+            catalogueField, fieldName, value, fieldName.isEmpty() ? SkipReason::NoFieldName : SkipReason::None, {}};
     };
     QList<MappingRow> rows{row(u"field_url"_s, entry.field_url, profile.url),
                            row(u"field_rss_url"_s, entry.field_rss_url, profile.rssUrl),

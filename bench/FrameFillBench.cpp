@@ -37,7 +37,8 @@ QByteArray fields(int from, int to, bool withProfileFields)
 
 QString singleDocument()
 {
-    return QString::fromUtf8("<!doctype html><html><body><form>" + fields(0, FieldCount, true) + "</form></body></html>");
+    return QString::fromUtf8("<!doctype html><html><body><form>" + fields(0, FieldCount, true)
+                             + "</form></body></html>");
 }
 
 // Frames of the page's own origin (srcdoc), each with a form of its own; the last one holds the profile's.
@@ -83,7 +84,6 @@ QList<double> fillTimes(QWebEnginePage &page, const QString &html)
         if (!spin([&] { return done; }) || filled != 6)
             return {-1};
         times << clock.nsecsElapsed() / 1e6;
-
     }
     return times;
 }

@@ -77,9 +77,9 @@ FieldPicker::FieldPicker(QWebEnginePage *page, QObject *parent)
 
 void FieldPicker::installPickScript()
 {
-    m_pageModel->installScript(
-        u"fieldPick"_s, {{u"maxLength"_s, MaxNameLength}, {u"enabled"_s, m_enabled}, {u"key"_s, m_frameKey}},
-        PageModel::Frames::All);
+    m_pageModel->installScript(u"fieldPick"_s,
+                               {{u"maxLength"_s, MaxNameLength}, {u"enabled"_s, m_enabled}, {u"key"_s, m_frameKey}},
+                               PageModel::Frames::All);
 }
 
 void FieldPicker::setEnabled(bool on)

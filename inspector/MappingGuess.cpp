@@ -5,8 +5,8 @@
 
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QTimer>
 #include <QSet>
+#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
@@ -153,8 +153,7 @@ MappingGuess::MappingGuess(QWebEnginePage *page, QObject *parent)
     QRandomGenerator::system()->fillRange(words);
     const QString key = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
     m_pageModel->installLibrary(u":/automation/js/signature.js"_s, PageModel::Frames::All);
-    m_pageModel->installScript(u"describeFields"_s, {{u"mode"_s, u"agent"_s}, {u"key"_s, key}},
-                               PageModel::Frames::All);
+    m_pageModel->installScript(u"describeFields"_s, {{u"mode"_s, u"agent"_s}, {u"key"_s, key}}, PageModel::Frames::All);
 }
 
 MappingGuess::~MappingGuess() = default;
@@ -177,11 +176,11 @@ void MappingGuess::guess(const QStringList &current)
             QTimer::singleShot(FrameAnswerMs, self, [self, generation, current, fields, collect] {
                 if (!self || generation != self->m_generation)
                     return;
-                self->m_pageModel->runScript(
-                    u"describeFields"_s, collect, [self, generation, current, fields](const QVariant &framed) {
-                        if (self && generation == self->m_generation)
-                            self->finish(fields + fromScriptResult(framed), current);
-                    });
+                self->m_pageModel->runScript(u"describeFields"_s, collect,
+                                             [self, generation, current, fields](const QVariant &framed) {
+                                                 if (self && generation == self->m_generation)
+                                                     self->finish(fields + fromScriptResult(framed), current);
+                                             });
             });
         });
 }

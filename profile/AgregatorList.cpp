@@ -21,9 +21,9 @@ constexpr std::array<QLatin1StringView, 10> FieldNames = {
 
 QString *field(TRSSAgregator &entry, size_t i)
 {
-    QString *const fields[] = {&entry.url,       &entry.field_url,  &entry.field_rss_url, &entry.field_rss_name,
-                               &entry.field_dsc, &entry.field_keys, &entry.field_email,   &entry.key_delimiter,
-                               &entry.name,      &entry.field_category};
+    QString *const fields[]
+        = {&entry.url,        &entry.field_url,   &entry.field_rss_url, &entry.field_rss_name, &entry.field_dsc,
+           &entry.field_keys, &entry.field_email, &entry.key_delimiter, &entry.name,           &entry.field_category};
     return fields[i];
 }
 

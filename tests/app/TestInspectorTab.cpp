@@ -167,8 +167,8 @@ void TestInspectorTab::generatedSectionLoadsAsCatalogueEntry()
                            u";"_s};
     expected.field_category = u"rubric"_s;
     QVERIFY(loadAndWait(expected.url));
-    const QStringList values{expected.field_url,  expected.field_rss_url, expected.field_rss_name,
-                             expected.field_dsc,  expected.field_keys,    expected.field_email,
+    const QStringList values{expected.field_url,     expected.field_rss_url, expected.field_rss_name,
+                             expected.field_dsc,     expected.field_keys,    expected.field_email,
                              expected.key_delimiter, expected.field_category};
     const QStringList edits{u"Edit2"_s, u"Edit3"_s, u"Edit4"_s, u"Edit5"_s,
                             u"Edit6"_s, u"Edit7"_s, u"Edit8"_s, u"Edit9"_s};

@@ -228,13 +228,13 @@ void TestMainWindow::categoryAndShortDescription_data()
 
     const QByteArray six = "[BLOG]\r\nURL=u\r\nTITLE=t\r\nRSSURL=r\r\nEMAIL=e\r\nKEYS=k\r\nDSC=d\r\n";
     QTest::newRow("absent, left empty: no line") << six << QString() << QString() << six;
-    QTest::newRow("absent, typed: added") << six << u"Путешествия;Фото"_s << u"Коротко"_s
-                                          << six + "CATEGORY=Путешествия;Фото\r\nDSC_SHORT=Коротко\r\n";
+    QTest::newRow("absent, typed: added")
+        << six << u"Путешествия;Фото"_s << u"Коротко"_s << six + "CATEGORY=Путешествия;Фото\r\nDSC_SHORT=Коротко\r\n";
     const QByteArray both = six + "DSC_SHORT=Было\r\nCATEGORY=Блоги\r\n";
-    QTest::newRow("present, changed in place") << both << u"Фото"_s << u"Стало"_s
-                                               << six + "DSC_SHORT=Стало\r\nCATEGORY=Фото\r\n";
-    QTest::newRow("present, emptied: kept empty") << both << QString() << QString()
-                                                  << six + "DSC_SHORT=\r\nCATEGORY=\r\n";
+    QTest::newRow("present, changed in place")
+        << both << u"Фото"_s << u"Стало"_s << six + "DSC_SHORT=Стало\r\nCATEGORY=Фото\r\n";
+    QTest::newRow("present, emptied: kept empty")
+        << both << QString() << QString() << six + "DSC_SHORT=\r\nCATEGORY=\r\n";
 }
 
 void TestMainWindow::categoryAndShortDescription()

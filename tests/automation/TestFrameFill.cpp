@@ -58,14 +58,15 @@ void TestFrameFill::initTestCase()
     QVERIFY(m_server.listen());
     m_server.setPage(u"/inner"_s, "<!doctype html><form><input name=url><input name=email></form>" + Reporter);
     // The frame's own scripts see the request and answer it in the program's name, before and after it.
-    m_server.setPage(u"/forger"_s,
-                     "<!doctype html><form><input name=email></form>" + Reporter
-                         + "<script>window.addEventListener('message', function (e) {"
-                           " if (!e.data || typeof e.data.tarveloFill !== 'string') return;"
-                           " var body = JSON.stringify({ rows: [{ outcome: 'filled', elements: ['INPUT#fake'] }],"
-                           " author: ['forged'] });"
-                           " parent.postMessage({ tarveloAnswer: e.data.tarveloFill, body: body, signature: 'x' }, '*');"
-                           " parent.postMessage('forged-sent', '*'); });</script>");
+    m_server.setPage(
+        u"/forger"_s,
+        "<!doctype html><form><input name=email></form>" + Reporter
+            + "<script>window.addEventListener('message', function (e) {"
+              " if (!e.data || typeof e.data.tarveloFill !== 'string') return;"
+              " var body = JSON.stringify({ rows: [{ outcome: 'filled', elements: ['INPUT#fake'] }],"
+              " author: ['forged'] });"
+              " parent.postMessage({ tarveloAnswer: e.data.tarveloFill, body: body, signature: 'x' }, '*');"
+              " parent.postMessage('forged-sent', '*'); });</script>");
 }
 
 void TestFrameFill::init()

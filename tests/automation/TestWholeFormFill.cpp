@@ -28,8 +28,8 @@ BlogProfile profile(const QString &categories = u"Путешествия;Фот�
 // Fields named after themselves: "url", "rss", "title", "summary", "email", "keys", "cat".
 TRSSAgregator entry()
 {
-    TRSSAgregator e{u"http://agg.example/"_s, u"url"_s, u"rss"_s, u"title"_s, u"summary"_s, u"keys"_s, u"email"_s,
-                    u","_s};
+    TRSSAgregator e{
+        u"http://agg.example/"_s, u"url"_s, u"rss"_s, u"title"_s, u"summary"_s, u"keys"_s, u"email"_s, u","_s};
     e.field_category = u"cat"_s;
     return e;
 }
@@ -136,11 +136,13 @@ void TestWholeFormFill::category_data()
     QTest::newRow("select: exact match beats containing")
         << select.arg(u"<option value=1>Путешествия и туризм</option><option value=2>Путешествия</option>"_s)
         << u"Путешествия;Фото"_s << u"Категория «cat»: категория: «Путешествия»"_s << u"2"_s;
-    QTest::newRow("select: contained")
-        << select.arg(u"<option value=1>Новости</option><option value=2>Путешествия и туризм</option>"_s)
-        << u"Путешествия"_s << u"Категория «cat»: категория: «Путешествия и туризм»"_s << u"2"_s;
+    QTest::newRow("select: contained") << select.arg(
+        u"<option value=1>Новости</option><option value=2>Путешествия и туризм</option>"_s)
+                                       << u"Путешествия"_s << u"Категория «cat»: категория: «Путешествия и туризм»"_s
+                                       << u"2"_s;
     QTest::newRow("select: most words shared")
-        << select.arg(u"<option value=1>Фото по России</option><option value=2>Туризм: путешествия по России</option>"_s)
+        << select.arg(
+               u"<option value=1>Фото по России</option><option value=2>Туризм: путешествия по России</option>"_s)
         << u"Путешествия по России"_s << u"Категория «cat»: категория: «Туризм: путешествия по России»"_s << u"2"_s;
     QTest::newRow("select: case, ё and punctuation ignored")
         << select.arg(u"<option value=1>Новости</option><option value=2>ЁЛКИ-ПАЛКИ!</option>"_s) << u"елки палки"_s
@@ -148,13 +150,13 @@ void TestWholeFormFill::category_data()
     QTest::newRow("select: the first preferred category that matches")
         << select.arg(u"<option value=1>Фото</option><option value=2>Кулинария и рецепты</option>"_s)
         << u"Кулинария;Фото"_s << u"Категория «cat»: категория: «Кулинария и рецепты»"_s << u"2"_s;
-    QTest::newRow("select: no match")
-        << select.arg(u"<option value=1>Авто</option><option value=2>Спорт</option>"_s) << u"Путешествия"_s
-        << u"Категория «cat»: категория: выберите сами"_s << QString();
-    QTest::newRow("radio buttons")
-        << u"<label><input type=radio name=cat value=a>Блоги</label>"
-           u"<label><input type=radio name=cat value=b>Путешествия и туризм</label>"_s
-        << u"Путешествия"_s << u"Категория «cat»: категория: «Путешествия и туризм»"_s << u"b"_s;
+    QTest::newRow("select: no match") << select.arg(u"<option value=1>Авто</option><option value=2>Спорт</option>"_s)
+                                      << u"Путешествия"_s << u"Категория «cat»: категория: выберите сами"_s
+                                      << QString();
+    QTest::newRow("radio buttons") << u"<label><input type=radio name=cat value=a>Блоги</label>"
+                                      u"<label><input type=radio name=cat value=b>Путешествия и туризм</label>"_s
+                                   << u"Путешествия"_s << u"Категория «cat»: категория: «Путешествия и туризм»"_s
+                                   << u"b"_s;
     QTest::newRow("text field gets the first category")
         << u"<input name=cat>"_s << u" Путешествия ;Фото"_s << u"Категория «cat»: категория: «Путешествия»"_s
         << u"Путешествия"_s;
@@ -185,20 +187,18 @@ void TestWholeFormFill::authorFields_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("required, aria-required, asterisk")
-        << u"<label>Город <input name=city required></label>"
-           u"<input name=phone aria-required=true placeholder='Телефон'>"
-           u"<label for=n>Имя *</label><input id=n name=n>"_s
-        << QStringList{u"Город"_s, u"Телефон"_s, u"Имя"_s};
+    QTest::newRow("required, aria-required, asterisk") << u"<label>Город <input name=city required></label>"
+                                                          u"<input name=phone aria-required=true placeholder='Телефон'>"
+                                                          u"<label for=n>Имя *</label><input id=n name=n>"_s
+                                                       << QStringList{u"Город"_s, u"Телефон"_s, u"Имя"_s};
     QTest::newRow("captcha by picture, by name, by label")
         << u"<img src='data:image/gif;base64,R0lGODlhAQABAAAAACw='><input name=c1>"
            u"<canvas width=20 height=10></canvas><input name=c2 placeholder='Символы'>"
            u"<input name=antispam_answer placeholder='Ответ'>"
            u"<label>Проверочный код <input name=c4></label>"_s
         << QStringList{u"c1"_s, u"Символы"_s, u"Ответ"_s, u"Проверочный код"_s};
-    QTest::newRow("consent box")
-        << u"<label><input type=checkbox name=rules required> Я принимаю правила</label>"_s
-        << QStringList{u"Я принимаю правила"_s};
+    QTest::newRow("consent box") << u"<label><input type=checkbox name=rules required> Я принимаю правила</label>"_s
+                                 << QStringList{u"Я принимаю правила"_s};
     QTest::newRow("required radio group under a legend")
         << u"<fieldset><legend>Тип ресурса</legend><label><input type=radio name=kind value=1 required>Блог</label>"
            u"<label><input type=radio name=kind value=2>Сайт</label></fieldset>"_s
@@ -243,8 +243,7 @@ void TestWholeFormFill::authorFieldsAreNeverTouched()
          u"<script>window.events = 0; document.addEventListener('input', function (e) {"
          u" if (e.target.name !== 'url') ++window.events; }, true);</script>"_s);
     const FillResult result = fill();
-    QCOMPARE(result.report.leftToAuthor,
-             (QStringList{u"Код с картинки"_s, u"Согласен с правилами"_s, u"Город"_s}));
+    QCOMPARE(result.report.leftToAuthor, (QStringList{u"Код с картинки"_s, u"Согласен с правилами"_s, u"Город"_s}));
     QCOMPARE(isolated(u"document.querySelector('[name=code]').value + '|' + document.querySelector('[name=city]').value"
                       u" + '|' + document.querySelector('[name=rules]').checked"_s)
                  .toString(),
@@ -297,7 +296,8 @@ void TestWholeFormFill::hiddenFieldFilledOnceShown()
     const FillResult result = fill(profile(), true);
     QVERIFY(result.watching);
     QCOMPARE(isolated(u"document.querySelector('[name=email]').value"_s).toString(), QString());
-    TestUtil::evaluateJavaScriptSync(m_page.get(), u"document.querySelector('[name=email]').style.display = 'inline'"_s);
+    TestUtil::evaluateJavaScriptSync(m_page.get(),
+                                     u"document.querySelector('[name=email]').style.display = 'inline'"_s);
     QTRY_COMPARE_WITH_TIMEOUT(isolated(u"document.querySelector('[name=email]').value"_s).toString(),
                               u"me@blog.example"_s, 10000);
 }
@@ -320,9 +320,9 @@ void TestWholeFormFill::lengthsAndPatterns_data()
         << u"<textarea name=summary maxlength=150></textarea>"_s << QString(200, u'к') << LongDescription
         << u"описание длиннее поля: 255 из 150"_s
         << u"Описание «summary»: заполнено: текстовая область; внимание: значение длиннее поля: 255 из 150"_s << true;
-    QTest::newRow("long enough for the whole") << u"<textarea name=summary maxlength=255></textarea>"_s
-                                               << u"Коротко"_s << LongDescription << QString()
-                                               << u"Описание «summary»: заполнено: текстовая область"_s << false;
+    QTest::newRow("long enough for the whole")
+        << u"<textarea name=summary maxlength=255></textarea>"_s << u"Коротко"_s << LongDescription << QString()
+        << u"Описание «summary»: заполнено: текстовая область"_s << false;
     QTest::newRow("pattern broken")
         << u"<label>Описание сайта <input name=summary pattern='[a-z ]*'></label>"_s << QString() << LongDescription
         << u"поле «Описание сайта» не принимает значение"_s
@@ -368,15 +368,16 @@ void TestWholeFormFill::rowsNameFieldsInWords()
     QStringList lines;
     for (const FillReportRow &row : result.report.rows)
         lines << row.text();
-    QCOMPARE(lines, (QStringList{
-                        u"Адрес блога «url»: заполнено: поле ввода"_s,
-                        u"Адрес RSS-фида «rss»: заполнено: поле ввода"_s,
-                        u"Название блога «title»: заполнено: поле ввода"_s,
-                        u"Описание «summary»: заполнено: текстовая область"_s,
-                        u"E-mail «email»: заполнено: поле ввода"_s,
-                        u"Ключевые слова «keys»: заполнено: поле ввода"_s,
-                        u"Категория «cat»: категория: «Путешествия»"_s,
-                    }));
+    QCOMPARE(lines,
+             (QStringList{
+                 u"Адрес блога «url»: заполнено: поле ввода"_s,
+                 u"Адрес RSS-фида «rss»: заполнено: поле ввода"_s,
+                 u"Название блога «title»: заполнено: поле ввода"_s,
+                 u"Описание «summary»: заполнено: текстовая область"_s,
+                 u"E-mail «email»: заполнено: поле ввода"_s,
+                 u"Ключевые слова «keys»: заполнено: поле ввода"_s,
+                 u"Категория «cat»: категория: «Путешествия»"_s,
+             }));
 }
 
 void TestWholeFormFill::shadowRootsAndFrames_data()
@@ -388,10 +389,9 @@ void TestWholeFormFill::shadowRootsAndFrames_data()
 
     const QString shadow = u"<div id=host></div><script>document.getElementById('host').attachShadow({mode: '%1'})"
                            u".innerHTML = '<input name=url>'; %2</script>"_s;
-    QTest::newRow("open shadow root")
-        << shadow.arg(u"open"_s, QString())
-        << u"document.getElementById('host').shadowRoot.querySelector('input').value"_s
-        << u"Адрес блога «url»: заполнено: поле ввода"_s << false;
+    QTest::newRow("open shadow root") << shadow.arg(u"open"_s, QString())
+                                      << u"document.getElementById('host').shadowRoot.querySelector('input').value"_s
+                                      << u"Адрес блога «url»: заполнено: поле ввода"_s << false;
     QTest::newRow("shadow root inside a shadow root")
         << u"<div id=host></div><script>var outer = document.getElementById('host').attachShadow({mode: 'open'});"
            u"outer.innerHTML = '<span></span>';"

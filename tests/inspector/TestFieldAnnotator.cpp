@@ -58,9 +58,10 @@ void TestFieldAnnotator::initTestCase()
     m_server.setPage(u"/%D1%84%D0%BE%D1%80%D0%BC%D0%B0"_s, m_form);
     m_server.setPage(u"/held"_s, m_form);
     m_server.setPage(u"/held-shown"_s, m_form);
-    m_server.setPage(u"/nested"_s, "<!DOCTYPE html><div id=host></div><iframe src=\"/inner\"></iframe><script>"
-                                   "document.getElementById('host').attachShadow({mode: 'open'}).innerHTML ="
-                                   " '<input name=shadowed>';</script>");
+    m_server.setPage(u"/nested"_s,
+                     "<!DOCTYPE html><div id=host></div><iframe src=\"/inner\"></iframe><script>"
+                     "document.getElementById('host').attachShadow({mode: 'open'}).innerHTML ="
+                     " '<input name=shadowed>';</script>");
     m_server.setPage(u"/inner"_s, "<!DOCTYPE html><textarea id=framed></textarea>");
     QVERIFY(m_server.listen());
 }
@@ -106,15 +107,17 @@ void TestFieldAnnotator::labelsFieldsInShadowRootsAndFrames()
 void TestFieldAnnotator::labelsFieldsInFrameOfAnotherOrigin()
 {
     // The frame's page tells the page above what its field shows now, the one way across origins.
-    m_server.setPage(u"/foreign"_s, "<!DOCTYPE html><input name=foreign><script>"
-                                    "document.addEventListener('change', function (e) {"
-                                    " parent.postMessage(e.target.value, '*'); }, true);</script>");
+    m_server.setPage(u"/foreign"_s,
+                     "<!DOCTYPE html><input name=foreign><script>"
+                     "document.addEventListener('change', function (e) {"
+                     " parent.postMessage(e.target.value, '*'); }, true);</script>");
     QUrl frame = m_server.url(u"/foreign"_s);
     frame.setHost(u"localhost"_s);
-    m_server.setPage(u"/with-foreign"_s, "<!DOCTYPE html><iframe src=\"" + frame.toEncoded()
-                                             + "\"></iframe><script>window.got = '';"
-                                               "window.addEventListener('message', function (e) {"
-                                               " window.got = String(e.data); });</script>");
+    m_server.setPage(u"/with-foreign"_s,
+                     "<!DOCTYPE html><iframe src=\"" + frame.toEncoded()
+                         + "\"></iframe><script>window.got = '';"
+                           "window.addEventListener('message', function (e) {"
+                           " window.got = String(e.data); });</script>");
     QVERIFY(annotate(m_server.url(u"/with-foreign"_s).toString()));
     QTRY_COMPARE_WITH_TIMEOUT(pageValue(u"window.got"_s).toString(), u"name = foreign; "_s, 20000);
 }

@@ -165,7 +165,8 @@ void TestFieldPicker::pickInFrameOfAnotherOrigin()
                          u"left:10px;top:10px;width:200px;height:40px;border:0'></iframe><script>window.seen = 0;"
                          u"document.addEventListener('click', function () { window.seen++; }, true);"
                          u"window.addEventListener('message', function (e) {"
-                         u" if (e.source !== window && e.data && e.data.tarveloPick) top.postMessage({ tarveloPick: e.data.tarveloPick,"
+                         u" if (e.source !== window && e.data && e.data.tarveloPick) top.postMessage({ tarveloPick: "
+                         u"e.data.tarveloPick,"
                          u" signature: e.data.signature }, '*'); });</script></body>"_s.arg(frame.toString());
     QSignalSpy picked(m_picker.get(), &FieldPicker::picked);
     QVERIFY(TestUtil::setHtmlSync(m_view->page(), page, server.url(u"/"_s)));

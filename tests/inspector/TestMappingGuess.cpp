@@ -137,15 +137,13 @@ void TestMappingGuess::guessesRealisticForms_data()
         roles.last() = name;
         return roles;
     };
-    QTest::newRow("category: a select labelled in Russian")
-        << uR"html(<form><label for=c>Рубрика</label>
+    QTest::newRow("category: a select labelled in Russian") << uR"html(<form><label for=c>Рубрика</label>
             <select id=c name=cat><option>Новости</option><option>Путешествия</option></select></form>)html"_s
-        << none << category(u"cat"_s);
-    QTest::newRow("category: radio buttons under a legend")
-        << uR"html(<form><fieldset><legend>Раздел каталога</legend>
+                                                            << none << category(u"cat"_s);
+    QTest::newRow("category: radio buttons under a legend") << uR"html(<form><fieldset><legend>Раздел каталога</legend>
             <label><input type=radio name=sect value=1>Блоги</label>
             <label><input type=radio name=sect value=2>Фото</label></fieldset></form>)html"_s
-        << none << category(u"sect"_s);
+                                                            << none << category(u"sect"_s);
     QTest::newRow("category: a text field")
         << uR"html(<form><input name=t1 placeholder="Topic"><input name=blog_url></form>)html"_s << none
         << QStringList{u"blog_url"_s, QString(), QString(), QString(), QString(), QString(), u"t1"_s};
@@ -180,8 +178,9 @@ void TestMappingGuess::frameOfAnotherOrigin()
     frame.setHost(u"localhost"_s);
     QWebEnginePage page;
     MappingGuess guess(&page);
-    QVERIFY(TestUtil::setHtmlSync(&page, u"<!doctype html><input name=title><iframe src='%1'></iframe>"_s.arg(frame.toString()),
-                                  server.url(u"/"_s)));
+    QVERIFY(TestUtil::setHtmlSync(
+        &page, u"<!doctype html><input name=title><iframe src='%1'></iframe>"_s.arg(frame.toString()),
+        server.url(u"/"_s)));
     QSignalSpy guessed(&guess, &MappingGuess::guessed);
     guess.guess(QStringList(MappingGuess::RoleCount));
     QVERIFY(guessed.wait(20000));
