@@ -560,10 +560,10 @@
 
     // The fill of one row as FillInput does it: the first matching visible text input and text area get
     // the value whatever they held.
-    function fillRow(row, filled) {
+    function fillRow(row, filled, plan) {
         if (row.wanted === '')
             return;
-        var found = search(row.wanted, row.field === 'field_category');
+        var found = plan || search(row.wanted, row.field === 'field_category');
         row.kind = found.kind;
         row.hidden = !found.input && !found.area && !!(found.hiddenInput || found.hiddenArea);
         if (row.field === 'field_category') {
@@ -1034,9 +1034,18 @@
     endWatch(shared.watch);
     var filled = [];
     var reached = 0;
+    // Every row's fields are found before any is typed into: whether a field can be seen is a question of
+    // layout, and asked after each typed value it would lay the whole page out again for every row.
+    var plans = [];
+    try {
+        for (var p = 0; p < rows.length; ++p)
+            plans.push(rows[p].wanted === '' ? null : search(rows[p].wanted, rows[p].field === 'field_category'));
+    } catch (e) {
+        // The rows left without a plan search when their turn comes.
+    }
     try {
         for (; reached < rows.length; ++reached)
-            fillRow(rows[reached], filled);
+            fillRow(rows[reached], filled, plans[reached]);
     } catch (e) {
         // A page that breaks the fill gets no message; what was typed stays.
     }
