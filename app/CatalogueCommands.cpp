@@ -90,5 +90,6 @@ std::optional<TRSSAgregator> CatalogueCommands::entryFromSection(const QString &
                          ini.value(s, u"field_rss_url"_s), ini.value(s, u"field_rss_name"_s),
                          ini.value(s, u"field_dsc"_s),     ini.value(s, u"field_keys"_s),
                          ini.value(s, u"field_email"_s),   ini.value(s, u"key_delimiter"_s),
-                         ini.value(s, u"name"_s),          ini.value(s, u"listing_url"_s)};
+                         ini.value(s, u"name"_s),          ini.value(s, u"listing_url"_s),
+                         ini.value(s, u"field_category"_s)};
 }

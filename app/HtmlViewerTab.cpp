@@ -49,7 +49,7 @@ HtmlViewerTab::HtmlViewerTab(FolderProvider settingsFolder, QWidget *parent)
     m_fieldAnnotator = new FieldAnnotator(WB_HTML->page(), this);
     connect(m_fieldAnnotator, &FieldAnnotator::annotated, this, &HtmlViewerTab::onAnnotated);
     m_fieldPicker = new FieldPicker(WB_HTML->page(), this);
-    m_pickTarget = new FieldPickTarget(m_edits.mid(1, 6), this);
+    m_pickTarget = new FieldPickTarget(m_edits.mid(1, 6) << m_edits.at(8), this);
     connect(m_fieldPicker, &FieldPicker::picked, this, [this](const QString &name) {
         m_pickTarget->take(name);
         // What was picked, which a page may have renamed since the hover label was read.
@@ -88,7 +88,7 @@ QWidget *HtmlViewerTab::createAddressPanel()
 QWidget *HtmlViewerTab::createFieldsPanel()
 {
     auto *panel = named(new QWidget, u"Panel4"_s);
-    panel->setFixedHeight(253);
+    panel->setFixedHeight(276);
     auto *fieldsGroup = named(new QGroupBox(u"Поля формы"_s), u"GroupBox3"_s);
     auto *form = new QFormLayout(fieldsGroup);
     form->setVerticalSpacing(2);
@@ -102,6 +102,7 @@ QWidget *HtmlViewerTab::createFieldsPanel()
         u"Поле \"Ключевые слова\""_s,
         u"Поле \"Email\""_s,
         u"Разделитель м/у кл. словами"_s,
+        u"Поле категории"_s,
     };
     const auto field = [form](const QString &name, const QString &label) {
         auto *edit = named(new QLineEdit, name);
@@ -109,11 +110,17 @@ QWidget *HtmlViewerTab::createFieldsPanel()
         form->addRow(buddyLabel(label, edit), edit);
         return edit;
     };
+    // The category field came after the delimiter: Edit9 keeps the list in the entry's order, on screen it
+    // stands with the other fields, after the e-mail one.
+    QLineEdit *Edit9 = nullptr;
     for (int i = 0; i < 8; ++i) {
         m_edits.append(field(u"Edit%1"_s.arg(i + 1), labels[i]));
         if (i == 0)
             edtCatalogueName = field(u"edtCatalogueName"_s, u"Название каталога"_s);
+        if (i == 6)
+            Edit9 = field(u"Edit9"_s, labels[8]);
     }
+    m_edits.append(Edit9);
     auto *listing = field(u"Edit10"_s, u"Страница с публикациями"_s);
     listing->setToolTip(u"Страница каталога со списком лент (раздел или поиск); {url}, {rss} и {title} "
                         u"заменяются адресом блога, адресом ленты и названием"_s);

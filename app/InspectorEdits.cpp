@@ -13,12 +13,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The entry's fields in the edits' order.
-std::array<QString TRSSAgregator::*, 8> fields()
+std::array<QString TRSSAgregator::*, 9> fields()
 {
     return {&TRSSAgregator::url,           &TRSSAgregator::field_url,
             &TRSSAgregator::field_rss_url, &TRSSAgregator::field_rss_name,
             &TRSSAgregator::field_dsc,     &TRSSAgregator::field_keys,
-            &TRSSAgregator::field_email,   &TRSSAgregator::key_delimiter};
+            &TRSSAgregator::field_email,   &TRSSAgregator::key_delimiter,
+            &TRSSAgregator::field_category};
 }
 
 } // namespace
@@ -30,7 +31,7 @@ InspectorEdits::InspectorEdits(const QList<QLineEdit *> &edits, QLineEdit *name,
     , m_listing(listing)
     , m_code(code)
 {
-    Q_ASSERT(m_edits.size() == 8);
+    Q_ASSERT(m_edits.size() == 9);
 }
 
 TRSSAgregator InspectorEdits::entry() const
@@ -108,5 +109,6 @@ QStringList InspectorEdits::fieldNames() const
     QStringList names;
     for (qsizetype i = 1; i <= 6; ++i)
         names.append(m_edits[i]->text());
+    names.append(m_edits[8]->text());
     return names;
 }

@@ -9,8 +9,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
-// The inspector's eight field edits, its name edit and its code box read and written as one catalogue
-// entry, in the order of the entry's keys (Edit1 the page address ... Edit8 the keyword delimiter).
+// The inspector's nine field edits, its name edit and its code box read and written as one catalogue
+// entry, in the order of the entry's keys (Edit1 the page address ... Edit8 the keyword delimiter, Edit9
+// the category field).
 class InspectorEdits final
 {
 public:
@@ -31,7 +32,7 @@ public:
     // the code as the author typed it, or, when both changed since the last generation, what the author
     // chooses in a question modal on `dialogParent`. False when the author cancelled.
     bool settleCodeForAdd(QWidget *dialogParent);
-    // The six field names (Edit2 ... Edit7), in the mapping's order.
+    // The field names (Edit2 ... Edit7, then Edit9), in the mapping's order.
     QStringList fieldNames() const;
 
 private:

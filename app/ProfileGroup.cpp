@@ -34,9 +34,11 @@ ProfileGroup::ProfileGroup(QWidget *parent)
     , edtEmail(profileEdit(u"edtEmail"_s))
     , edtKeys(profileEdit(u"edtKeys"_s))
     , edtDSC(profileEdit(u"edtDSC"_s))
+    , edtCategory(profileEdit(u"edtCategory"_s))
+    , edtDSCShort(profileEdit(u"edtDSCShort"_s))
 {
     setObjectName(u"GroupBox1"_s);
-    setFixedHeight(145);
+    setFixedHeight(191);
     edtEmail->setFixedWidth(200);
 
     const auto copyButton = [this](const QString &name, int tag, const QString &field) {
@@ -56,6 +58,8 @@ ProfileGroup::ProfileGroup(QWidget *parent)
     QToolButton *SpeedButton3 = copyButton(u"SpeedButton3"_s, 3, u"e-mail"_s);
     QToolButton *SpeedButton4 = copyButton(u"SpeedButton4"_s, 4, u"ключевые слова"_s);
     QToolButton *SpeedButton5 = copyButton(u"SpeedButton5"_s, 5, u"описание"_s);
+    QToolButton *SpeedButton7 = copyButton(u"SpeedButton7"_s, 6, u"категории"_s);
+    QToolButton *SpeedButton8 = copyButton(u"SpeedButton8"_s, 7, u"краткое описание"_s);
 
     // Columns: label, edit, feed-row copy button, e-mail label, e-mail edit, copy button at the right edge.
     auto *grid = new QGridLayout(this);
@@ -86,11 +90,14 @@ ProfileGroup::ProfileGroup(QWidget *parent)
     grid->addWidget(SpeedButton3, 2, 5);
     addRow(3, u"Ключевые слова (через запятую):"_s, edtKeys, SpeedButton4);
     addRow(4, u"Описание:"_s, edtDSC, SpeedButton5);
+    addRow(5, u"Краткое описание:"_s, edtDSCShort, SpeedButton8);
+    addRow(6, u"Категории (через ;):"_s, edtCategory, SpeedButton7);
 }
 
 BlogProfile ProfileGroup::profile() const
 {
-    return {edtURL->text(), edtTitle->text(), edtRSSURL->text(), edtEmail->text(), edtKeys->text(), edtDSC->text()};
+    return {edtURL->text(),  edtTitle->text(), edtRSSURL->text(),   edtEmail->text(),
+            edtKeys->text(), edtDSC->text(),   edtCategory->text(), edtDSCShort->text()};
 }
 
 void ProfileGroup::setProfile(const BlogProfile &profile)
@@ -101,11 +108,13 @@ void ProfileGroup::setProfile(const BlogProfile &profile)
     edtEmail->setText(profile.email);
     edtKeys->setText(profile.keys);
     edtDSC->setText(profile.dsc);
+    edtCategory->setText(profile.category);
+    edtDSCShort->setText(profile.dscShort);
 }
 
 QList<QLineEdit *> ProfileGroup::edits() const
 {
-    return {edtURL, edtTitle, edtRSSURL, edtEmail, edtKeys, edtDSC};
+    return {edtURL, edtTitle, edtRSSURL, edtEmail, edtKeys, edtDSC, edtCategory, edtDSCShort};
 }
 
 void ProfileGroup::SpeedButton1Click()

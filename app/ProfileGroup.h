@@ -7,7 +7,7 @@
 
 class QLineEdit;
 
-// The group "Информация об RSS": the six profile edits, each with its glyph button that copies the
+// The group "Информация об RSS": the profile edits, each with its glyph button that copies the
 // field to the clipboard.
 class ProfileGroup final : public QGroupBox
 {
@@ -20,7 +20,7 @@ public:
     // The profile as the edits hold it now.
     BlogProfile profile() const;
     void setProfile(const BlogProfile &profile);
-    // edtURL, edtTitle, edtRSSURL, edtEmail, edtKeys, edtDSC.
+    // edtURL, edtTitle, edtRSSURL, edtEmail, edtKeys, edtDSC, edtCategory, edtDSCShort.
     QList<QLineEdit *> edits() const;
 
 Q_SIGNALS:
@@ -28,7 +28,7 @@ Q_SIGNALS:
     void checkFeedRequested();
 
 private:
-    // Copies the edit of the clicked button's tag (SpeedButton1…SpeedButton6) to the clipboard.
+    // Copies the edit of the clicked button's tag (SpeedButton1…SpeedButton8) to the clipboard.
     void SpeedButton1Click();
 
     QLineEdit *edtURL;
@@ -37,4 +37,6 @@ private:
     QLineEdit *edtEmail;
     QLineEdit *edtKeys;
     QLineEdit *edtDSC;
+    QLineEdit *edtCategory;
+    QLineEdit *edtDSCShort;
 };

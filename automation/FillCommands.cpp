@@ -19,6 +19,7 @@ FillCommands::FillCommands(QWebEnginePage *page, QObject *parent)
     , m_watcher(new LateFieldWatcher(m_pageModel, this))
 {
     connect(m_watcher, &LateFieldWatcher::reportChanged, this, &FillCommands::reportReady);
+    installFrameAgent(*m_pageModel);
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMs);
     connect(&m_settle, &QTimer::timeout, this, &FillCommands::fillPending);

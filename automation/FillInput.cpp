@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRandomGenerator>
 
 using namespace Qt::StringLiterals;
 
@@ -14,12 +15,26 @@ QJsonArray scriptRows(const QList<MappingRow> &mapping)
     QJsonArray rows;
     for (const MappingRow &row : mapping) {
         if (!row.isSkipped())
-            rows.append(QJsonObject{{u"fieldName"_s, row.fieldName}, {u"value"_s, row.value}});
+            rows.append(QJsonObject{{u"fieldName"_s, row.fieldName},
+                                    {u"value"_s, row.value},
+                                    {u"field"_s, row.catalogueField},
+                                    {u"alternative"_s, row.alternative}});
     }
     return rows;
 }
 
 } // namespace
+
+void installFrameAgent(PageModel &page)
+{
+    quint32 words[8];
+    QRandomGenerator::system()->fillRange(words);
+    const QByteArray key(reinterpret_cast<const char *>(words), sizeof words);
+    page.installLibrary(u":/automation/js/signature.js"_s, PageModel::Frames::All);
+    page.installScript(u"fillInput"_s,
+                       QJsonObject{{u"mode"_s, u"agent"_s}, {u"key"_s, QString::fromLatin1(key.toHex())}},
+                       PageModel::Frames::All);
+}
 
 void FillInput(PageModel &page, const QString &fieldName, const QString &value, FillCallback done)
 {
@@ -48,8 +63,10 @@ void fillMapping(PageModel &page, const QList<MappingRow> &mapping, std::optiona
         if (!done)
             return;
         const QVariantMap answer = result.toMap();
-        done(FillResult{answer.value(u"filled"_s).toStringList(),
-                        FillReport::fromScript(mapping, answer.value(u"rows"_s)), answer.value(u"watching"_s).toBool(),
+        FillReport report = FillReport::fromScript(mapping, answer.value(u"rows"_s));
+        report.leftToAuthor = answer.value(u"author"_s).toStringList();
+        report.closedRoots = answer.value(u"closedRoots"_s).toBool();
+        done(FillResult{answer.value(u"filled"_s).toStringList(), report, answer.value(u"watching"_s).toBool(),
                         answer.value(u"reportMs"_s).toDouble()});
     });
 }

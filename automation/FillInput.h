@@ -39,6 +39,11 @@ struct FillResult
     double reportMs = 0; // the page's time spent on the report
 };
 
+// Lets the frames of another origin of every document the page loads from now on take part in
+// fillMapping(): such a frame fills the rows the page's own documents did not, and its answer updates
+// the late-field watch's report. Answers are signed with a key made here, which the page never sees.
+void installFrameAgent(PageModel &page);
+
 // Types the mapping's rows that are not skipped, as fillRows() does, and reports every row in the same
 // pass. Filled elements get a light tint that the author's first edit removes.
 void fillMapping(PageModel &page, const QList<MappingRow> &mapping, std::optional<LateFieldWatch> watch,

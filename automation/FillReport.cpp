@@ -1,5 +1,6 @@
 #include "FillReport.h"
 
+#include <QHash>
 #include <QVariant>
 
 #include <algorithm>
@@ -16,6 +17,10 @@ FillReportRow::Outcome outcomeOf(const QString &word)
         return FillReportRow::Outcome::NotTextField;
     if (word == u"differs")
         return FillReportRow::Outcome::Differs;
+    if (word == u"hidden")
+        return FillReportRow::Outcome::Hidden;
+    if (word == u"nochoice")
+        return FillReportRow::Outcome::NoChoice;
     return FillReportRow::Outcome::Missing;
 }
 
@@ -26,6 +31,8 @@ QString skipText(SkipReason reason)
         return u"пропущено: у агрегатора не задан разделитель ключевых слов"_s;
     case SkipReason::NoKeywords:
         return u"пропущено: ключевые слова не заданы"_s;
+    case SkipReason::NoCategories:
+        return u"пропущено: категории не заданы"_s;
     case SkipReason::None:
     case SkipReason::NoFieldName:
         break;
@@ -34,6 +41,20 @@ QString skipText(SkipReason reason)
 }
 
 } // namespace
+
+QString FillReportRow::fieldWord(const QString &catalogueField)
+{
+    static const QHash<QString, QString> Words{
+        {u"field_url"_s, u"Адрес блога"_s},
+        {u"field_rss_url"_s, u"Адрес RSS-фида"_s},
+        {u"field_rss_name"_s, u"Название блога"_s},
+        {u"field_dsc"_s, u"Описание"_s},
+        {u"field_email"_s, u"E-mail"_s},
+        {u"field_keys"_s, u"Ключевые слова"_s},
+        {u"field_category"_s, u"Категория"_s},
+    };
+    return Words.value(catalogueField, catalogueField);
+}
 
 bool FillReportRow::hasInput() const
 {
@@ -47,23 +68,33 @@ bool FillReportRow::hasTextArea() const
 
 QString FillReportRow::text(bool lookUp) const
 {
-    QString line = catalogueField;
+    QString line = fieldWord(catalogueField);
     if (!fieldName.isEmpty())
         line += u" «"_s + fieldName + u'»';
     line += u": "_s;
     switch (outcome) {
     case Outcome::Filled: {
+        const QString where = frame.isEmpty() ? QString() : u" во фрейме «"_s + frame + u'»';
+        if (catalogueField == u"field_category" && !lookUp) {
+            line += u"категория: «"_s + chosen + u'»' + where;
+            break;
+        }
         line += lookUp ? u"найдено: "_s : u"заполнено: "_s;
         line += hasInput() && hasTextArea() ? u"поле ввода и текстовая область"_s
             : hasTextArea()                 ? u"текстовая область"_s
                                             : u"поле ввода"_s;
+        line += where;
         QStringList notes;
         if (warnings.testFlag(ReadOnly))
             notes << u"поле только для чтения"_s;
         if (warnings.testFlag(Disabled))
             notes << u"поле отключено и не будет отправлено"_s;
+        if (usedShort)
+            notes << u"описание длиннее поля, введено краткое"_s;
         if (warnings.testFlag(TooLong))
-            notes << u"значение длиннее, чем поле принимает (maxlength)"_s;
+            notes << u"значение длиннее поля: %1 из %2"_s.arg(length).arg(maxLength);
+        if (warnings.testFlag(Invalid))
+            notes << u"поле не принимает такое значение"_s;
         if (!notes.isEmpty())
             line += u"; внимание: "_s + notes.join(u", "_s);
         break;
@@ -82,6 +113,12 @@ QString FillReportRow::text(bool lookUp) const
         break;
     case Outcome::Failed:
         line += u"не заполнено: страница прервала заполнение"_s;
+        break;
+    case Outcome::Hidden:
+        line += u"скрытое поле — не заполнено"_s;
+        break;
+    case Outcome::NoChoice:
+        line += u"категория: выберите сами"_s;
         break;
     }
     return line;
@@ -106,7 +143,7 @@ QString FillReport::statusLine() const
         line += u"HTTP %1: "_s.arg(httpStatus);
     line += step > 1 ? u"Шаг %1: заполнено полей: "_s.arg(step) : u"Заполнено полей: "_s;
     line += u"%1 из %2"_s.arg(filledCount()).arg(triedCount());
-    QStringList missing, notText, differs, failed;
+    QStringList missing, notText, differs, failed, hidden, problems;
     for (const FillReportRow &row : rows) {
         switch (row.outcome) {
         case FillReportRow::Outcome::Missing:
@@ -121,19 +158,39 @@ QString FillReport::statusLine() const
         case FillReportRow::Outcome::Failed:
             failed << row.fieldName;
             break;
+        case FillReportRow::Outcome::Hidden:
+            hidden << row.fieldName;
+            break;
         case FillReportRow::Outcome::Filled:
+            if (row.warnings.testFlag(FillReportRow::TooLong))
+                problems << u"%1 длиннее поля: %2 из %3"_s.arg(FillReportRow::fieldWord(row.catalogueField).toLower())
+                                .arg(row.length)
+                                .arg(row.maxLength);
+            if (row.warnings.testFlag(FillReportRow::Invalid))
+                problems << u"поле «%1» не принимает значение"_s.arg(row.invalidLabel);
+            break;
+        case FillReportRow::Outcome::NoChoice:
         case FillReportRow::Outcome::Skipped:
             break;
         }
     }
-    if (!missing.isEmpty())
+    if (!missing.isEmpty()) {
         line += u"; нет на странице: "_s + missing.join(u", "_s);
+        if (closedRoots)
+            line += u" (часть страницы закрыта от Tarvelo: закрытые shadow root)"_s;
+    }
+    if (!hidden.isEmpty())
+        line += u"; скрытое поле — не заполнено: "_s + hidden.join(u", "_s);
     if (!notText.isEmpty())
         line += u"; не текстовое поле: "_s + notText.join(u", "_s);
     if (!differs.isEmpty())
         line += u"; другое значение: "_s + differs.join(u", "_s);
     if (!failed.isEmpty())
         line += u"; ошибка страницы: "_s + failed.join(u", "_s);
+    for (const QString &problem : std::as_const(problems))
+        line += u"; "_s + problem;
+    if (!leftToAuthor.isEmpty())
+        line += u"; Осталось вам: "_s + leftToAuthor.join(u", "_s);
     return line;
 }
 
@@ -161,6 +218,13 @@ FillReport FillReport::fromScript(const QList<MappingRow> &mapping, const QVaria
                 row.warnings.setFlag(FillReportRow::ReadOnly, answer.value(u"readOnly"_s).toBool());
                 row.warnings.setFlag(FillReportRow::Disabled, answer.value(u"disabled"_s).toBool());
                 row.warnings.setFlag(FillReportRow::TooLong, answer.value(u"tooLong"_s).toBool());
+                row.length = answer.value(u"length"_s).toInt();
+                row.maxLength = answer.value(u"maxLength"_s, -1).toInt();
+                row.usedShort = answer.value(u"short"_s).toBool();
+                row.invalidLabel = answer.value(u"invalid"_s).toString();
+                row.warnings.setFlag(FillReportRow::Invalid, !row.invalidLabel.isEmpty());
+                row.chosen = answer.value(u"chosen"_s).toString();
+                row.frame = answer.value(u"frame"_s).toString();
             }
             if (row.outcome != FillReportRow::Outcome::NotTextField)
                 row.kind.clear();

@@ -23,23 +23,35 @@ struct FillReportRow
         Skipped, // not typed at all; `skip` says why
         Differs, // a matching text field holds another value: the page or the author changed it
         Failed, // the page broke the fill before this row
+        Hidden, // the only matching fields are hidden from a person (a trap for robots): not filled
+        NoChoice, // category: no option answers the author's categories; the author chooses
     };
     enum Warning {
         NoWarning = 0,
         ReadOnly = 0x1,
         Disabled = 0x2, // a disabled field is not sent with the form
         TooLong = 0x4, // the field's maxlength is shorter than the value
+        Invalid = 0x8, // the field's pattern or type (url, email) rejects the value
     };
     Q_DECLARE_FLAGS(Warnings, Warning)
 
-    QString catalogueField; // field_url, field_rss_url, field_rss_name, field_dsc, field_email, field_keys
+    QString catalogueField; // field_url, field_rss_url, field_rss_name, field_dsc, field_email, field_keys,
+                            // field_category
     QString fieldName; // the name or id looked for
     Outcome outcome = Outcome::Missing;
     SkipReason skip = SkipReason::None;
     QStringList elements; // the elements that hold the value, as "INPUT#id" or "TEXTAREA[position]"
     QString kind; // for NotTextField: the input's type, "select", "button" or "contenteditable"
     Warnings warnings;
+    int length = 0; // with TooLong: the value's length and the field's maxlength
+    int maxLength = -1;
+    bool usedShort = false; // the short description went in, as the description is longer than the field
+    QString invalidLabel; // with Invalid: the page's label of the field
+    QString chosen; // category: the option chosen, or the category typed into a text field
+    QString frame; // the frame that holds the filled field, empty for the page itself
 
+    // What the row is about, in words: "Описание" for field_dsc.
+    static QString fieldWord(const QString &catalogueField);
     bool hasInput() const;
     bool hasTextArea() const;
     // One line for the report panel.
@@ -56,11 +68,16 @@ struct FillReport
     int httpStatus = 0; // the status the page was served with, when known
     bool lookUp = false;
     int step = 1; // the step of a form of several pages that the fill typed into
+    // Labels of the fields of the filled form that only the author can fill, first the one with the focus.
+    QStringList leftToAuthor;
+    // The page seems to keep parts of itself in closed shadow roots, which no fill can reach.
+    bool closedRoots = false;
 
     int filledCount() const;
     int triedCount() const;
     // "Заполнено полей: 4 из 5; нет на странице: email", prefixed "HTTP 404: " for an error status and
-    // "Шаг 2: " for a later step.
+    // "Шаг 2: " for a later step, followed by what the author has to know or do: values the fields do not
+    // take, "Осталось вам: " and labels.
     QString statusLine() const;
 
     // Builds the report from the page script's answer for the rows of `mapping` that are not skipped.

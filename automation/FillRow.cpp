@@ -10,15 +10,20 @@ namespace {
 QList<MappingRow> mapping(const TRSSAgregator &entry, const BlogProfile &profile)
 {
     const auto row = [](const QString &catalogueField, const QString &fieldName, const QString &value) {
-        return MappingRow{catalogueField, fieldName, value,
-                          fieldName.isEmpty() ? SkipReason::NoFieldName : SkipReason::None};
+        return MappingRow{
+            catalogueField, fieldName, value, fieldName.isEmpty() ? SkipReason::NoFieldName : SkipReason::None, {}};
     };
-    return {row(u"field_url"_s, entry.field_url, profile.url),
-            row(u"field_rss_url"_s, entry.field_rss_url, profile.rssUrl),
-            row(u"field_rss_name"_s, entry.field_rss_name, profile.title),
-            row(u"field_dsc"_s, entry.field_dsc, profile.dsc),
-            row(u"field_email"_s, entry.field_email, profile.email),
-            row(u"field_keys"_s, entry.field_keys, QString())};
+    QList<MappingRow> rows{row(u"field_url"_s, entry.field_url, profile.url),
+                           row(u"field_rss_url"_s, entry.field_rss_url, profile.rssUrl),
+                           row(u"field_rss_name"_s, entry.field_rss_name, profile.title),
+                           row(u"field_dsc"_s, entry.field_dsc, profile.dsc),
+                           row(u"field_email"_s, entry.field_email, profile.email),
+                           row(u"field_keys"_s, entry.field_keys, QString())};
+    rows[3].alternative = profile.dscShort;
+    // Entries from before the category field keep their six rows.
+    if (!entry.field_category.isEmpty())
+        rows.append(row(u"field_category"_s, entry.field_category, profile.category));
+    return rows;
 }
 
 } // namespace
@@ -26,7 +31,9 @@ QList<MappingRow> mapping(const TRSSAgregator &entry, const BlogProfile &profile
 QList<MappingRow> profileMapping(const TRSSAgregator &entry, const BlogProfile &profile)
 {
     QList<MappingRow> rows = mapping(entry, profile);
-    MappingRow &keys = rows.last();
+    if (rows.size() > 6 && !rows[6].isSkipped() && profile.category.trimmed().isEmpty())
+        rows[6].skip = SkipReason::NoCategories;
+    MappingRow &keys = rows[5];
     if (entry.key_delimiter.isEmpty())
         keys.skip = SkipReason::NoDelimiter;
     else if (profile.keys.isEmpty())

@@ -21,6 +21,7 @@ enum class SkipReason {
     NoFieldName, // the entry's catalogue field is empty
     NoDelimiter, // keywords: the entry's delimiter is empty
     NoKeywords, // keywords: the profile has none
+    NoCategories, // category: the profile has none
 };
 
 // One row of the profile-to-page mapping: the catalogue field (`field_url` ...) that names the page's
@@ -31,17 +32,21 @@ struct MappingRow
     QString fieldName;
     QString value;
     SkipReason skip = SkipReason::None;
+    // Typed instead of `value` where only it fits the field's maxlength: the short description.
+    QString alternative;
 
     bool isSkipped() const { return skip != SkipReason::None; }
     friend bool operator==(const MappingRow &, const MappingRow &) = default;
 };
 
-// All six rows of the mapping in the order they are typed: address, feed address, title, description,
-// e-mail, then the keywords with each "," turned into the entry's delimiter. Keywords are skipped unless
-// the delimiter, the keywords and their field name are all there (asked in that order).
+// The rows of the mapping in the order they are typed: address, feed address, title, description (with
+// the short description as its alternative), e-mail, then the keywords with each "," turned into the
+// entry's delimiter. Keywords are skipped unless the delimiter, the keywords and their field name are all
+// there (asked in that order). An entry that names a category field gets a seventh row, the profile's
+// categories, skipped when the profile has none.
 QList<MappingRow> profileMapping(const TRSSAgregator &entry, const BlogProfile &profile);
 
-// The six rows with no values, for finding the entry's fields without typing: a row is skipped only when
+// The rows with no values, for finding the entry's fields without typing: a row is skipped only when
 // its field name is empty.
 QList<MappingRow> lookUpMapping(const TRSSAgregator &entry);
 

@@ -69,6 +69,10 @@ void LateFieldWatcher::onAnswer(int id, const QVariant &answer)
         FillReport report = FillReport::fromScript(m_mapping, state.value(u"rows"_s));
         report.httpStatus = m_report.httpStatus;
         report.step = m_report.step;
+        // What the fill found for the author stays until the next fill.
+        report.leftToAuthor
+            = state.contains(u"author"_s) ? state.value(u"author"_s).toStringList() : m_report.leftToAuthor;
+        report.closedRoots = m_report.closedRoots;
         if (!(report == m_report)) {
             m_report = report;
             Q_EMIT reportChanged(m_report);

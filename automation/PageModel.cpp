@@ -30,7 +30,7 @@ QString loadScript(const QString &scriptName)
     return loadResource(u":/automation/js/"_s + scriptName + u".js"_s);
 }
 
-void insertDocumentScript(QWebEnginePage *page, const QString &name, const QString &source, bool allFrames)
+void insertDocumentScript(QWebEnginePage *page, const QString &name, const QString &source, PageModel::Frames frames)
 {
     const QList<QWebEngineScript> earlier = page->scripts().find(name);
     for (const QWebEngineScript &old : earlier)
@@ -40,7 +40,7 @@ void insertDocumentScript(QWebEnginePage *page, const QString &name, const QStri
     script.setSourceCode(source);
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
-    script.setRunsOnSubFrames(allFrames);
+    script.setRunsOnSubFrames(frames == PageModel::Frames::All);
     page->scripts().insert(script);
 }
 
@@ -66,16 +66,16 @@ QString PageModel::scriptSource(const QString &scriptName, const QJsonObject &ar
     return u"("_s + loadScript(scriptName) + u")("_s + toJsonLiteral(args) + u");"_s;
 }
 
-void PageModel::installScript(const QString &scriptName, const QJsonObject &args, bool allFrames)
+void PageModel::installScript(const QString &scriptName, const QJsonObject &args, Frames frames)
 {
     if (m_page)
-        insertDocumentScript(m_page, scriptName, scriptSource(scriptName, args), allFrames);
+        insertDocumentScript(m_page, scriptName, scriptSource(scriptName, args), frames);
 }
 
-void PageModel::installLibrary(const QString &resourcePath, bool allFrames)
+void PageModel::installLibrary(const QString &resourcePath, Frames frames)
 {
     if (m_page)
-        insertDocumentScript(m_page, resourcePath, loadResource(resourcePath), allFrames);
+        insertDocumentScript(m_page, resourcePath, loadResource(resourcePath), frames);
 }
 
 void PageModel::runScript(const QString &scriptName, const QJsonObject &args, ResultCallback callback)

@@ -28,13 +28,14 @@ public:
     // The callback is not called when the page is gone before the script answers.
     void runScript(const QString &scriptName, const QJsonObject &args, ResultCallback callback);
 
-    // Runs the script as runScript does, without an answer, in the main frame of every document the page
-    // loads from now on, before the document's own scripts. Replaces the script installed before under
-    // the same name, so new arguments take effect from the next document on. With `allFrames` the script
-    // runs in the documents of the page's frames too.
-    void installScript(const QString &scriptName, const QJsonObject &args, bool allFrames = false);
+    enum class Frames { MainOnly, All };
+
+    // Runs the script as runScript does, without an answer, in the main frame (or in every frame) of every
+    // document the page loads from now on, before the document's own scripts. Replaces the script
+    // installed before under the same name, so new arguments take effect from the next document on.
+    void installScript(const QString &scriptName, const QJsonObject &args, Frames frames = Frames::MainOnly);
     // The same for a library that needs no arguments, given by its resource path and run as it is.
-    void installLibrary(const QString &resourcePath, bool allFrames = false);
+    void installLibrary(const QString &resourcePath, Frames frames = Frames::MainOnly);
 
     // The source that runScript hands to the engine: the script applied to the JSON-encoded arguments.
     static QString scriptSource(const QString &scriptName, const QJsonObject &args);

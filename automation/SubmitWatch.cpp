@@ -42,10 +42,10 @@ SubmitWatch::SubmitWatch(QWebEnginePage *page, QObject *parent)
     m_channel->registerObject(u"submitWatch"_s, m_bridge);
     if (page)
         page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
-    m_pageModel->installLibrary(u":/qtwebchannel/qwebchannel.js"_s, true);
+    m_pageModel->installLibrary(u":/qtwebchannel/qwebchannel.js"_s, PageModel::Frames::All);
     // Marks the messages that frames of another origin post to the top window as this watch's own.
     const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_pageModel->installScript(u"submitWatch"_s, {{u"maxFields"_s, 200}, {u"token"_s, token}}, true);
+    m_pageModel->installScript(u"submitWatch"_s, {{u"maxFields"_s, 200}, {u"token"_s, token}}, PageModel::Frames::All);
     m_window.start();
 }
 

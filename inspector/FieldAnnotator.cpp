@@ -14,6 +14,8 @@ FieldAnnotator::FieldAnnotator(QWebEnginePage *page, QObject *parent)
     , m_pageModel(new PageModel(page, this))
 {
     connect(page, &QWebEnginePage::loadFinished, this, &FieldAnnotator::onLoadFinished);
+    // Frames of another origin label their own fields when the annotation asks them to.
+    m_pageModel->installScript(u"annotateFields"_s, {{u"mode"_s, u"agent"_s}}, PageModel::Frames::All);
 }
 
 FieldAnnotator::~FieldAnnotator() = default;

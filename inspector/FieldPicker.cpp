@@ -3,6 +3,7 @@
 #include "PageModel.h"
 
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -63,14 +64,22 @@ FieldPicker::FieldPicker(QWebEnginePage *page, QObject *parent)
     m_channel->registerObject(u"fieldPicker"_s, m_bridge);
     page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
     // The web engine carries the channel's client library as a resource of its own.
-    m_pageModel->installLibrary(u":/qtwebchannel/qwebchannel.js"_s);
+    // Fields inside frames, of the page's origin or another, are picked by the frame's own copy of the
+    // script, which reaches the channel like the main frame's.
+    m_pageModel->installLibrary(u":/qtwebchannel/qwebchannel.js"_s, PageModel::Frames::All);
+    quint32 words[8];
+    QRandomGenerator::system()->fillRange(words);
+    m_frameKey = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
+    m_pageModel->installLibrary(u":/automation/js/signature.js"_s, PageModel::Frames::All);
     installPickScript();
     m_window.start();
 }
 
 void FieldPicker::installPickScript()
 {
-    m_pageModel->installScript(u"fieldPick"_s, {{u"maxLength"_s, MaxNameLength}, {u"enabled"_s, m_enabled}});
+    m_pageModel->installScript(u"fieldPick"_s,
+                               {{u"maxLength"_s, MaxNameLength}, {u"enabled"_s, m_enabled}, {u"key"_s, m_frameKey}},
+                               PageModel::Frames::All);
 }
 
 void FieldPicker::setEnabled(bool on)

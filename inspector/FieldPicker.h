@@ -58,6 +58,8 @@ private:
     PageModel *m_pageModel;
     QWebChannel *m_channel;
     Bridge *m_bridge;
+    // Signs the picks of frames of another origin, which reach the main frame over postMessage.
+    QString m_frameKey;
     QElapsedTimer m_window;
     int m_picksInWindow = 0;
     bool m_enabled = true;

@@ -4,7 +4,9 @@
 #include "PageModel.h"
 
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QSet>
+#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
@@ -14,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Role { BlogUrl, FeedUrl, Title, Description, Keywords, Email };
+enum Role { BlogUrl, FeedUrl, Title, Description, Keywords, Email, Category };
 
 struct Rule
 {
@@ -42,7 +44,14 @@ const std::array<Rule, MappingGuess::RoleCount> Rules = {{
     {Description, {u"desc"_s, u"about"_s, u"описание"_s, u"summary"_s, u"о сайте"_s, u"о блоге"_s}, {}},
     {Keywords, {u"tag"_s, u"keyword"_s, u"ключев"_s, u"теги"_s, u"метки"_s}, {}},
     {Email, {u"mail"_s, u"почта"_s, u"почты"_s, u"почту"_s}, {}},
+    {Category, {u"категори"_s, u"рубрик"_s, u"раздел"_s, u"category"_s, u"topic"_s}, {}},
 }};
+
+// A list of choices serves only the category.
+bool isChoice(const FieldDescription &field)
+{
+    return field.type == u"select"_s || field.type == u"radio"_s;
+}
 
 // Fields that are never a catalogue field, whatever else they say.
 const QStringList NeverWords = {u"captcha"_s, u"капч"_s, u"search"_s, u"поиск"_s, u"password"_s, u"пароль"_s};
@@ -84,7 +93,7 @@ bool speaksAgainst(const FieldDescription &field, const Rule &rule)
 
 int score(const FieldDescription &field, const Rule &rule)
 {
-    if (speaksAgainst(field, rule))
+    if (speaksAgainst(field, rule) || (isChoice(field) && rule.role != Category))
         return 0;
     int total = 0;
     if (rule.role == Email && field.type == u"email"_s)
@@ -139,6 +148,12 @@ MappingGuess::MappingGuess(QWebEnginePage *page, QObject *parent)
     : QObject(parent)
     , m_pageModel(new PageModel(page, this))
 {
+    // Frames of another origin describe their own fields and answer signed with this key.
+    quint32 words[8];
+    QRandomGenerator::system()->fillRange(words);
+    const QString key = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
+    m_pageModel->installLibrary(u":/automation/js/signature.js"_s, PageModel::Frames::All);
+    m_pageModel->installScript(u"describeFields"_s, {{u"mode"_s, u"agent"_s}, {u"key"_s, key}}, PageModel::Frames::All);
 }
 
 MappingGuess::~MappingGuess() = default;
@@ -146,17 +161,37 @@ MappingGuess::~MappingGuess() = default;
 void MappingGuess::guess(const QStringList &current)
 {
     const quint64 generation = ++m_generation;
-    m_pageModel->runScript(u"describeFields"_s, QJsonObject(),
-                           [self = QPointer(this), generation, current](const QVariant &result) {
-                               if (!self || generation != self->m_generation || !result.isValid() || result.isNull())
-                                   return;
-                               const QList<FieldDescription> fields = fromScriptResult(result);
-                               const QList<int> absent = absentRoles(fields, current);
-                               QStringList withoutAbsent = current;
-                               for (const int role : absent)
-                                   withoutAbsent[role].clear();
-                               emit self->guessed(assign(fields, current), absent, assign(fields, withoutAbsent));
-                           });
+    m_pageModel->runScript(
+        u"describeFields"_s, QJsonObject{{u"mode"_s, u"ask"_s}},
+        [self = QPointer(this), generation, current](const QVariant &result) {
+            if (!self || generation != self->m_generation || !result.isValid() || result.isNull())
+                return;
+            const QVariantMap answer = result.toMap();
+            const QList<FieldDescription> fields = fromScriptResult(answer.value(u"fields"_s));
+            if (answer.value(u"asked"_s).toInt() == 0) {
+                self->finish(fields, current);
+                return;
+            }
+            const QJsonObject collect{{u"mode"_s, u"collect"_s}, {u"request"_s, answer.value(u"request"_s).toString()}};
+            QTimer::singleShot(FrameAnswerMs, self, [self, generation, current, fields, collect] {
+                if (!self || generation != self->m_generation)
+                    return;
+                self->m_pageModel->runScript(u"describeFields"_s, collect,
+                                             [self, generation, current, fields](const QVariant &framed) {
+                                                 if (self && generation == self->m_generation)
+                                                     self->finish(fields + fromScriptResult(framed), current);
+                                             });
+            });
+        });
+}
+
+void MappingGuess::finish(const QList<FieldDescription> &fields, const QStringList &current)
+{
+    const QList<int> absent = absentRoles(fields, current);
+    QStringList withoutAbsent = current;
+    for (const int role : absent)
+        withoutAbsent[role].clear();
+    emit guessed(assign(fields, current), absent, assign(fields, withoutAbsent));
 }
 
 QList<FieldDescription> MappingGuess::fromScriptResult(const QVariant &result)

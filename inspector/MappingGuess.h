@@ -15,7 +15,7 @@ struct FieldDescription
 {
     QString name;
     QString id;
-    QString type; // the input's type, or "textarea"
+    QString type; // the input's type, or "textarea", or "select"
     QString autocomplete;
     QString label;
     QString placeholder;
@@ -28,14 +28,17 @@ struct FieldDescription
 // Guesses which field of a submission form serves each catalogue role, from the fields' types,
 // autocomplete tokens, names, ids, labels, placeholders, accessible names and the text before them, in
 // English and Russian. Roles come in the order of the inspector's field edits: blog address, feed
-// address, title, description, keywords, e-mail.
+// address, title, description, keywords, e-mail, category. Only the category may be a select or a group
+// of radio buttons.
 class MappingGuess final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MappingGuess)
 
 public:
-    static constexpr int RoleCount = 6;
+    static constexpr int RoleCount = 7;
+    // How long frames of another origin have to describe their fields.
+    static constexpr int FrameAnswerMs = 500;
 
     explicit MappingGuess(QWebEnginePage *page, QObject *parent = nullptr);
     ~MappingGuess() override;
@@ -59,6 +62,8 @@ signals:
     void guessed(const QStringList &fieldNames, const QList<int> &absent, const QStringList &replacing);
 
 private:
+    void finish(const QList<FieldDescription> &fields, const QStringList &current);
+
     PageModel *m_pageModel;
     quint64 m_generation = 0;
 };

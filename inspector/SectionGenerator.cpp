@@ -36,6 +36,8 @@ QStringList SectionGenerator::lines(const TRSSAgregator &fields)
         u"field_email="_s + quotedIfNeeded(fields.field_email),
         u"key_delimiter="_s + quotedIfNeeded(fields.key_delimiter),
     };
+    if (!fields.field_category.isEmpty())
+        lines.insert(8, u"field_category="_s + quotedIfNeeded(fields.field_category));
     if (!fields.name.isEmpty())
         lines.append(u"name="_s + quotedIfNeeded(fields.name));
     if (!fields.listing_url.isEmpty())

@@ -13,7 +13,8 @@ public:
     SectionGenerator() = delete;
 
     // The nine lines of the section: the header, then one "key=value" line per field in catalogue order;
-    // then "name=" when the entry has a name and "listing_url=" when it has a listing page.
+    // "field_category=" after the e-mail field when the entry has one, then "name=" when the entry has a name
+    // and "listing_url=" when it has a listing page.
     // A value is copied as it is unless reading it back would change it (outer blanks, enclosing quotes):
     // such a value is written in double quotes.
     static QStringList lines(const TRSSAgregator &fields);

@@ -11,19 +11,21 @@
 
 namespace {
 
-constexpr std::array<QLatin1StringView, 10> FieldNames = {
+constexpr std::array<QLatin1StringView, 11> FieldNames = {
     QLatin1StringView("url"),           QLatin1StringView("field_url"),
     QLatin1StringView("field_rss_url"), QLatin1StringView("field_rss_name"),
     QLatin1StringView("field_dsc"),     QLatin1StringView("field_keys"),
     QLatin1StringView("field_email"),   QLatin1StringView("key_delimiter"),
     QLatin1StringView("name"),          QLatin1StringView("listing_url"),
+    QLatin1StringView("field_category"),
 };
 
 QString *field(TRSSAgregator &entry, size_t i)
 {
     QString *const fields[]
         = {&entry.url,        &entry.field_url,   &entry.field_rss_url, &entry.field_rss_name, &entry.field_dsc,
-           &entry.field_keys, &entry.field_email, &entry.key_delimiter, &entry.name,           &entry.listing_url};
+           &entry.field_keys, &entry.field_email, &entry.key_delimiter, &entry.name,           &entry.listing_url,
+           &entry.field_category};
     return fields[i];
 }
 

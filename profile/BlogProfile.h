@@ -8,7 +8,8 @@
 
 class IniFile;
 
-// The six texts of section BLOG, in the order they are read and written.
+// The texts of section BLOG, in the order they are read and written. The categories and the short
+// description came later: a file without them loads as before, and a save adds them only when they hold text.
 struct BlogProfile
 {
     QString url;
@@ -17,6 +18,10 @@ struct BlogProfile
     QString email;
     QString keys;
     QString dsc;
+    // Preferred categories, best first, separated by ";".
+    QString category;
+    // Typed where the description is longer than the field allows.
+    QString dscShort;
 
     friend bool operator==(const BlogProfile &, const BlogProfile &) = default;
 
@@ -24,7 +29,7 @@ struct BlogProfile
 
     static BlogProfile read(const IniFile &ini);
 
-    // Writes the six keys into the settings file at `path` in one atomic replacement of the file.
+    // Writes the keys into the settings file at `path` in one atomic replacement of the file.
     // Returns the error when the file could not be written; nothing is written then.
     Status save(const QString &path) const;
 };

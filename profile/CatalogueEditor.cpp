@@ -15,8 +15,8 @@ namespace CatalogueEditor {
 
 namespace {
 
-// The name and the listing page are written only when there is one: sections without them read as
-// before, and an update without one keeps what the section has.
+// The category field, the name and the listing page are written only when there is one: sections
+// without them read as before, and an update without a name or a listing page keeps what the section has.
 QList<std::pair<QString, QString>> keysOf(const TRSSAgregator &entry)
 {
     QList<std::pair<QString, QString>> keys{
@@ -29,6 +29,8 @@ QList<std::pair<QString, QString>> keysOf(const TRSSAgregator &entry)
         {u"field_email"_s, entry.field_email},
         {u"key_delimiter"_s, entry.key_delimiter},
     };
+    if (!entry.field_category.isEmpty())
+        keys.append({u"field_category"_s, entry.field_category});
     if (!entry.name.isEmpty())
         keys.append({u"name"_s, entry.name});
     if (!entry.listing_url.isEmpty())
@@ -123,6 +125,9 @@ Status update(const QString &path, const QString &url, const TRSSAgregator &entr
             return notFound(url);
         for (const auto &[key, value] : keysOf(entry))
             ini.setValue(section, key, value);
+        // A category field the author emptied must not survive in the file.
+        if (entry.field_category.isEmpty() && !ini.value(section, u"field_category"_s).isEmpty())
+            ini.setValue(section, u"field_category"_s, QString());
         return std::nullopt;
     });
 }

@@ -21,8 +21,9 @@ namespace ClipboardCopy {
 
 QString editNameForTag(int tag)
 {
-    static const std::array<QString, 6> Names = {
-        u"edtURL"_s, u"edtTitle"_s, u"edtRSSURL"_s, u"edtEmail"_s, u"edtKeys"_s, u"edtDSC"_s,
+    static const std::array<QString, 8> Names = {
+        u"edtURL"_s,  u"edtTitle"_s, u"edtRSSURL"_s,   u"edtEmail"_s,
+        u"edtKeys"_s, u"edtDSC"_s,   u"edtCategory"_s, u"edtDSCShort"_s,
     };
     if (tag < 0 || tag >= int(Names.size()))
         return {};

@@ -20,6 +20,9 @@ struct TRSSAgregator
     // The directory's page that shows listings (a category or a search page), with {url}, {rss} and {title}
     // standing for the profile's values; empty when the directory has none.
     QString listing_url = {};
+    // The field for the blog's category: a select, a group of radio buttons of that name, or a text field.
+    // Empty in sections written before it existed.
+    QString field_category = {};
 
     friend bool operator==(const TRSSAgregator &, const TRSSAgregator &) = default;
 };

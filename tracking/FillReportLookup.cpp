@@ -28,6 +28,8 @@ QList<FieldFinding> FillReportLookup::findings(const FillReport &report)
         switch (row.outcome) {
         case FillReportRow::Outcome::Filled:
         case FillReportRow::Outcome::Differs:
+        case FillReportRow::Outcome::Hidden:
+        case FillReportRow::Outcome::NoChoice:
             finding.kind = FieldFinding::Kind::TextField;
             break;
         case FillReportRow::Outcome::NotTextField:

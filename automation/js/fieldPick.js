@@ -8,6 +8,8 @@
 // pointer over a text field is a crosshair. fieldPickMode.js switches it in a loaded document.
 // args.maxLength: the longest name or id the window accepts; longer ones are sent one character over.
 // args.enabled: whether picking is on in a new document.
+// args.key: signs the picks of frames of another origin, which reach the main frame over postMessage
+// (signature.js); the main frame takes only picks so signed, each once.
 (function (args) {
     'use strict';
 
@@ -22,7 +24,7 @@
 
     // One channel per document: a second one on the same transport would take the first one's answers.
     function connect() {
-        if (connecting || typeof qt === 'undefined' || !qt.webChannelTransport)
+        if (connecting || window !== window.top || typeof qt === 'undefined' || !qt.webChannelTransport)
             return;
         connecting = true;
         new QWebChannel(qt.webChannelTransport, function (channel) {
@@ -37,9 +39,9 @@
     function pickable(element) {
         if (!element || element.nodeType !== Node.ELEMENT_NODE)
             return false;
-        if (element.tagName === 'TEXTAREA')
+        if (element.tagName === 'TEXTAREA' || element.tagName === 'SELECT')
             return true;
-        return element.tagName === 'INPUT' && textTypes.has(element.type);
+        return element.tagName === 'INPUT' && (textTypes.has(element.type) || element.type === 'radio');
     }
 
     // The innermost element, also inside open shadow trees.
@@ -114,15 +116,56 @@
         }
     }
 
-    function send(field) {
-        const message = { name: text(field.name), id: text(field.id) };
-        // The label shows what is picked, whatever it showed before.
-        show(field);
+    function deliver(message) {
         connect();
         if (picker)
             picker.pick(message.name, message.id);
         else
             pending = message;
+    }
+
+    // The channel reaches the main frame only: a frame of the page's origin hands its pick to the main
+    // frame's copy of this script, in this same isolated world, where the page's scripts cannot call it.
+    function send(field) {
+        // A radio button stands for its group, which only the name holds together.
+        const message = { name: text(field.name), id: field.type === 'radio' && field.name ? '' : text(field.id) };
+        // The label shows what is picked, whatever it showed before.
+        show(field);
+        if (window === window.top) {
+            deliver(message);
+            return;
+        }
+        try {
+            window.top.tarveloFieldPick.deliver(message.name, message.id);
+            return;
+        } catch (e) {
+            // A frame of another origin: the main frame is reached only by a signed message.
+        }
+        const nonce = Array.prototype.map.call(crypto.getRandomValues(new Uint32Array(4)),
+                                               function (x) { return x.toString(16); }).join('');
+        const pick = JSON.stringify({ name: message.name, id: message.id, nonce: nonce });
+        window.top.postMessage({ tarveloPick: pick, signature: window.tarveloSignature(String(args.key), pick) }, '*');
+    }
+
+    const usedNonces = new Set();
+    if (window === window.top) {
+        window.addEventListener('message', function (event) {
+            const data = event.data;
+            if (!enabled || !data || typeof data.tarveloPick !== 'string' || typeof data.signature !== 'string'
+                || typeof window.tarveloSignature !== 'function'
+                || window.tarveloSignature(String(args.key), data.tarveloPick) !== data.signature)
+                return;
+            let pick = null;
+            try {
+                pick = JSON.parse(data.tarveloPick);
+            } catch (e) {
+                return;
+            }
+            if (!pick || usedNonces.has(pick.nonce))
+                return;
+            usedNonces.add(pick.nonce);
+            deliver({ name: text(pick.name), id: text(pick.id) });
+        });
     }
 
     // The crosshair comes from a style sheet of the document: the engine draws the pointer the page asks for.
@@ -141,7 +184,8 @@
         if (!cursorStyle) {
             cursorStyle = document.createElement('style');
             cursorStyle.textContent = 'input:not([type]), input[type="text" i], input[type="email" i], '
-                + 'input[type="url" i], input[type="search" i], input[type="tel" i], textarea '
+                + 'input[type="url" i], input[type="search" i], input[type="tel" i], input[type="radio" i], '
+                + 'textarea, select '
                 + '{ cursor: crosshair !important; }';
         }
         if (!cursorStyle.isConnected)
@@ -154,6 +198,10 @@
             enabled = on === true;
             showState();
             return enabled;
+        },
+        deliver: function (name, id) {
+            if (window === window.top && enabled)
+                deliver({ name: text(name), id: text(id) });
         }
     };
 

@@ -1,23 +1,40 @@
-(function (args) {
+(function fillInput(args) {
     // args.mode:
-    //   "fill"   (default) types args.rows ([{ fieldName, value }, ...]) in order and reports each row;
-    //            with args.watch { id, timeoutMs } it then keeps filling rows whose fields appear later.
+    //   "fill"   (default) types args.rows ([{ fieldName, value, field, alternative }, ...]) in order and reports
+    //            each row; with args.watch { id, timeoutMs } it then keeps filling rows whose fields appear
+    //            later or become visible. `field` is the catalogue key: "field_dsc" may fall back to
+    //            `alternative` (the short description) where the field's maxlength is too short, and
+    //            "field_category" holds the categories, best first, separated by ";".
     //   "lookup" finds each row's fields as a fill would, and changes nothing on the page.
     //   "poll"   answers the state of the watch args.id: { watching, version, observerMs } and, when the
     //            version differs from args.version, the rows.
     //   "stop"   ends the watch.
-    // A fill answers { filled: [element, ...], rows: [...], watching, reportMs }. One failing row ends the fill;
-    // the rows before it keep their values and the rest are left out of the answer.
+    //   "agent"  installed in every frame before the page's scripts, with args.key: a frame of another
+    //            origin, which no script of the main frame can reach, fills the rows the main frame sends
+    //            it and answers with its report, signed with the key; the main frame takes only answers
+    //            so signed. The page's own scripts never see the key, so they can neither forge an answer
+    //            nor learn anything from one but which rows were filled.
+    // A fill answers { filled: [element, ...], rows: [...], author: [label, ...], watching, reportMs }. One
+    // failing row ends the fill; the rows before it keep their values and the rest are left out of the answer.
+    // `author` names the fields of the filled form that only the author can fill; they are outlined, the first
+    // one gets the focus, and none of them is typed into or ticked.
     'use strict';
 
     var inputValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
     var textAreaValue = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set;
     var textTypes = { text: true, email: true, url: true, search: true, tel: true };
     var tintColor = '#e8f0fe';
+    // Distinct from the tint: a dashed red line for what the author has to fill, a solid amber one for a
+    // value the field does not take as it is.
+    var outlines = { author: '2px dashed #c92a2a', warning: '2px solid #f08c00' };
+    var captchaWords = /код|проверочн|captcha|antispam/i;
 
     // This script runs in the program's own world, whose globals persist while the document lives and
     // are out of the page's reach.
-    var shared = window.__fillState || (window.__fillState = { watch: null, tints: new WeakMap() });
+    var shared = window.__fillState
+        || (window.__fillState = { watch: null, tints: new WeakMap(), marks: new WeakMap() });
+    if (!shared.marks)
+        shared.marks = new WeakMap();
 
     // Only a to z are folded: every other character, Cyrillic included, has to match as it is.
     function upperAscii(text) {
@@ -35,12 +52,71 @@
         return element.tagName + (id ? '#' + id : '[' + index + ']');
     }
 
+    // What the report calls a frame: its name, its id, or its address.
+    function frameLabel(frame) {
+        var text = frame.getAttribute('name') || frame.id || frame.getAttribute('src') || frame.tagName.toLowerCase();
+        return text.length > 80 ? text.slice(0, 79) + '…' : text;
+    }
+
+    // The documents and open shadow roots the fill searches: the main document first, then the roots and
+    // the documents of same-origin frames in the order they are found. Closed shadow roots and frames of
+    // another origin are out of this world's reach; `closed` tells whether the page seems to have closed
+    // roots: a custom element that shows something without an open root or children of its own.
+    function collectRoots(doc) {
+        var roots = [doc];
+        var closed = false;
+        frames.set(doc, '');
+        for (var r = 0; r < roots.length; ++r) {
+            var all = roots[r].querySelectorAll('*');
+            var inFrame = frames.get(roots[r].ownerDocument || roots[r]) || '';
+            for (var i = 0; i < all.length; ++i) {
+                var element = all[i];
+                if (element.shadowRoot) {
+                    roots.push(element.shadowRoot);
+                } else if (element.tagName === 'IFRAME' || element.tagName === 'FRAME') {
+                    var inner = null;
+                    try {
+                        inner = element.contentDocument;
+                    } catch (e) {
+                        inner = null;
+                    }
+                    if (inner && inner.documentElement && !frames.has(inner)) {
+                        frames.set(inner, (inFrame ? inFrame + ' › ' : '') + frameLabel(element));
+                        roots.push(inner);
+                    }
+                } else if (!closed && element.tagName.indexOf('-') > 0 && element.childElementCount === 0) {
+                    var box = element.getBoundingClientRect();
+                    closed = box.width > 0 && box.height > 0;
+                }
+            }
+        }
+        return { roots: roots, closed: closed };
+    }
+
+    // The frame of each document the fill reaches, by the label the report gives it; '' for the main one.
+    var frames = new Map();
+
+    function frameOf(element) {
+        return frames.get(element.ownerDocument) || '';
+    }
+
+    var scope = null;
+
+    function currentScope() {
+        if (!scope)
+            scope = collectRoots(document);
+        return scope;
+    }
+
     function elements(tag) {
-        var live = document.getElementsByTagName(tag);
-        var count = live.length;
+        var roots = currentScope().roots;
         var list = [];
-        for (var i = 0; i < count; ++i)
-            list.push(live[i]);
+        for (var r = 0; r < roots.length; ++r) {
+            var live = roots[r].querySelectorAll(tag);
+            var count = live.length;
+            for (var i = 0; i < count; ++i)
+                list.push(live[i]);
+        }
         return list;
     }
 
@@ -48,19 +124,45 @@
         return upperAscii(element.getAttribute('name')) === wanted || upperAscii(element.id) === wanted;
     }
 
-    // The first text input and the first text area whose name or id is `wanted`, and the kind of the
-    // first other field that matches, for a row that finds no text field.
-    function search(wanted) {
-        var found = { input: null, inputIndex: -1, area: null, areaIndex: -1, kind: '' };
+    // Whether a person can see the field: robots' traps on directory forms hide a field that a person
+    // never fills.
+    function hidden(element) {
+        if (element.closest('[aria-hidden="true" i]'))
+            return true;
+        if (element.getClientRects().length === 0)
+            return true;
+        var view = element.ownerDocument.defaultView;
+        var style = view.getComputedStyle(element);
+        if (style.visibility !== 'visible' || style.display === 'none')
+            return true;
+        var box = element.getBoundingClientRect();
+        if (box.width < 1 || box.height < 1)
+            return true;
+        return box.right + view.scrollX <= 0 || box.bottom + view.scrollY <= 0;
+    }
+
+    // The first visible text input and text area whose name or id is `wanted`, the first hidden ones where
+    // no visible one matches, and the kind of the first other field that matches, for a row that finds no
+    // text field.
+    function search(wanted, choices) {
+        var found = { input: null, inputIndex: -1, area: null, areaIndex: -1, kind: '', hiddenInput: null,
+                      hiddenArea: null, select: null, radios: [] };
         var inputs = elements('input');
         for (var i = 0; i < inputs.length; ++i) {
             var input = inputs[i];
             if (upperAscii(input.name) === wanted || upperAscii(input.id) === wanted) {
                 if (textTypes[input.type] === true) {
-                    found.input = input;
-                    found.inputIndex = i;
-                    break;
+                    if (!hidden(input)) {
+                        found.input = input;
+                        found.inputIndex = i;
+                        break;
+                    }
+                    if (!found.hiddenInput)
+                        found.hiddenInput = input;
+                    continue;
                 }
+                if (choices && input.type === 'radio' && upperAscii(input.name) === wanted)
+                    found.radios.push(input);
                 if (!found.kind)
                     found.kind = input.type;
             }
@@ -68,25 +170,34 @@
         var areas = elements('textarea');
         for (var j = 0; j < areas.length; ++j) {
             if (upperAscii(areas[j].name) === wanted || upperAscii(areas[j].id) === wanted) {
-                found.area = areas[j];
-                found.areaIndex = j;
-                break;
+                if (!hidden(areas[j])) {
+                    found.area = areas[j];
+                    found.areaIndex = j;
+                    break;
+                }
+                if (!found.hiddenArea)
+                    found.hiddenArea = areas[j];
             }
         }
-        if (found.input || found.area || found.kind)
+        if (choices && found.radios.length > 0)
+            found.kind = '';
+        if (found.input || found.area || found.hiddenInput || found.hiddenArea || found.kind || found.radios.length)
             return found;
         var others = [['select', 'select'], ['button', 'button']];
-        for (var k = 0; k < others.length && !found.kind; ++k) {
+        for (var k = 0; k < others.length && !found.kind && !found.select; ++k) {
             var list = elements(others[k][0]);
             for (var m = 0; m < list.length; ++m) {
                 if (matches(list[m], wanted)) {
-                    found.kind = others[k][1];
+                    if (choices && k === 0)
+                        found.select = list[m];
+                    else
+                        found.kind = others[k][1];
                     break;
                 }
             }
         }
-        if (!found.kind) {
-            var editable = document.querySelectorAll('[contenteditable]');
+        if (!found.kind && !found.select) {
+            var editable = elements('[contenteditable]');
             for (var n = 0; n < editable.length; ++n) {
                 if (editable[n].isContentEditable && matches(editable[n], wanted)) {
                     found.kind = 'contenteditable';
@@ -101,6 +212,10 @@
     // the prototype's setter keeps their value trackers from swallowing the change.
     function setValue(element, value) {
         (element.tagName === 'TEXTAREA' ? textAreaValue : inputValue).call(element, value);
+        announce(element);
+    }
+
+    function announce(element) {
         element.dispatchEvent(new Event('input', { bubbles: true }));
         element.dispatchEvent(new Event('change', { bubbles: true }));
     }
@@ -136,49 +251,218 @@
         element.addEventListener('input', untint, true);
     }
 
-    function track(row, element, description) {
-        for (var i = 0; i < row.elements.length; ++i) {
-            if (row.elements[i].element === element)
-                return;
+    function unmark(element) {
+        var saved = shared.marks.get(element);
+        if (!saved)
+            return;
+        shared.marks.delete(element);
+        element.removeEventListener('input', saved.listener, true);
+        element.removeEventListener('change', saved.listener, true);
+        element.style.removeProperty('outline');
+        if (saved.value)
+            element.style.setProperty('outline', saved.value, saved.priority);
+        else if (!saved.hadStyle && element.getAttribute('style') === '')
+            element.removeAttribute('style');
+    }
+
+    // An outline that goes when the author has dealt with the field: a field to fill once it holds
+    // something, a warned one at the author's first edit. `group` holds the fields that go together
+    // (the buttons of a radio group).
+    function mark(element, kind, group) {
+        unmark(element);
+        var style = element.style;
+        var saved = {
+            value: style.getPropertyValue('outline'),
+            priority: style.getPropertyPriority('outline'),
+            hadStyle: element.hasAttribute('style'),
+            listener: function (event) {
+                if (!event.isTrusted)
+                    return;
+                if (kind === 'author' && isEmpty(element))
+                    return;
+                (group || [element]).forEach(unmark);
+            }
+        };
+        shared.marks.set(element, saved);
+        style.setProperty('outline', outlines[kind], 'important');
+        element.addEventListener('input', saved.listener, true);
+        element.addEventListener('change', saved.listener, true);
+    }
+
+    function clean(text) {
+        return String(text || '').replace(/\s+/g, ' ').trim();
+    }
+
+    function radioGroup(element) {
+        if (!element.name)
+            return [element];
+        var root = element.getRootNode();
+        var group = [];
+        var all = root.querySelectorAll('input[type="radio" i]');
+        for (var i = 0; i < all.length; ++i) {
+            if (all[i].name === element.name && all[i].form === element.form)
+                group.push(all[i]);
         }
-        row.elements.push({ element: element, description: description });
+        return group;
+    }
+
+    function labelText(element) {
+        var texts = [];
+        var labels = element.labels || [];
+        for (var i = 0; i < labels.length; ++i)
+            texts.push(labels[i].textContent);
+        return clean(texts.join(' '));
+    }
+
+    // What the page calls a field, as a person reads it: its label, the caption of its radio group, its
+    // accessible name, its placeholder, and at last its name or id.
+    function fieldLabel(element) {
+        var text = '';
+        if (element.type === 'radio') {
+            var set = element.closest('fieldset');
+            var legend = set && set.querySelector('legend');
+            text = legend ? clean(legend.textContent) : '';
+        }
+        text = text || labelText(element) || clean(element.getAttribute('aria-label'))
+            || clean(element.getAttribute('placeholder')) || clean(element.getAttribute('title'));
+        text = text.replace(/[\s*:]+$/, '').replace(/^[\s*]+/, '');
+        if (!text)
+            text = element.getAttribute('name') || element.id || element.tagName.toLowerCase();
+        return text.length > 60 ? text.slice(0, 59) + '…' : text;
+    }
+
+    function isEmpty(element) {
+        if (element.type === 'checkbox')
+            return !element.checked;
+        if (element.type === 'radio')
+            return !radioGroup(element).some(function (r) { return r.checked; });
+        if (element.tagName === 'SELECT')
+            return element.selectedIndex < 0 || element.value === '';
+        return clean(element.value) === '';
+    }
+
+    // Categories are compared as words: case, ё and punctuation do not count.
+    function normal(text) {
+        return clean(String(text || '').toLowerCase().replace(/ё/g, 'е').replace(/[^\p{L}\p{N}]+/gu, ' '));
+    }
+
+    // How well an option's text answers a category: the same text beats one that holds the other, which
+    // beats any number of shared words; 0 is no answer at all.
+    function closeness(category, option) {
+        if (!category || !option)
+            return 0;
+        if (category === option)
+            return 1000;
+        if (option.indexOf(category) >= 0 || category.indexOf(option) >= 0)
+            return 500;
+        var words = option.split(' ');
+        var shared = 0;
+        category.split(' ').forEach(function (w) {
+            if (w && words.indexOf(w) >= 0)
+                ++shared;
+        });
+        return shared;
+    }
+
+    // The choice for the first category that any option answers; within it, the closest option.
+    function choose(categories, options) {
+        for (var c = 0; c < categories.length; ++c) {
+            var wanted = normal(categories[c]);
+            var best = -1, bestScore = 0;
+            for (var o = 0; o < options.length; ++o) {
+                var score = closeness(wanted, normal(options[o].text));
+                if (score > bestScore) {
+                    best = o;
+                    bestScore = score;
+                }
+            }
+            if (best >= 0)
+                return options[best];
+        }
+        return null;
+    }
+
+    function categoriesOf(value) {
+        return value.split(';').map(clean).filter(function (c) { return c !== ''; });
+    }
+
+    function track(row, element, description, typed) {
+        for (var i = 0; i < row.elements.length; ++i) {
+            if (row.elements[i].element === element) {
+                row.elements[i].typed = typed;
+                return;
+            }
+        }
+        row.elements.push({ element: element, description: description, typed: typed });
     }
 
     function currentValue(element) {
+        if (element.tagName === 'SELECT')
+            return element.selectedIndex >= 0 ? clean(element.options[element.selectedIndex].text) : '';
+        if (element.type === 'radio')
+            return element.checked ? 'checked' : '';
         return element.value;
     }
 
     // A row is filled while at least one of its elements is on the page and holds the row's value.
     function holds(row) {
         for (var i = 0; i < row.elements.length; ++i) {
-            var element = row.elements[i].element;
-            if (element.isConnected && currentValue(element) === row.value)
+            var entry = row.elements[i];
+            if (entry.element.isConnected && currentValue(entry.element) === entry.typed)
                 return true;
         }
         return false;
     }
 
+    function done(row) {
+        return row.wanted === '' || holds(row) || (row.field === 'field_category' && row.noChoice)
+            || (!!row.frameAnswer && row.frameAnswer.outcome === 'filled');
+    }
+
     function report(row, lookUp) {
-        var answer = { outcome: 'missing', elements: [], kind: row.kind, readOnly: false, disabled: false, tooLong: false };
+        if (row.frameAnswer && !lookUp && !holds(row))
+            return row.frameAnswer;
+        var answer = { outcome: 'missing', elements: [], kind: row.kind, readOnly: false, disabled: false,
+                       tooLong: false, length: 0, maxLength: -1, short: false, invalid: '', chosen: '', frame: '' };
         var differs = false;
         for (var i = 0; i < row.elements.length; ++i) {
-            var element = row.elements[i].element;
+            var entry = row.elements[i];
+            var element = entry.element;
             if (!element.isConnected)
                 continue;
-            if (!lookUp && currentValue(element) !== row.value) {
+            if (!lookUp && currentValue(element) !== entry.typed) {
                 differs = true;
                 continue;
             }
-            answer.elements.push(row.elements[i].description);
+            answer.elements.push(entry.description);
+            if (!answer.frame)
+                answer.frame = frameOf(element);
             answer.readOnly = answer.readOnly || element.readOnly === true;
             answer.disabled = answer.disabled || element.matches(':disabled');
+            if (lookUp)
+                continue;
             var limit = element.maxLength;
-            answer.tooLong = answer.tooLong || (!lookUp && limit >= 0 && row.value.length > limit);
+            if (limit >= 0 && typeof entry.typed === 'string' && entry.typed.length > limit) {
+                answer.tooLong = true;
+                answer.length = entry.typed.length;
+                answer.maxLength = limit;
+            }
+            answer.short = answer.short || (row.alternative !== '' && entry.typed === row.alternative
+                                            && row.value !== row.alternative);
+            var validity = element.validity;
+            if (!answer.invalid && validity && (validity.patternMismatch || validity.typeMismatch))
+                answer.invalid = fieldLabel(element);
+            if (row.chosen)
+                answer.chosen = row.chosen;
         }
         if (answer.elements.length > 0)
             answer.outcome = 'filled';
         else if (differs)
             answer.outcome = 'differs';
+        else if (row.field === 'field_category' && row.noChoice)
+            answer.outcome = 'nochoice';
+        else if (row.hidden)
+            answer.outcome = 'hidden';
         else if (row.kind)
             answer.outcome = 'nottext';
         return answer;
@@ -193,28 +477,103 @@
 
     function newRow(source) {
         return { wanted: upperAscii(source.fieldName), value: String(source.value == null ? '' : source.value),
-                 elements: [], kind: '', lateFills: 0 };
+                 field: String(source.field || ''), alternative: String(source.alternative || ''),
+                 elements: [], kind: '', lateFills: 0, hidden: false, chosen: '', noChoice: false, choiceField: null };
     }
 
-    // The fill of one row as FillInput does it: the first matching text input and text area get the value
-    // whatever they held.
-    function fillRow(row, filled) {
+    // What goes into a text field: the value, or for the description the short one where only that fits
+    // the field's maxlength. Nothing is cut: a value that does not fit is typed whole and reported.
+    function valueFor(row, element) {
+        var limit = element.maxLength;
+        if (limit >= 0 && row.value.length > limit && row.alternative !== '' && row.alternative.length <= limit)
+            return row.alternative;
+        return row.value;
+    }
+
+    function typeInto(row, element, index, filled) {
+        var typed = valueFor(row, element);
+        setValue(element, typed);
+        tint(element);
+        track(row, element, describe(element, index), typed);
+        if (filled)
+            filled.push(describe(element, index));
+    }
+
+    // The category: a select or a radio group gets the option that the author's categories answer best, a
+    // text field the first category. Where no option answers, the author chooses.
+    function fillCategory(row, found, filled) {
+        var categories = categoriesOf(row.value);
+        var options = [];
+        var target = null;
+        if (found.select && !hidden(found.select)) {
+            target = found.select;
+            for (var i = 0; i < target.options.length; ++i) {
+                var option = target.options[i];
+                if (!option.disabled && option.value !== '')
+                    options.push({ text: clean(option.text), index: i });
+            }
+        } else if (found.radios.length > 0) {
+            found.radios.forEach(function (radio) {
+                if (!radio.disabled && !hidden(radio))
+                    options.push({ text: labelText(radio) || clean(radio.value), radio: radio });
+            });
+            target = options.length ? options[0].radio : null;
+        } else if (found.select) {
+            row.hidden = true;
+            return;
+        } else {
+            if (found.input || found.area) {
+                var text = categories.length ? categories[0] : '';
+                [[found.input, found.inputIndex], [found.area, found.areaIndex]].forEach(function (pair) {
+                    if (!pair[0])
+                        return;
+                    setValue(pair[0], text);
+                    tint(pair[0]);
+                    track(row, pair[0], describe(pair[0], pair[1]), text);
+                    filled.push(describe(pair[0], pair[1]));
+                });
+                row.chosen = text;
+            }
+            return;
+        }
+        if (!target)
+            return;
+        var choice = choose(categories, options);
+        if (!choice) {
+            row.noChoice = true;
+            row.choiceField = target;
+            return;
+        }
+        row.chosen = choice.text;
+        if (choice.radio) {
+            choice.radio.checked = true;
+            announce(choice.radio);
+            track(row, choice.radio, describe(choice.radio, 0), 'checked');
+            filled.push(describe(choice.radio, 0));
+        } else {
+            target.selectedIndex = choice.index;
+            announce(target);
+            track(row, target, describe(target, 0), choice.text);
+            filled.push(describe(target, 0));
+        }
+    }
+
+    // The fill of one row as FillInput does it: the first matching visible text input and text area get
+    // the value whatever they held.
+    function fillRow(row, filled, plan) {
         if (row.wanted === '')
             return;
-        var found = search(row.wanted);
+        var found = plan || search(row.wanted, row.field === 'field_category');
         row.kind = found.kind;
-        if (found.input) {
-            setValue(found.input, row.value);
-            tint(found.input);
-            track(row, found.input, describe(found.input, found.inputIndex));
-            filled.push(describe(found.input, found.inputIndex));
+        row.hidden = !found.input && !found.area && !!(found.hiddenInput || found.hiddenArea);
+        if (row.field === 'field_category') {
+            fillCategory(row, found, filled);
+            return;
         }
-        if (found.area) {
-            setValue(found.area, row.value);
-            tint(found.area);
-            track(row, found.area, describe(found.area, found.areaIndex));
-            filled.push(describe(found.area, found.areaIndex));
-        }
+        if (found.input)
+            typeInto(row, found.input, found.inputIndex, filled);
+        if (found.area)
+            typeInto(row, found.area, found.areaIndex, filled);
     }
 
     // A late fill: a field that appeared for a row not filled yet gets the value only while it is empty.
@@ -223,10 +582,17 @@
     var maxLateFills = 3;
 
     function refillRow(row) {
-        if (row.wanted === '' || row.lateFills >= maxLateFills || holds(row))
+        if (done(row) || row.lateFills >= maxLateFills)
             return false;
-        var found = search(row.wanted);
+        var found = search(row.wanted, row.field === 'field_category');
         row.kind = found.kind;
+        row.hidden = !found.input && !found.area && !!(found.hiddenInput || found.hiddenArea);
+        if (row.field === 'field_category') {
+            var before = row.elements.length;
+            ++row.lateFills;
+            fillCategory(row, found, []);
+            return row.elements.length !== before;
+        }
         var changed = false;
         [[found.input, found.inputIndex], [found.area, found.areaIndex]].forEach(function (pair) {
             var element = pair[0];
@@ -234,13 +600,174 @@
                 return;
             if (currentValue(element) === '' && row.lateFills < maxLateFills) {
                 ++row.lateFills;
-                setValue(element, row.value);
-                tint(element);
+                typeInto(row, element, pair[1], null);
                 changed = true;
+            } else {
+                track(row, element, describe(element, pair[1]), valueFor(row, element));
             }
-            track(row, element, describe(element, pair[1]));
         });
         return changed;
+    }
+
+    // The fields of the filled forms that wait for the author: required and empty, a captcha's text, a
+    // required box not ticked, and a category no option answered. Outlined, listed by label, and the first
+    // one focused; none of them is touched.
+    function nextToPicture(element) {
+        var places = [element, element.parentElement];
+        for (var i = 0; i < places.length; ++i) {
+            var place = places[i];
+            if (!place)
+                continue;
+            var siblings = [place.previousElementSibling, place.nextElementSibling];
+            for (var j = 0; j < siblings.length; ++j) {
+                var s = siblings[j];
+                if (s && (s.tagName === 'IMG' || s.tagName === 'CANVAS' || s.querySelector('img, canvas')))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    function requiredByPage(element) {
+        if (element.required || (element.getAttribute('aria-required') || '').toLowerCase() === 'true')
+            return true;
+        var labels = element.labels || [];
+        for (var i = 0; i < labels.length; ++i) {
+            if (labels[i].textContent.indexOf('*') >= 0)
+                return true;
+        }
+        return false;
+    }
+
+    function isCaptcha(element) {
+        if (element.tagName !== 'TEXTAREA' && !(element.tagName === 'INPUT' && textTypes[element.type] === true))
+            return false;
+        var words = [element.getAttribute('name'), element.id, labelText(element),
+                     element.getAttribute('placeholder'), element.getAttribute('aria-label')].join(' ');
+        return captchaWords.test(words) || nextToPicture(element);
+    }
+
+    // The fields of `place` that may wait for the author, in document order. Found through the page's
+    // own indexes (selectors, labels, pictures) rather than by asking every field: on a form of a
+    // thousand fields each question from this world costs more than the whole fill.
+    var captchaSelector = (function () {
+        var parts = [];
+        ['captcha', 'antispam'].forEach(function (word) {
+            ['name', 'id', 'placeholder', 'aria-label'].forEach(function (attribute) {
+                parts.push('[' + attribute + '*="' + word + '" i]');
+            });
+        });
+        ['код', 'Код', 'КОД', 'проверочн', 'Проверочн', 'ПРОВЕРОЧН'].forEach(function (word) {
+            ['name', 'id', 'placeholder', 'aria-label'].forEach(function (attribute) {
+                parts.push('[' + attribute + '*="' + word + '"]');
+            });
+        });
+        return ':is(input, textarea):is(' + parts.join(', ') + ')';
+    })();
+
+    function suspects(place) {
+        var found = new Set();
+        function add(list) {
+            for (var i = 0; i < list.length; ++i) {
+                var tag = list[i] && list[i].tagName;
+                if (tag === 'INPUT' || tag === 'TEXTAREA' || tag === 'SELECT')
+                    found.add(list[i]);
+            }
+        }
+        add(place.querySelectorAll('[required], [aria-required="true" i]'));
+        add(place.querySelectorAll(captchaSelector));
+        var labels = place.querySelectorAll('label');
+        for (var l = 0; l < labels.length; ++l) {
+            var text = labels[l].textContent;
+            if (text.indexOf('*') >= 0 || captchaWords.test(text))
+                add([labels[l].control]);
+        }
+        var pictures = place.querySelectorAll('img, canvas');
+        for (var p = 0; p < pictures.length; ++p) {
+            var picture = pictures[p];
+            add([picture.previousElementSibling, picture.nextElementSibling]);
+            var parent = picture.parentElement;
+            [parent && parent.previousElementSibling, parent && parent.nextElementSibling].forEach(function (s) {
+                if (s)
+                    add([s].concat(Array.prototype.slice.call(s.querySelectorAll('input, textarea'))));
+            });
+        }
+        return Array.from(found).sort(function (a, b) {
+            return a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1;
+        });
+    }
+
+    function authorFields(rows) {
+        var places = [];
+        var ours = new Set();
+        rows.forEach(function (row) {
+            row.elements.forEach(function (entry) {
+                ours.add(entry.element);
+                var place = entry.element.form || entry.element.getRootNode();
+                if (places.indexOf(place) < 0)
+                    places.push(place);
+            });
+            if (row.choiceField) {
+                var place = row.choiceField.form || row.choiceField.getRootNode();
+                if (places.indexOf(place) < 0)
+                    places.push(place);
+            }
+        });
+        var wanted = [];
+        var seenGroups = new Set();
+        rows.forEach(function (row) {
+            if (row.noChoice && row.choiceField)
+                wanted.push(row.choiceField);
+        });
+        places.forEach(function (place) {
+            suspects(place).forEach(function (element) {
+                var type = element.type;
+                if (ours.has(element) || wanted.indexOf(element) >= 0 || element.disabled
+                    || ['hidden', 'submit', 'button', 'reset', 'image', 'fieldset'].indexOf(type) >= 0
+                    || element.tagName === 'BUTTON' || element.tagName === 'FIELDSET' || element.tagName === 'OUTPUT'
+                    || element.tagName === 'OBJECT' || hidden(element) || !isEmpty(element))
+                    return;
+                if (type === 'radio') {
+                    if (seenGroups.has(element.name))
+                        return;
+                    seenGroups.add(element.name);
+                    if (radioGroup(element).some(requiredByPage))
+                        wanted.push(element);
+                    return;
+                }
+                if (requiredByPage(element) || isCaptcha(element))
+                    wanted.push(element);
+            });
+        });
+        var labels = [];
+        wanted.forEach(function (element) {
+            if (element.type === 'radio') {
+                var group = radioGroup(element);
+                group.forEach(function (radio) { mark(radio, 'author', group); });
+            } else {
+                mark(element, 'author');
+            }
+            labels.push(fieldLabel(element));
+        });
+        if (wanted.length > 0) {
+            var first = wanted[0];
+            first.scrollIntoView({ block: 'center', inline: 'nearest' });
+            first.focus({ preventScroll: true });
+        }
+        return labels;
+    }
+
+    function warnFields(rows) {
+        rows.forEach(function (row) {
+            row.elements.forEach(function (entry) {
+                var element = entry.element;
+                var validity = element.validity;
+                var tooLong = element.maxLength >= 0 && typeof entry.typed === 'string'
+                    && entry.typed.length > element.maxLength;
+                if (tooLong || (validity && (validity.patternMismatch || validity.typeMismatch)))
+                    mark(element, 'warning');
+            });
+        });
     }
 
     // The ended watch stays readable, so a poll still gets the report of its last fill.
@@ -254,7 +781,7 @@
 
     function isField(node) {
         var tag = node.tagName;
-        return tag === 'INPUT' || tag === 'TEXTAREA';
+        return tag === 'INPUT' || tag === 'TEXTAREA' || tag === 'SELECT';
     }
 
     function anyLost(rows) {
@@ -268,14 +795,17 @@
     }
 
     // Only records that add or retype an input or a text area, or take away one the rows hold, can
-    // change a row. Touching a node from this world costs far more than the page's own work on it, so a
-    // large batch is judged by the number of fields on the page alone, and only a small one node by node.
+    // change a row; while a row waits for its hidden field to show, so can a change of style. Touching a
+    // node from this world costs far more than the page's own work on it, so a large batch is judged by
+    // the number of fields on the page alone, and only a small one node by node.
     function relevant(records, watch) {
         var added = 0, removed = 0;
         for (var i = 0; i < records.length; ++i) {
             var record = records[i];
             if (record.type === 'attributes') {
                 if (isField(record.target))
+                    return true;
+                if (watch.waitsForShow)
                     return true;
                 continue;
             }
@@ -308,24 +838,28 @@
         return false;
     }
 
-    function startWatch(rows, options) {
+    function startWatch(rows, options, author) {
+        var waitsForShow = rows.some(function (row) { return row.hidden; });
         var watch = { id: options.id, rows: rows, version: 1, observerMs: 0, watching: true, observer: null,
+                      author: author.slice(), frameRequest: null,
                       timer: 0, last: JSON.stringify(reportAll(rows, false)),
                       inputs: document.getElementsByTagName('input'),
-                      areas: document.getElementsByTagName('textarea'), count: 0 };
+                      areas: document.getElementsByTagName('textarea'), count: 0, waitsForShow: waitsForShow };
         watch.count = watch.inputs.length + watch.areas.length;
         watch.observer = new MutationObserver(function (records) {
             var started = performance.now();
             try {
                 if (relevant(records, watch)) {
+                    scope = null;
                     for (var i = 0; i < rows.length; ++i)
                         refillRow(rows[i]);
+                    watch.waitsForShow = rows.some(function (row) { return row.hidden; });
                     var now = JSON.stringify(reportAll(rows, false));
                     if (now !== watch.last) {
                         watch.last = now;
                         ++watch.version;
                     }
-                    if (rows.every(function (row) { return row.wanted === '' || holds(row); }))
+                    if (rows.every(done))
                         endWatch(watch);
                 }
             } catch (e) {
@@ -333,13 +867,130 @@
             }
             watch.observerMs += performance.now() - started;
         });
-        watch.observer.observe(document, { childList: true, subtree: true, attributes: true,
-                                           attributeFilter: ['type', 'name', 'id'] });
+        var attributes = ['type', 'name', 'id'];
+        if (waitsForShow)
+            attributes = attributes.concat(['style', 'class', 'hidden', 'aria-hidden']);
+        // Shadow roots and frames report their own changes only to an observer of their own node.
+        currentScope().roots.forEach(function (root) {
+            watch.observer.observe(root, { childList: true, subtree: true, attributes: true,
+                                           attributeFilter: attributes });
+        });
         watch.timer = setTimeout(function () { endWatch(watch); }, options.timeoutMs || 15000);
         shared.watch = watch;
     }
 
+    function signature(key, text) {
+        return window.tarveloSignature(key, text);
+    }
+
+    // Frames of another origin: only their own copy of this script can fill them.
+    function foreignFrames() {
+        var list = [];
+        currentScope().roots.forEach(function (root) {
+            var all = root.querySelectorAll('iframe, frame');
+            for (var i = 0; i < all.length; ++i) {
+                var inner = null;
+                try {
+                    inner = all[i].contentDocument;
+                } catch (e) {
+                    inner = null;
+                }
+                if (!inner && all[i].contentWindow)
+                    list.push(all[i]);
+            }
+        });
+        return list;
+    }
+
+    // Sends the rows the page's own documents did not fill to the frames of another origin. Their
+    // answers arrive later and update the watch's report.
+    function askFrames(rows, watch) {
+        if (!shared.key || window !== window.top)
+            return 0;
+        var frames = foreignFrames();
+        var open = [];
+        rows.forEach(function (row, index) {
+            if (row.wanted !== '' && !holds(row) && !row.noChoice)
+                open.push({ index: index, fieldName: row.wanted, value: row.value, field: row.field,
+                            alternative: row.alternative });
+        });
+        if (frames.length === 0 || open.length === 0)
+            return 0;
+        var id = Array.prototype.map.call(crypto.getRandomValues(new Uint32Array(4)),
+                                          function (x) { return x.toString(16); }).join('');
+        watch.frameRequest = { id: id, rows: rows, open: open, frames: frames, author: [] };
+        frames.forEach(function (frame) {
+            frame.contentWindow.postMessage({ tarveloFill: id, rows: open }, '*');
+        });
+        return frames.length;
+    }
+
+    function takeFrameAnswer(event) {
+        var data = event.data;
+        var watch = shared.watch;
+        if (!data || typeof data.tarveloAnswer !== 'string' || !watch || !watch.frameRequest)
+            return;
+        var request = watch.frameRequest;
+        if (data.tarveloAnswer !== request.id || typeof data.body !== 'string'
+            || signature(shared.key, request.id + '\n' + data.body) !== data.signature)
+            return;
+        var frame = null;
+        request.frames.forEach(function (f) {
+            if (f.contentWindow === event.source)
+                frame = f;
+        });
+        if (!frame)
+            return;
+        var answer = JSON.parse(data.body);
+        var better = { filled: 4, nochoice: 3, hidden: 2, nottext: 1 };
+        (answer.rows || []).forEach(function (rowAnswer, i) {
+            var sent = request.open[i];
+            var row = sent && request.rows[sent.index];
+            if (!row || holds(row) || typeof rowAnswer !== 'object' || rowAnswer === null)
+                return;
+            var now = row.frameAnswer ? better[row.frameAnswer.outcome] || 0 : 0;
+            if ((better[rowAnswer.outcome] || 0) <= now)
+                return;
+            rowAnswer.frame = frameLabel(frame) + (rowAnswer.frame ? ' › ' + rowAnswer.frame : '');
+            row.frameAnswer = rowAnswer;
+        });
+        (answer.author || []).forEach(function (label) {
+            if (typeof label === 'string')
+                watch.author.push(label);
+        });
+        watch.last = JSON.stringify(reportAll(request.rows, false));
+        ++watch.version;
+        if (request.rows.every(done))
+            endWatch(watch);
+    }
+
+    function installAgent(key) {
+        shared.key = String(key || '');
+        if (window === window.top) {
+            window.addEventListener('message', function (event) {
+                try {
+                    takeFrameAnswer(event);
+                } catch (e) {
+                    // An answer that does not parse is no answer.
+                }
+            });
+            return true;
+        }
+        window.addEventListener('message', function (event) {
+            var data = event.data;
+            if (event.source !== window.parent || !data || typeof data.tarveloFill !== 'string')
+                return;
+            var answer = fillInput({ rows: Array.isArray(data.rows) ? data.rows : [] });
+            var body = JSON.stringify({ rows: answer.rows, author: answer.author });
+            window.top.postMessage({ tarveloAnswer: data.tarveloFill, body: body,
+                                     signature: signature(shared.key, data.tarveloFill + '\n' + body) }, '*');
+        });
+        return true;
+    }
+
     var mode = args.mode || 'fill';
+    if (mode === 'agent')
+        return installAgent(args.key);
     if (mode === 'stop') {
         endWatch(shared.watch);
         return true;
@@ -349,8 +1000,10 @@
         if (!watch || watch.id !== args.id)
             return { watching: false, version: -1, observerMs: 0 };
         var state = { watching: watch.watching, version: watch.version, observerMs: watch.observerMs };
-        if (watch.version !== args.version)
+        if (watch.version !== args.version) {
             state.rows = JSON.parse(watch.last);
+            state.author = watch.author;
+        }
         return state;
     }
 
@@ -363,40 +1016,56 @@
         var answers = [];
         try {
             for (var r = 0; r < rows.length; ++r) {
-                var found = search(rows[r].wanted);
+                var found = search(rows[r].wanted, rows[r].field === 'field_category');
                 rows[r].kind = found.kind;
-                if (found.input)
-                    track(rows[r], found.input, describe(found.input, found.inputIndex));
-                if (found.area)
-                    track(rows[r], found.area, describe(found.area, found.areaIndex));
+                [[found.input || found.hiddenInput, found.inputIndex], [found.area || found.hiddenArea, found.areaIndex],
+                 [found.select, 0], [found.radios[0], 0]].forEach(function (pair) {
+                    if (pair[0])
+                        track(rows[r], pair[0], describe(pair[0], pair[1]), '');
+                });
                 answers.push(report(rows[r], true));
             }
         } catch (e) {
             // The rows not answered show as broken by the page.
         }
-        return { rows: answers };
+        return { rows: answers, closedRoots: currentScope().closed };
     }
 
     endWatch(shared.watch);
     var filled = [];
-    var done = 0;
+    var reached = 0;
+    // Every row's fields are found before any is typed into: whether a field can be seen is a question of
+    // layout, and asked after each typed value it would lay the whole page out again for every row.
+    var plans = [];
     try {
-        for (; done < rows.length; ++done)
-            fillRow(rows[done], filled);
+        for (var p = 0; p < rows.length; ++p)
+            plans.push(rows[p].wanted === '' ? null : search(rows[p].wanted, rows[p].field === 'field_category'));
+    } catch (e) {
+        // The rows left without a plan search when their turn comes.
+    }
+    try {
+        for (; reached < rows.length; ++reached)
+            fillRow(rows[reached], filled, plans[reached]);
     } catch (e) {
         // A page that breaks the fill gets no message; what was typed stays.
     }
-    var reached = rows.slice(0, done);
-    var result = { filled: filled, rows: [], watching: false, reportMs: 0 };
+    var result = { filled: filled, rows: [], author: [], watching: false, reportMs: 0, closedRoots: false };
+    try {
+        warnFields(rows.slice(0, reached));
+        result.author = authorFields(rows.slice(0, reached));
+    } catch (e) {
+        // The report stands without the list of the author's fields.
+    }
     try {
         var reportStart = performance.now();
-        result.rows = reportAll(reached, false);
+        result.rows = reportAll(rows.slice(0, reached), false);
         result.reportMs = performance.now() - reportStart;
-        if (args.watch && done === rows.length
-            && !rows.every(function (row) { return row.wanted === '' || holds(row); })) {
-            startWatch(rows, args.watch);
+        if (args.watch && reached === rows.length && !rows.every(done)) {
+            startWatch(rows, args.watch, result.author);
+            askFrames(rows, shared.watch);
             result.watching = true;
         }
+        result.closedRoots = currentScope().closed;
     } catch (e) {
         result.rows = [];
     }

@@ -235,6 +235,8 @@ void TestCatalogueEditing::pickSkipsFilledEdits()
 {
     QVERIFY(loadForm());
     edit(u"Edit6"_s)->setText(u"typed"_s);
+    // The category edit follows the e-mail one; filled, it is skipped too.
+    edit(u"Edit9"_s)->setText(u"rubric"_s);
     edit(u"Edit5"_s)->setFocus();
     clickPage(About);
     QTRY_COMPARE_WITH_TIMEOUT(edit(u"Edit5"_s)->text(), u"about"_s, 20000);

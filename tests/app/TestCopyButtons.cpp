@@ -60,6 +60,8 @@ void TestCopyButtons::buttonCopiesItsEdit_data()
     QTest::newRow("SpeedButton3") << u"SpeedButton3"_s << u"edtEmail"_s;
     QTest::newRow("SpeedButton4") << u"SpeedButton4"_s << u"edtKeys"_s;
     QTest::newRow("SpeedButton5") << u"SpeedButton5"_s << u"edtDSC"_s;
+    QTest::newRow("SpeedButton7") << u"SpeedButton7"_s << u"edtCategory"_s;
+    QTest::newRow("SpeedButton8") << u"SpeedButton8"_s << u"edtDSCShort"_s;
 }
 
 void TestCopyButtons::buttonCopiesItsEdit()
@@ -68,7 +70,8 @@ void TestCopyButtons::buttonCopiesItsEdit()
     QFETCH(QString, edit);
 
     // Every edit holds a different text, so a wrong mapping shows.
-    const QStringList edits = {u"edtURL"_s, u"edtTitle"_s, u"edtRSSURL"_s, u"edtEmail"_s, u"edtKeys"_s, u"edtDSC"_s};
+    const QStringList edits = {u"edtURL"_s,  u"edtTitle"_s, u"edtRSSURL"_s,   u"edtEmail"_s,
+                               u"edtKeys"_s, u"edtDSC"_s,   u"edtCategory"_s, u"edtDSCShort"_s};
     for (const QString &name : edits)
         m_window->findChild<QLineEdit *>(name)->setText(u"Поле {"_s + name + u"}"_s);
     QGuiApplication::clipboard()->setText(u"left over"_s);

@@ -250,12 +250,12 @@ void TestGoToSite::reportLineAfterDoubleClick()
     QVERIFY(!panel->isModal());
     QCOMPARE(panel->lines(),
              (QStringList{
-                 u"field_url «two_url»: заполнено: поле ввода"_s,
-                 u"field_rss_url: пропущено: имя поля в каталоге не задано"_s,
-                 u"field_rss_name «two_title»: найдено, но не текстовое поле (password)"_s,
-                 u"field_dsc: пропущено: имя поля в каталоге не задано"_s,
-                 u"field_email: пропущено: имя поля в каталоге не задано"_s,
-                 u"field_keys «two_keys»: нет на странице"_s,
+                 u"Адрес блога «two_url»: заполнено: поле ввода"_s,
+                 u"Адрес RSS-фида: пропущено: имя поля в каталоге не задано"_s,
+                 u"Название блога «two_title»: найдено, но не текстовое поле (password)"_s,
+                 u"Описание: пропущено: имя поля в каталоге не задано"_s,
+                 u"E-mail: пропущено: имя поля в каталоге не задано"_s,
+                 u"Ключевые слова «two_keys»: нет на странице"_s,
              }));
     panel->close();
     QVERIFY(!panel->isVisible());

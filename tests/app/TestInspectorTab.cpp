@@ -157,18 +157,21 @@ void TestInspectorTab::failedLoadChangesNothing()
 
 void TestInspectorTab::generatedSectionLoadsAsCatalogueEntry()
 {
-    const TRSSAgregator expected{m_server.url(u"/first"_s).toString(),
-                                 u"siteurl"_s,
-                                 u"rss"_s,
-                                 u"название"_s,
-                                 u"dsc"_s,
-                                 u"tags"_s,
-                                 u"email"_s,
-                                 u";"_s};
+    TRSSAgregator expected{m_server.url(u"/first"_s).toString(),
+                           u"siteurl"_s,
+                           u"rss"_s,
+                           u"название"_s,
+                           u"dsc"_s,
+                           u"tags"_s,
+                           u"email"_s,
+                           u";"_s};
+    expected.field_category = u"rubric"_s;
     QVERIFY(loadAndWait(expected.url));
-    const QStringList values{expected.field_url,  expected.field_rss_url, expected.field_rss_name, expected.field_dsc,
-                             expected.field_keys, expected.field_email,   expected.key_delimiter};
-    const QStringList edits{u"Edit2"_s, u"Edit3"_s, u"Edit4"_s, u"Edit5"_s, u"Edit6"_s, u"Edit7"_s, u"Edit8"_s};
+    const QStringList values{expected.field_url,     expected.field_rss_url, expected.field_rss_name,
+                             expected.field_dsc,     expected.field_keys,    expected.field_email,
+                             expected.key_delimiter, expected.field_category};
+    const QStringList edits{u"Edit2"_s, u"Edit3"_s, u"Edit4"_s, u"Edit5"_s,
+                            u"Edit6"_s, u"Edit7"_s, u"Edit8"_s, u"Edit9"_s};
     for (qsizetype i = 0; i < edits.size(); ++i)
         edit(edits.at(i))->setText(values.at(i));
     click(u"btnGenerate"_s);

@@ -53,6 +53,8 @@ private slots:
     void refreshReplacesEditsAndCatalogue();
     void refreshWithFileGoneKeepsEverything();
     void saveWritesOnlyBlogKeys();
+    void categoryAndShortDescription_data();
+    void categoryAndShortDescription();
     void saveWithFileGoneCreatesNothing();
     void junkFileLoadsWhatItCanAndSaveTouchesOnlyBlog();
     void focusedRowSelectsLastEntryWithItsUrl();
@@ -115,6 +117,10 @@ void TestMainWindow::startupReadsProfileAndCatalogue()
     for (int i = 1; i <= 7; ++i)
         QCOMPARE(text(u"Edit"_s + QString::number(i)), QString());
     QCOMPARE(text(u"Edit8"_s), u","_s);
+    QCOMPARE(text(u"Edit9"_s), QString());
+    // A file from before the categories and the short description leaves their edits empty.
+    QCOMPARE(text(u"edtCategory"_s), QString());
+    QCOMPARE(text(u"edtDSCShort"_s), QString());
     QCOMPARE(m_window->findChild<QPlainTextEdit *>(u"Memo1"_s)->toPlainText(), QString());
     // "[*]" marks where unsaved edits show; Qt leaves it out of the caption on screen.
     QCOMPARE(m_window->windowTitle(), u"Добавление RSS-фида блога в RSS-агрегаторы[*]"_s);
@@ -211,6 +217,44 @@ void TestMainWindow::saveWritesOnlyBlogKeys()
                         "EMAIL=\r\n"
                         "\r\n")
                  + SampleIni.mid(SampleIni.indexOf("[SITE2]")));
+}
+
+void TestMainWindow::categoryAndShortDescription_data()
+{
+    QTest::addColumn<QByteArray>("blog");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("dscShort");
+    QTest::addColumn<QByteArray>("savedBlog");
+
+    const QByteArray six = "[BLOG]\r\nURL=u\r\nTITLE=t\r\nRSSURL=r\r\nEMAIL=e\r\nKEYS=k\r\nDSC=d\r\n";
+    QTest::newRow("absent, left empty: no line") << six << QString() << QString() << six;
+    QTest::newRow("absent, typed: added")
+        << six << u"Путешествия;Фото"_s << u"Коротко"_s << six + "CATEGORY=Путешествия;Фото\r\nDSC_SHORT=Коротко\r\n";
+    const QByteArray both = six + "DSC_SHORT=Было\r\nCATEGORY=Блоги\r\n";
+    QTest::newRow("present, changed in place")
+        << both << u"Фото"_s << u"Стало"_s << six + "DSC_SHORT=Стало\r\nCATEGORY=Фото\r\n";
+    QTest::newRow("present, emptied: kept empty")
+        << both << QString() << QString() << six + "DSC_SHORT=\r\nCATEGORY=\r\n";
+}
+
+void TestMainWindow::categoryAndShortDescription()
+{
+    QFETCH(QByteArray, blog);
+    QFETCH(QString, category);
+    QFETCH(QString, dscShort);
+    QFETCH(QByteArray, savedBlog);
+    const QByteArray catalogue = "[SITE1]\r\nurl=http://one.example/\r\n";
+    QVERIFY(TestUtil::writeFile(m_path, blog + catalogue));
+    m_window = createWindow();
+    QCOMPARE(text(u"edtDSC"_s), u"d"_s);
+    if (blog.contains("CATEGORY")) {
+        QCOMPARE(text(u"edtCategory"_s), u"Блоги"_s);
+        QCOMPARE(text(u"edtDSCShort"_s), u"Было"_s);
+    }
+    m_window->findChild<QLineEdit *>(u"edtCategory"_s)->setText(category);
+    m_window->findChild<QLineEdit *>(u"edtDSCShort"_s)->setText(dscShort);
+    click(u"btnSave"_s);
+    QCOMPARE(TestUtil::readFile(m_path), savedBlog + catalogue);
 }
 
 void TestMainWindow::saveWithFileGoneCreatesNothing()

@@ -34,6 +34,8 @@ private slots:
 
     void typingMarksTitleUntilSaveOrRefresh();
     void typingBackTheSavedTextIsNoEdit();
+    void everyProfileEditMarks_data();
+    void everyProfileEditMarks();
     void closeWithoutEditsAsksNothing();
     void closePrompt_data();
     void closePrompt();
@@ -106,6 +108,28 @@ void TestUnsavedEdits::typingBackTheSavedTextIsNoEdit()
     QVERIFY(m_window->isWindowModified());
     QTest::keyClick(title(), Qt::Key_Backspace);
     QVERIFY(!m_window->isWindowModified());
+}
+
+void TestUnsavedEdits::everyProfileEditMarks_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("categories") << u"edtCategory"_s << QByteArray("CATEGORY=x\r\n");
+    QTest::newRow("short description") << u"edtDSCShort"_s << QByteArray("DSC_SHORT=x\r\n");
+}
+
+void TestUnsavedEdits::everyProfileEditMarks()
+{
+    QFETCH(QString, edit);
+    QFETCH(QByteArray, saved);
+    createWindow(m_path);
+    auto *line = m_window->findChild<QLineEdit *>(edit);
+    QVERIFY(line);
+    QTest::keyClicks(line, u"x"_s);
+    QVERIFY(m_window->isWindowModified());
+    click(u"btnSave"_s);
+    QVERIFY(!m_window->isWindowModified());
+    QVERIFY(TestUtil::readFile(m_path).contains(saved));
 }
 
 void TestUnsavedEdits::closeWithoutEditsAsksNothing()

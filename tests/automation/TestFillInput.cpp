@@ -22,7 +22,7 @@ private slots:
     void fillsFirstMatchingField();
     void inputTypes_data();
     void inputTypes();
-    void fieldInFrameIsNotFilled();
+    void fieldInFrameIsFilled();
     void rowsTypedInOrder();
     void namesAndValuesAreData_data();
     void namesAndValuesAreData();
@@ -183,17 +183,18 @@ void TestFillInput::inputTypes()
     QCOMPARE(values(), filled ? value : before);
 }
 
-void TestFillInput::fieldInFrameIsNotFilled()
+// The page's own fields come first; a frame of the same origin is searched after them.
+void TestFillInput::fieldInFrameIsFilled()
 {
     load(u"<iframe srcdoc=\"<input name=f><textarea name=f></textarea>\"></iframe><input name=g>"_s);
     QCOMPARE(evaluateIsolated(u"document.querySelector('iframe').contentDocument.querySelectorAll('[name=f]').length"_s)
                  .toInt(),
              2);
-    QCOMPARE(fillOne(u"f"_s, u"v"_s), QStringList());
+    QCOMPARE(fillOne(u"f"_s, u"v"_s), (QStringList{u"INPUT[1]"_s, u"TEXTAREA[0]"_s}));
     QCOMPARE(evaluateIsolated(u"Array.prototype.map.call(document.querySelector('iframe').contentDocument"
                               u".querySelectorAll('[name=f]'), function (e) { return e.value; }).join('|')"_s)
                  .toString(),
-             u"|"_s);
+             u"v|v"_s);
 }
 
 void TestFillInput::rowsTypedInOrder()

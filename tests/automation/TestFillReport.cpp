@@ -52,6 +52,12 @@ QString render(const FillReport &report)
         case FillReportRow::Outcome::Failed:
             part = u"failed"_s;
             break;
+        case FillReportRow::Outcome::Hidden:
+            part = u"hidden"_s;
+            break;
+        case FillReportRow::Outcome::NoChoice:
+            part = u"choose"_s;
+            break;
         }
         if (row.warnings.testFlag(FillReportRow::ReadOnly))
             part += u" readonly"_s;

@@ -8,6 +8,7 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(TRSSAgregator)
 Q_DECLARE_METATYPE(BlogProfile)
+Q_DECLARE_METATYPE(SkipReason)
 
 namespace {
 
@@ -38,7 +39,46 @@ private slots:
     void rows();
     void keywordDelimiter_data();
     void keywordDelimiter();
+    void categoryAndShortDescription_data();
+    void categoryAndShortDescription();
 };
+
+void TestFillRow::categoryAndShortDescription_data()
+{
+    QTest::addColumn<QString>("fieldCategory");
+    QTest::addColumn<QString>("categories");
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<SkipReason>("skip");
+
+    QTest::newRow("entry without a category field: six rows") << QString() << u"Блоги"_s << 6 << SkipReason::None;
+    QTest::newRow("category field and categories") << u"cat"_s << u"Блоги;Фото"_s << 7 << SkipReason::None;
+    QTest::newRow("no categories in the profile") << u"cat"_s << u" "_s << 7 << SkipReason::NoCategories;
+}
+
+void TestFillRow::categoryAndShortDescription()
+{
+    QFETCH(QString, fieldCategory);
+    QFETCH(QString, categories);
+    QFETCH(int, rowCount);
+    QFETCH(SkipReason, skip);
+
+    TRSSAgregator entry = fullEntry();
+    entry.field_category = fieldCategory;
+    BlogProfile profile = Profile;
+    profile.category = categories;
+    profile.dscShort = u"Коротко"_s;
+    const QList<MappingRow> rows = profileMapping(entry, profile);
+    QCOMPARE(rows.size(), rowCount);
+    QCOMPARE(rows.at(3).catalogueField, u"field_dsc"_s);
+    QCOMPARE(rows.at(3).alternative, u"Коротко"_s);
+    QCOMPARE(rows.at(5).value, u"news;travel"_s);
+    if (rowCount == 7) {
+        QCOMPARE(rows.at(6).catalogueField, u"field_category"_s);
+        QCOMPARE(rows.at(6).fieldName, u"cat"_s);
+        QCOMPARE(rows.at(6).value, categories);
+        QCOMPARE(rows.at(6).skip, skip);
+    }
+}
 
 void TestFillRow::rows_data()
 {

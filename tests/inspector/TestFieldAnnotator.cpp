@@ -24,6 +24,8 @@ private slots:
     void labelsTextFields_data();
     void labelsTextFields();
     void announcesNewValuesToThePage();
+    void labelsFieldsInShadowRootsAndFrames();
+    void labelsFieldsInFrameOfAnotherOrigin();
     void reportsAddressAsTyped_data();
     void reportsAddressAsTyped();
     void failedLoadReportsNothing();
@@ -56,6 +58,11 @@ void TestFieldAnnotator::initTestCase()
     m_server.setPage(u"/%D1%84%D0%BE%D1%80%D0%BC%D0%B0"_s, m_form);
     m_server.setPage(u"/held"_s, m_form);
     m_server.setPage(u"/held-shown"_s, m_form);
+    m_server.setPage(u"/nested"_s,
+                     "<!DOCTYPE html><div id=host></div><iframe src=\"/inner\"></iframe><script>"
+                     "document.getElementById('host').attachShadow({mode: 'open'}).innerHTML ="
+                     " '<input name=shadowed>';</script>");
+    m_server.setPage(u"/inner"_s, "<!DOCTYPE html><textarea id=framed></textarea>");
     QVERIFY(m_server.listen());
 }
 
@@ -86,6 +93,33 @@ QVariant TestFieldAnnotator::pageValue(const QString &script)
 QString TestFieldAnnotator::fieldValue(const QString &dataCase)
 {
     return pageValue(u"document.querySelector('[data-case=\"%1\"]').value"_s.arg(dataCase)).toString();
+}
+
+void TestFieldAnnotator::labelsFieldsInShadowRootsAndFrames()
+{
+    QVERIFY(annotate(m_server.url(u"/nested"_s).toString()));
+    QCOMPARE(pageValue(u"document.getElementById('host').shadowRoot.querySelector('input').value"_s).toString(),
+             u"name = shadowed; "_s);
+    QCOMPARE(pageValue(u"document.querySelector('iframe').contentDocument.getElementById('framed').value"_s).toString(),
+             u"id= framed"_s);
+}
+
+void TestFieldAnnotator::labelsFieldsInFrameOfAnotherOrigin()
+{
+    // The frame's page tells the page above what its field shows now, the one way across origins.
+    m_server.setPage(u"/foreign"_s,
+                     "<!DOCTYPE html><input name=foreign><script>"
+                     "document.addEventListener('change', function (e) {"
+                     " parent.postMessage(e.target.value, '*'); }, true);</script>");
+    QUrl frame = m_server.url(u"/foreign"_s);
+    frame.setHost(u"localhost"_s);
+    m_server.setPage(u"/with-foreign"_s,
+                     "<!DOCTYPE html><iframe src=\"" + frame.toEncoded()
+                         + "\"></iframe><script>window.got = '';"
+                           "window.addEventListener('message', function (e) {"
+                           " window.got = String(e.data); });</script>");
+    QVERIFY(annotate(m_server.url(u"/with-foreign"_s).toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(pageValue(u"window.got"_s).toString(), u"name = foreign; "_s, 20000);
 }
 
 void TestFieldAnnotator::labelsTextFields_data()

@@ -1,4 +1,5 @@
 #include "FieldPicker.h"
+#include "TestHttpServer.h"
 #include "TestUtil.h"
 
 #include <QElapsedTimer>
@@ -27,7 +28,11 @@ const QString Page = uR"(<!doctype html>
 <input name="a&#10;b" style="position:absolute;left:10px;top:260px;width:200px;height:24px">
 <input name=navigates style="position:absolute;left:10px;top:300px;width:200px;height:24px"
        onclick="location.href='/away'">
+<select name=rubric style="position:absolute;left:300px;top:10px;width:150px;height:24px"><option>a</option></select>
+<input type=radio name=topic id=topic_1 style="position:absolute;left:300px;top:60px;width:16px;height:16px;margin:0">
 </form>
+<iframe srcdoc="<body style='margin:0'><input name=framed style='width:150px;height:24px;margin:0'></body>"
+        style="position:absolute;left:300px;top:100px;width:200px;height:40px;border:0"></iframe>
 <script>
 window.submits = 0; window.seen = 0;
 for (const type of ['pointerdown', 'mousedown', 'mouseup', 'click'])
@@ -60,6 +65,7 @@ private slots:
     void pageWorldCannotReachChannel();
     void floodAndOversizedMessagesAreBounded();
     void pickingOffLetsPageWork();
+    void pickInFrameOfAnotherOrigin();
 
 private:
     void clickAt(QPoint point);
@@ -143,6 +149,51 @@ void TestFieldPicker::pickingOffLetsPageWork()
     QCOMPARE(pageValue(u"window.submits"_s).toInt(), 1);
 }
 
+// A frame of another origin reaches the main frame only by messages, which its page and the main
+// page can post as well: only the pick script's own, signed ones count.
+void TestFieldPicker::pickInFrameOfAnotherOrigin()
+{
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    server.setPage(u"/frame"_s,
+                   "<!doctype html><body style='margin:0'><input name=foreign style='width:150px;height:24px;margin:0'>"
+                   "<script>top.postMessage({ tarveloPick: JSON.stringify({ name: 'forged', id: '', nonce: '1' }),"
+                   " signature: 'x' }, '*');</script></body>");
+    QUrl frame = server.url(u"/frame"_s);
+    frame.setHost(u"localhost"_s);
+    const QString page = u"<!doctype html><body style='margin:0'><iframe src='%1' style='position:absolute;"
+                         u"left:10px;top:10px;width:200px;height:40px;border:0'></iframe><script>window.seen = 0;"
+                         u"document.addEventListener('click', function () { window.seen++; }, true);"
+                         u"window.addEventListener('message', function (e) {"
+                         u" if (e.source !== window && e.data && e.data.tarveloPick) top.postMessage({ tarveloPick: "
+                         u"e.data.tarveloPick,"
+                         u" signature: e.data.signature }, '*'); });</script></body>"_s.arg(frame.toString());
+    QSignalSpy picked(m_picker.get(), &FieldPicker::picked);
+    QVERIFY(TestUtil::setHtmlSync(m_view->page(), page, server.url(u"/"_s)));
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            clickAt(QPoint(400, 300));
+            return pageValue(u"window.seen"_s).toInt() > 0;
+        },
+        20000));
+    // The frame's field, under a click that lands once the frame has drawn; slowly, as a hand clicks.
+    for (int attempt = 0; attempt < 100 && picked.isEmpty(); ++attempt) {
+        clickAt(QPoint(60, 22));
+        QTest::qWait(200);
+    }
+    QVERIFY(!picked.isEmpty());
+    // One more click, one more pick: the page echoes each signed pick once more, and that copy is not
+    // taken again; the forged one never is.
+    QTest::qWait(300);
+    const qsizetype before = picked.count();
+    clickAt(QPoint(60, 22));
+    QTRY_COMPARE_WITH_TIMEOUT(picked.count(), before + 1, 20000);
+    QTest::qWait(300);
+    QCOMPARE(picked.count(), before + 1);
+    for (const QList<QVariant> &pick : std::as_const(picked))
+        QCOMPARE(pick.at(0).toString(), u"foreign"_s);
+}
+
 void TestFieldPicker::clickAt(QPoint point)
 {
     QWidget *target = m_view->focusProxy();
@@ -193,6 +244,9 @@ void TestFieldPicker::clickPicksField_data()
     QTest::newRow("text area") << QPoint(100, 110) << u"about"_s;
     QTest::newRow("name with quotes, = and [") << QPoint(100, 162) << u"say \"hi\" = [x]"_s;
     QTest::newRow("name with a line break gives the id") << QPoint(100, 232) << u"broken_name"_s;
+    QTest::newRow("select") << QPoint(370, 22) << u"rubric"_s;
+    QTest::newRow("radio button gives its group's name") << QPoint(308, 68) << u"topic"_s;
+    QTest::newRow("inside a frame") << QPoint(350, 112) << u"framed"_s;
 }
 
 void TestFieldPicker::clickPicksField()

@@ -1,4 +1,5 @@
 #include "MappingGuess.h"
+#include "TestHttpServer.h"
 #include "TestUtil.h"
 
 #include <QSignalSpy>
@@ -9,7 +10,7 @@
 using namespace Qt::StringLiterals;
 
 // Roles in the order of the inspector's edits: blog address, feed address, title, description, keywords,
-// e-mail.
+// e-mail, category. Rows that give six names expect no category.
 class TestMappingGuess final : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ private slots:
     void guessesRealisticForms();
     void pageWithoutFieldsGuessesNothing();
     void laterGuessSupersedesEarlier();
+    void frameOfAnotherOrigin();
 
 private:
     QStringList guessOn(const QString &html, const QStringList &current);
@@ -123,6 +125,32 @@ void TestMappingGuess::guessesRealisticForms_data()
 
     QTest::newRow("no good candidate leaves the role empty")
         << uR"html(<form><input name=x1><input name=x2><textarea name=x3></textarea></form>)html"_s << none << none;
+
+    QTest::newRow("fields in a frame and in an open shadow root")
+        << uR"html(<iframe srcdoc="<label>Адрес сайта <input name=a1></label><input name=rss_url>"></iframe>
+            <div id=host></div><script>document.getElementById('host').attachShadow({mode: 'open'})
+            .innerHTML = '<input type=email name=contact>';</script>)html"_s
+        << none << QStringList{u"a1"_s, u"rss_url"_s, QString(), QString(), QString(), u"contact"_s};
+
+    const auto category = [](const QString &name) {
+        QStringList roles(MappingGuess::RoleCount);
+        roles.last() = name;
+        return roles;
+    };
+    QTest::newRow("category: a select labelled in Russian") << uR"html(<form><label for=c>Рубрика</label>
+            <select id=c name=cat><option>Новости</option><option>Путешествия</option></select></form>)html"_s
+                                                            << none << category(u"cat"_s);
+    QTest::newRow("category: radio buttons under a legend") << uR"html(<form><fieldset><legend>Раздел каталога</legend>
+            <label><input type=radio name=sect value=1>Блоги</label>
+            <label><input type=radio name=sect value=2>Фото</label></fieldset></form>)html"_s
+                                                            << none << category(u"sect"_s);
+    QTest::newRow("category: a text field")
+        << uR"html(<form><input name=t1 placeholder="Topic"><input name=blog_url></form>)html"_s << none
+        << QStringList{u"blog_url"_s, QString(), QString(), QString(), QString(), QString(), u"t1"_s};
+    QTest::newRow("category: a select serves no other role")
+        << uR"html(<form><select name=site_url><option>a</option></select>
+            <label>Category <select name=k><option>b</option></select></label></form>)html"_s
+        << none << category(u"k"_s);
 }
 
 void TestMappingGuess::guessesRealisticForms()
@@ -131,12 +159,38 @@ void TestMappingGuess::guessesRealisticForms()
     QFETCH(QStringList, current);
     QFETCH(QStringList, expected);
 
+    expected.resize(MappingGuess::RoleCount);
     QCOMPARE(guessOn(html, current), expected);
+}
+
+// The frame describes its own fields; its page sees the request and answers too, unsigned, in vain.
+void TestMappingGuess::frameOfAnotherOrigin()
+{
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    server.setPage(u"/form"_s,
+                   "<!doctype html><label>Адрес сайта <input name=site></label><input type=email name=contact>"
+                   "<script>window.addEventListener('message', function (e) {"
+                   " if (!e.data || typeof e.data.tarveloDescribe !== 'string') return;"
+                   " top.postMessage({ tarveloFields: e.data.tarveloDescribe, signature: 'x',"
+                   " body: JSON.stringify([{ name: 'forged_feed', placeholder: 'RSS' }]) }, '*'); });</script>");
+    QUrl frame = server.url(u"/form"_s);
+    frame.setHost(u"localhost"_s);
+    QWebEnginePage page;
+    MappingGuess guess(&page);
+    QVERIFY(TestUtil::setHtmlSync(
+        &page, u"<!doctype html><input name=title><iframe src='%1'></iframe>"_s.arg(frame.toString()),
+        server.url(u"/"_s)));
+    QSignalSpy guessed(&guess, &MappingGuess::guessed);
+    guess.guess(QStringList(MappingGuess::RoleCount));
+    QVERIFY(guessed.wait(20000));
+    QCOMPARE(guessed.at(0).at(0).toStringList(),
+             (QStringList{u"site"_s, QString(), u"title"_s, QString(), QString(), u"contact"_s, QString()}));
 }
 
 void TestMappingGuess::pageWithoutFieldsGuessesNothing()
 {
-    QCOMPARE(guessOn(u"<p>Nothing to fill</p>"_s, QStringList(6)), QStringList(6));
+    QCOMPARE(guessOn(u"<p>Nothing to fill</p>"_s, QStringList(6)), QStringList(MappingGuess::RoleCount));
 }
 
 void TestMappingGuess::laterGuessSupersedesEarlier()

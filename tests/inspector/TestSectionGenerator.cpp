@@ -60,6 +60,15 @@ void TestSectionGenerator::lines_data()
                                                                   u"key_delimiter=;"_s,
                                                                   u"listing_url=https://d.example/search?q={url}"_s};
 
+    TRSSAgregator withCategory = sample();
+    withCategory.field_category = u" rubric"_s;
+    QTest::newRow("category field after the e-mail one")
+        << withCategory
+        << QStringList{u"[SITExx]"_s,          u"url=http://127.0.0.1/add"_s, u"field_url=siteurl"_s,
+                       u"field_rss_url=rss"_s, u"field_rss_name=title"_s,     u"field_dsc=description"_s,
+                       u"field_keys=tags"_s,   u"field_email=email"_s,        u"field_category=\" rubric\""_s,
+                       u"key_delimiter=;"_s};
+
     const TRSSAgregator raw{u" http://127.0.0.1/a?b=c "_s,
                             u"  site url"_s,
                             u"\"rss\""_s,
@@ -132,6 +141,10 @@ void TestSectionGenerator::numberedSectionLoadsAsCatalogueEntry_data()
     quotes.field_rss_name = u"a \"b\""_s;
     quotes.field_dsc = u"\" d \""_s;
     QTest::newRow("enclosing and inner quotes") << u"[SITE3]"_s << quotes;
+
+    TRSSAgregator category = sample();
+    category.field_category = u"рубрика"_s;
+    QTest::newRow("category field") << u"[SITE4]"_s << category;
 }
 
 void TestSectionGenerator::numberedSectionLoadsAsCatalogueEntry()

@@ -41,6 +41,7 @@ private slots:
     void appendedEntryReadsBackAsWritten();
     void handEditBetweenWritesKept();
     void listingPageWrittenAndKept();
+    void categoryFieldWrittenOnlyWhenGiven();
     void lineBreakRefused_data();
     void lineBreakRefused();
     void unknownUrlRefused();
@@ -252,6 +253,30 @@ void TestCatalogueEditor::listingPageWrittenAndKept()
     list.load(*IniFile::load(path));
     changed.listing_url = listed.listing_url;
     QCOMPARE(list.entries(), (QList<TRSSAgregator>{changed, fixtureEntry(u"http://b.example/"_s)}));
+}
+
+void TestCatalogueEditor::categoryFieldWrittenOnlyWhenGiven()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    QVERIFY(TestUtil::writeFile(path, "[BLOG]\nURL=u\n"_ba));
+    TRSSAgregator entry = fixtureEntry(u"http://a.example/"_s);
+    QVERIFY(CatalogueEditor::append(path, entry).ok());
+    QVERIFY(!TestUtil::readFile(path).contains("field_category"));
+
+    entry.field_category = u"rubric"_s;
+    QCOMPARE(CatalogueEditor::update(path, entry.url, entry), std::nullopt);
+    QVERIFY(TestUtil::readFile(path).contains("\nfield_category=rubric\n"));
+    AgregatorList list;
+    list.load(*IniFile::load(path));
+    QCOMPARE(list.entries(), QList<TRSSAgregator>{entry});
+
+    // Emptied by the author: the key stays, empty, rather than bringing the old field back.
+    entry.field_category.clear();
+    QCOMPARE(CatalogueEditor::update(path, entry.url, entry), std::nullopt);
+    QVERIFY(TestUtil::readFile(path).contains("\nfield_category=\n"));
+    list.load(*IniFile::load(path));
+    QCOMPARE(list.entries(), QList<TRSSAgregator>{entry});
 }
 
 void TestCatalogueEditor::lineBreakRefused_data()

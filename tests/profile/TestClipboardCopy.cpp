@@ -69,8 +69,10 @@ void TestClipboardCopy::editForTag_data()
     QTest::newRow("SpeedButton3") << 3 << u"edtEmail"_s;
     QTest::newRow("SpeedButton4") << 4 << u"edtKeys"_s;
     QTest::newRow("SpeedButton5") << 5 << u"edtDSC"_s;
+    QTest::newRow("SpeedButton7") << 6 << u"edtCategory"_s;
+    QTest::newRow("SpeedButton8") << 7 << u"edtDSCShort"_s;
     QTest::newRow("below") << -1 << QString();
-    QTest::newRow("above") << 6 << QString();
+    QTest::newRow("above") << 8 << QString();
 }
 
 void TestClipboardCopy::editForTag()
