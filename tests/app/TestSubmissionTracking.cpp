@@ -57,8 +57,15 @@ const QByteArray LeavePromptScript
     = "<script>addEventListener('beforeunload', function (e) { e.preventDefault(); e.returnValue = ''; });</script>";
 // A page script that stops the navigation, posts the form itself and puts a message in its place.
 // A frame of another origin sends its form when the page asks it to: the test cannot reach into it.
+// It also tells the page when the author has clicked in it, which the test cannot see either.
 const QByteArray RemoteFrameScript = "<script>window.addEventListener('message', function (e) {"
-                                     "if (e.data === 'go') document.getElementById('f').requestSubmit(); });</script>";
+                                     "if (e.data === 'go') document.getElementById('f').requestSubmit(); });"
+                                     "addEventListener('pointerdown', function (e) {"
+                                     "if (e.isTrusted) parent.postMessage('author', '*'); }, true);</script>";
+// The page around such a frame counts the author's clicks in it.
+const QByteArray FrameClickCounter = "<script>addEventListener('message', function (e) {"
+                                     "if (e.data === 'author') window.frameClicks = (window.frameClicks || 0) + 1; });"
+                                     "</script>";
 const QByteArray FetchScript
     = "<script>document.getElementById('f').addEventListener('submit', function (e) {"
       "e.preventDefault(); fetch('/fetch-post', {method: 'POST', body: new FormData(e.target)})"
@@ -153,14 +160,14 @@ void TestSubmissionTracking::initTestCase()
     m_server.setPage(u"/framed-thanks"_s, Thanks);
     QVERIFY(m_otherServer.listen());
     m_server.setPage(u"/framed-other"_s,
-                     "<!doctype html><iframe id=frame src=" + m_otherServer.url(u"/inner"_s).toEncoded()
-                         + "></iframe>");
+                     "<!doctype html><iframe id=frame src=" + m_otherServer.url(u"/inner"_s).toEncoded() + "></iframe>"
+                         + FrameClickCounter);
     m_otherServer.setPage(u"/inner"_s,
                           form("/inner-thanks", "<input name=site_url value=http://blog.example/>", RemoteFrameScript));
     m_otherServer.setPage(u"/inner-thanks"_s, Thanks);
     m_server.setPage(u"/framed-other-retry"_s,
                      "<!doctype html><iframe id=frame src=" + m_otherServer.url(u"/inner-retry"_s).toEncoded()
-                         + "></iframe>");
+                         + "></iframe>" + FrameClickCounter);
     m_otherServer.setPage(u"/inner-retry"_s,
                           form("/inner-retry", "<input name=site_url value=http://blog.example/>", RemoteFrameScript));
     m_server.setPage(u"/linked"_s,
@@ -324,6 +331,20 @@ void TestSubmissionTracking::runStep(const QString &step)
         js(u"document.getElementById('%1').click(); true"_s.arg(arg));
     } else if (verb == u"author") {
         authorClicksPage();
+    } else if (verb == u"authorInFrame") {
+        // A blank spot in the frame's lower right corner, clicked until the frame has seen it.
+        QTRY_VERIFY_WITH_TIMEOUT(js(u"!!document.getElementById('frame')"_s).toBool(), 20000);
+        const QVariantList rect = js(u"(function () { var r = document.getElementById('frame')"
+                                     u".getBoundingClientRect(); return [r.right, r.bottom]; })()"_s)
+                                      .toList();
+        QCOMPARE(rect.size(), 2);
+        const QPoint spot(rect[0].toInt() - 12, rect[1].toInt() - 12);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QTest::mouseClick(browser()->focusProxy(), Qt::LeftButton, {}, spot);
+                return js(u"window.frameClicks > 0"_s).toBool();
+            },
+            20000));
     } else if (verb == u"js") {
         js(arg);
     } else if (verb == u"until") {
@@ -405,12 +426,14 @@ void TestSubmissionTracking::pageBehaviours_data()
         << submitted << QString();
     QTest::newRow("form in a frame of another origin")
         << u"/framed-other"_s << none
-        << QStringList{u"js:document.getElementById('frame').contentWindow.postMessage('go', '*')"_s} << submitted
-        << QString();
+        << QStringList{u"authorInFrame:"_s,
+                       u"js:document.getElementById('frame').contentWindow.postMessage('go', '*')"_s}
+        << submitted << QString();
     QTest::newRow("same form returned in a frame of another origin")
         << u"/framed-other-retry"_s << none
-        << QStringList{u"js:document.getElementById('frame').contentWindow.postMessage('go', '*')"_s} << none
-        << u"Каталог вернул форму"_s;
+        << QStringList{u"authorInFrame:"_s,
+                       u"js:document.getElementById('frame').contentWindow.postMessage('go', '*')"_s}
+        << none << u"Каталог вернул форму"_s;
     QTest::newRow("link to the rules page, Back, submit")
         << u"/linked"_s << none
         << QStringList{u"click:rules"_s,
