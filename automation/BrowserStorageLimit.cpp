@@ -29,7 +29,7 @@ struct SiteData
 
 QString siteKey(const QString &folder, QString name)
 {
-    for (const QString suffix : {u".indexeddb.leveldb"_s, u".indexeddb.blob"_s}) {
+    for (const QString &suffix : {u".indexeddb.leveldb"_s, u".indexeddb.blob"_s}) {
         if (name.endsWith(suffix)) {
             name.chop(suffix.size());
             break;

@@ -19,9 +19,9 @@ struct BlogProfile
     QString keys;
     QString dsc;
     // Preferred categories, best first, separated by ";".
-    QString category;
+    QString category = {};
     // Typed where the description is longer than the field allows.
-    QString dscShort;
+    QString dscShort = {};
 
     friend bool operator==(const BlogProfile &, const BlogProfile &) = default;
 

@@ -7,16 +7,16 @@
 // a reload.
 struct TRSSAgregator
 {
-    QString url;
-    QString field_url;
-    QString field_rss_url;
-    QString field_rss_name;
-    QString field_dsc;
-    QString field_keys;
-    QString field_email;
-    QString key_delimiter;
+    QString url = {};
+    QString field_url = {};
+    QString field_rss_url = {};
+    QString field_rss_name = {};
+    QString field_dsc = {};
+    QString field_keys = {};
+    QString field_email = {};
+    QString key_delimiter = {};
     // The directory's name as the list shows it; empty in sections written before it existed.
-    QString name;
+    QString name = {};
     // The directory's page that shows listings (a category or a search page), with {url}, {rss} and {title}
     // standing for the profile's values; empty when the directory has none.
     QString listing_url = {};

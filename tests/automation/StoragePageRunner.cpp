@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
         profile.setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
         QWebEnginePage page(&profile);
         if (TestUtil::loadSync(&page, QUrl(QString::fromLocal8Bit(argv[2])))) {
-            QTest::qWaitFor([&] { return page.title().startsWith(done) || page.title() == QLatin1String("failed"); },
+            (void)QTest::qWaitFor([&] { return page.title().startsWith(done) || page.title() == QLatin1String("failed"); },
                             120000);
             if (page.title().startsWith(done))
                 status = 0;

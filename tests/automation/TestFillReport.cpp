@@ -327,7 +327,8 @@ void TestFillReport::tintLeavesSubmittedDataAlone()
     for (int attempt = 0; attempt < 10 && !typedValue().startsWith(u"http://blog.example/x"_s); ++attempt) {
         evaluateIsolated(u"document.querySelector('[name=url]').focus()"_s);
         QTest::keyClick(view.focusProxy(), Qt::Key_X);
-        QTest::qWaitFor([&] { return typedValue() != u"http://blog.example/"_s; }, 2000);
+        // Typing may be lost before the page takes the focus: the loop tries again.
+        (void)QTest::qWaitFor([&] { return typedValue() != u"http://blog.example/"_s; }, 2000);
     }
     QVERIFY(typedValue().startsWith(u"http://blog.example/x"_s));
     QCOMPARE(evaluateIsolated(u"document.querySelector('[name=url]').getAttribute('style')"_s).toString(),
