@@ -2,6 +2,8 @@
 
 #include "Error.h"
 
+#include <QtGlobal>
+
 #include <optional>
 #include <utility>
 
@@ -21,12 +23,25 @@ public:
 
     bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }
-    const T &value() const { return *m_value; }
-    T &value() { return *m_value; }
-    const T &operator*() const { return *m_value; }
-    const T *operator->() const { return &*m_value; }
+    // Only for a result that holds a value; the others hold none to read.
+    const T &value() const
+    {
+        Q_ASSERT_X(ok(), "Result::value", "the result failed");
+        return *m_value;
+    }
+    T &value()
+    {
+        Q_ASSERT_X(ok(), "Result::value", "the result failed");
+        return *m_value;
+    }
+    const T &operator*() const { return value(); }
+    const T *operator->() const { return &value(); }
     // Only for a failed result.
-    const Error &error() const { return *m_error; }
+    const Error &error() const
+    {
+        Q_ASSERT_X(!ok(), "Result::error", "the result succeeded");
+        return *m_error;
+    }
 
 private:
     std::optional<T> m_value;

@@ -20,4 +20,7 @@ if(TARVELO_SANITIZE)
     endif()
     target_compile_options(tarvelo_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
     target_link_options(tarvelo_common INTERFACE -fsanitize=address,undefined)
+    # Assertions stay on in this build whatever its type: a broken precondition should stop here, not
+    # read whatever memory holds. These options follow the build type's -DNDEBUG and Qt's QT_NO_DEBUG.
+    target_compile_options(tarvelo_common INTERFACE -UNDEBUG -UQT_NO_DEBUG)
 endif()

@@ -6,6 +6,7 @@
 #include "FatalSignalHandler.h"
 #include "TarveloApplication.h"
 #include "TarveloError.h"
+#include "ResultText.h"
 #include "TestUtil.h"
 #include "uMain.h"
 
@@ -180,7 +181,7 @@ void TestCrashReporter::logKeepsTheNewest32()
     const CrashLog log(m_logPath, m_fallbackPath);
     for (int i = 1; i <= 40; ++i) {
         const Result<QString> written = log.append(sampleReport(u"error %1"_s.arg(i)).toText());
-        QVERIFY2(written.ok(), qPrintable(written.error().message()));
+        TARVELO_VERIFY_OK(written);
         QCOMPARE(*written, m_logPath);
     }
     QStringList expected;
@@ -198,7 +199,7 @@ void TestCrashReporter::logFallsBackWhenItCannotBeWritten()
 
     const Result<QString> first = log.append(sampleReport(u"first"_s).toText());
     const Result<QString> second = log.append(sampleReport(u"second"_s).toText());
-    QVERIFY2(second.ok(), qPrintable(second.error().message()));
+    TARVELO_VERIFY_OK(second);
     QCOMPARE(*first, m_fallbackPath);
     QCOMPARE(*second, m_fallbackPath);
     QCOMPARE(messagesIn(m_fallbackPath), (QStringList{u"first"_s, u"second"_s}));

@@ -2,6 +2,7 @@
 #include "CatalogueEditor.h"
 #include "IniFile.h"
 
+#include "ResultText.h"
 #include "TestUtil.h"
 
 #include <QDir>
@@ -144,7 +145,7 @@ void TestCatalogueEditor::editCorpus()
     if (operation == u"append") {
         const Result<QString> added = CatalogueEditor::append(path, fixtureEntry(url));
         // The message is built whether or not the check fails: only a failed result has an error to read.
-        QVERIFY2(added.ok(), added.ok() ? "" : qPrintable(added.error().message()));
+        TARVELO_VERIFY_OK(added);
         QCOMPARE(added.value(), section);
     } else if (operation == u"update") {
         QCOMPARE(CatalogueEditor::update(path, url, fixtureEntry(url)), std::nullopt);
