@@ -9,6 +9,7 @@
 #include <QAbstractProxyModel>
 #include <QAction>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
@@ -45,7 +46,7 @@ AgregatorListPanel::AgregatorListPanel(EntryLookup lookup, QWidget *parent)
 
     // A double click, or Enter, or whatever opens an item on this platform.
     connect(m_view, &QTreeView::activated, this, [this](const QModelIndex &index) {
-        m_view->setCurrentIndex(index);
+        makeOnlySelected(index);
         Q_EMIT openRequested();
     });
     m_listSearch = new ListSearch(m_search, m_view, this);
@@ -156,8 +157,15 @@ void AgregatorListPanel::selectRow(int row)
         return;
     // Rows keep their order through the status proxy, so a row number means the same in both models.
     const QModelIndex index = m_view->model()->index(std::clamp(row, 0, rows - 1), 0);
-    m_view->setCurrentIndex(index);
+    makeOnlySelected(index);
     m_view->scrollTo(index);
+}
+
+void AgregatorListPanel::makeOnlySelected(const QModelIndex &index)
+{
+    // The view's own setCurrentIndex takes the keys held down into account: under Ctrl+N it would add the
+    // row to the selection, and the status keys would then act on every row opened so far.
+    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void AgregatorListPanel::focusAtStart()
@@ -169,6 +177,8 @@ void AgregatorListPanel::focusAtStart()
 
 void AgregatorListPanel::markCurrentOpened()
 {
+    if (hasCurrentRow())
+        makeOnlySelected(m_view->currentIndex());
     m_rows->setOpenedRow(currentRow());
 }
 

@@ -12,6 +12,7 @@ class AgregatorListModel;
 class ListSearch;
 class QAbstractProxyModel;
 class QLineEdit;
+class QModelIndex;
 class QPushButton;
 class QTreeView;
 
@@ -47,13 +48,14 @@ public:
     // The row opened last (shown in bold), or -1.
     int openedRow() const;
 
-    // Makes the last row showing `url` current, selected and scrolled into view. False when none shows it.
+    // Makes the last row showing `url` current, the only one selected, and scrolled into view. False when
+    // none shows it.
     bool selectUrl(const QString &url);
     // The same for a row, clamped to the rows there are; nothing when the list is empty.
     void selectRow(int row);
     // At start-up the list has the focus, and its first row is current.
     void focusAtStart();
-    // The current row is the one opened last: it shows in bold.
+    // The current row is the one opened last: it shows in bold, and is the only one selected.
     void markCurrentOpened();
 
     // Puts `proxy` between the view and the catalogue's rows.
@@ -71,6 +73,9 @@ Q_SIGNALS:
     void removeRequested(const QList<TRSSAgregator> &entries);
 
 private:
+    // `index` becomes the current row and the only selected one.
+    void makeOnlySelected(const QModelIndex &index);
+
     QPushButton *m_refresh;
     QLineEdit *m_search;
     QTreeView *m_view;

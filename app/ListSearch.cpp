@@ -3,6 +3,7 @@
 #include "AgregatorListModel.h"
 
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
@@ -65,7 +66,9 @@ bool ListSearch::moveToMatch(int step)
     const int row = findRow(*model, m_edit->text(), start, step >= 0);
     if (row < 0)
         return false;
-    m_view->setCurrentIndex(model->index(row, 0));
+    // The row found is the only one selected, whatever keys are held down.
+    m_view->selectionModel()->setCurrentIndex(model->index(row, 0),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_view->scrollTo(model->index(row, 0));
     return true;
 }

@@ -4,6 +4,7 @@
 #include "AgregatorListPanel.h"
 #include "ErrorReporter.h"
 #include "HealthCheckWindow.h"
+#include "MessageBox.h"
 #include "Named.h"
 #include "SubmissionStatusModel.h"
 #include "SubmissionStatusStore.h"
@@ -198,6 +199,15 @@ void SubmissionTracker::setSelectedStatus(int state)
     QStringList urls;
     for (int row : m_panel->selectedRows())
         urls.append(m_model->url(row));
+    // One key press would otherwise overwrite a whole afternoon's record.
+    if (urls.size() > 1) {
+        const auto chosen = static_cast<State>(state);
+        const QString question = chosen == State::None
+            ? u"Снять статус у выбранных агрегаторов (%1)?"_s.arg(urls.size())
+            : u"Отметить выбранные агрегаторы (%1) как «%2»?"_s.arg(urls.size()).arg(SubmissionStatus::text(chosen));
+        if (!MessageBox::ask(m_window, question))
+            return;
+    }
     for (const QString &url : urls)
         setStatus(url, state);
 }

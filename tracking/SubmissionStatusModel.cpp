@@ -122,7 +122,8 @@ SubmissionStatus SubmissionStatusModel::status(int row) const
 
 int SubmissionStatusModel::submittedCount() const
 {
-    return countOf(SubmissionStatus::State::Submitted);
+    // A published entry was submitted first.
+    return countOf(SubmissionStatus::State::Submitted) + countOf(SubmissionStatus::State::Published);
 }
 
 int SubmissionStatusModel::countOf(SubmissionStatus::State state) const

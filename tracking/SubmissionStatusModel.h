@@ -22,7 +22,7 @@ public:
 
     QString url(int row) const;
     SubmissionStatus status(int row) const;
-    // Rows whose url has the status "отправлено".
+    // Rows whose url has the status "отправлено" or "опубликовано": a published entry was submitted.
     int submittedCount() const;
     // Rows whose url has `state`.
     int countOf(SubmissionStatus::State state) const;

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -95,6 +96,10 @@ private Q_SLOTS:
     void closingCheckWindowCancels();
     void closingMainWindowClosesCheck();
     void statusKeysActOnSelectionAndOnOpenedEntry();
+    void openingARowLeavesItAloneSelected_data();
+    void openingARowLeavesItAloneSelected();
+    void statusKeyOnSeveralRowsAnsweredNoMarksNone();
+    void statusKeyOnOneRowAsksNothing();
     void pageSendingItsOwnFormIsNotCounted();
     void cancelledLeaveKeepsEntryArmed();
 
@@ -548,7 +553,7 @@ void TestSubmissionTracking::contextMenuOnKeyboard()
 {
     createWindow();
     list()->setFocus();
-    list()->setCurrentIndex(list()->model()->index(2, 0));
+    list()->selectionModel()->setCurrentIndex(list()->model()->index(2, 0), QItemSelectionModel::ClearAndSelect);
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(1, 1), list()->mapToGlobal(QPoint(1, 1)));
     QCoreApplication::sendEvent(list(), &event);
     auto *menu = m_window->findChild<QMenu *>(u"mnuAgregatorList"_s);
@@ -659,14 +664,6 @@ void TestSubmissionTracking::statusKeysActOnSelectionAndOnOpenedEntry()
 {
     createWindow();
     QAbstractItemModel *model = list()->model();
-    list()->setFocus();
-    list()->setCurrentIndex(model->index(0, 0));
-    QTest::keyClick(list(), Qt::Key_Down, Qt::ShiftModifier);
-    QTest::keyClick(list(), Qt::Key_2, Qt::ControlModifier);
-    QCOMPARE(stateOnDisk(url(u"/one"_s)), State::Refused);
-    QCOMPARE(stateOnDisk(url(u"/two"_s)), State::Refused);
-    QCOMPARE(stateOnDisk(url(u"/three"_s)), State::None);
-
     // In the page, the keys act on the entry open there, not on the list's current row.
     goToRow(2);
     list()->setCurrentIndex(model->index(0, 0));
@@ -674,9 +671,93 @@ void TestSubmissionTracking::statusKeysActOnSelectionAndOnOpenedEntry()
     QVERIFY(QTest::qWaitFor([&] { return browser()->focusProxy()->hasFocus(); }, 5000));
     QTest::keyClick(browser()->focusProxy(), Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(stateOnDisk(url(u"/three"_s)), State::Submitted);
-    QCOMPARE(stateOnDisk(url(u"/one"_s)), State::Refused);
+    QCOMPARE(stateOnDisk(url(u"/one"_s)), State::None);
     QTest::keyClick(browser()->focusProxy(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(stateOnDisk(url(u"/three"_s)), State::None);
+
+    // In the list, they act on the selected rows.
+    list()->setFocus();
+    list()->selectionModel()->setCurrentIndex(model->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(list(), Qt::Key_Down, Qt::ShiftModifier);
+    {
+        // Several rows at once are marked only after a question.
+        ModalAnswerer yes;
+        QTest::keyClick(list(), Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(yes.shown.size(), 1);
+        QCOMPARE(yes.shown.first().text, u"Отметить выбранные агрегаторы (2) как «отклонено»?"_s);
+    }
+    QCOMPARE(stateOnDisk(url(u"/one"_s)), State::Refused);
+    QCOMPARE(stateOnDisk(url(u"/two"_s)), State::Refused);
+    QCOMPARE(stateOnDisk(url(u"/three"_s)), State::None);
+}
+
+void TestSubmissionTracking::openingARowLeavesItAloneSelected_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Ctrl+N") << u"next"_s;
+    QTest::newRow("Enter on a row") << u"enter"_s;
+    QTest::newRow("go to site") << u"go"_s;
+}
+
+void TestSubmissionTracking::openingARowLeavesItAloneSelected()
+{
+    QFETCH(QString, how);
+    createWindow();
+    QAbstractItemModel *model = list()->model();
+    list()->setFocus();
+    list()->setCurrentIndex(model->index(0, 0));
+    for (int row = 0; row < 3; ++row) {
+        QSignalSpy filled(m_window->findChild<FillCommands *>(), &FillCommands::filled);
+        if (how == u"next") {
+            QTest::keyClick(m_window.get(), Qt::Key_N, Qt::ControlModifier);
+        } else {
+            // Ctrl held down, as it is between two Ctrl+N: the row must not join the selection.
+            list()->selectionModel()->select(model->index(row, 0), QItemSelectionModel::Select);
+            list()->selectionModel()->setCurrentIndex(model->index(row, 0), QItemSelectionModel::NoUpdate);
+            if (how == u"enter")
+                QTest::keyClick(list(), Qt::Key_Return, Qt::NoModifier);
+            else
+                m_window->findChild<QAction *>(u"actGoToSite"_s)->trigger();
+        }
+        QVERIFY(filled.wait(20000));
+        QCOMPARE(list()->currentIndex().row(), row);
+        QCOMPARE(list()->selectionModel()->selectedRows(), QModelIndexList{model->index(row, 0)});
+        list()->setFocus();
+    }
+
+    // The status key then marks the one row opened last, at once.
+    ModalAnswerer answerer;
+    QTest::keyClick(list(), Qt::Key_3, Qt::ControlModifier);
+    QVERIFY(answerer.shown.isEmpty());
+    QCOMPARE(stateOnDisk(url(u"/three"_s)), State::Dead);
+    QCOMPARE(stateOnDisk(url(u"/one"_s)), State::None);
+    QCOMPARE(stateOnDisk(url(u"/two"_s)), State::None);
+}
+
+void TestSubmissionTracking::statusKeyOnSeveralRowsAnsweredNoMarksNone()
+{
+    createWindow();
+    list()->setFocus();
+    list()->selectAll();
+    ModalAnswerer no(Qt::Key_Escape);
+    QTest::keyClick(list(), Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(no.shown.size(), 1);
+    QCOMPARE(no.shown.first().text, u"Отметить выбранные агрегаторы (3) как «не работает»?"_s);
+    for (const QString &path : {u"/one"_s, u"/two"_s, u"/three"_s})
+        QCOMPARE(stateOnDisk(url(path)), State::None);
+}
+
+void TestSubmissionTracking::statusKeyOnOneRowAsksNothing()
+{
+    createWindow();
+    list()->setFocus();
+    list()->selectionModel()->setCurrentIndex(list()->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    ModalAnswerer answerer;
+    QTest::keyClick(list(), Qt::Key_4, Qt::ControlModifier);
+    QVERIFY(answerer.shown.isEmpty());
+    QCOMPARE(stateOnDisk(url(u"/two"_s)), State::Published);
+    // Published counts as submitted.
+    QCOMPARE(countText(), u"Отправлено: 1 из 3"_s);
 }
 
 void TestSubmissionTracking::pageSendingItsOwnFormIsNotCounted()

@@ -227,6 +227,14 @@ void TestSubmissionStatusStore::modelShowsStatusPerRow()
     const QIcon dead = model.index(3, 0).data(Qt::DecorationRole).value<QIcon>();
     QVERIFY(!none.isNull() && !dead.isNull());
     QVERIFY(none.pixmap(16).toImage() != dead.pixmap(16).toImage());
+
+    // A published entry was submitted: it counts; one that needs an update or was refused does not.
+    store.setStatus(u"b"_s, {State::Published, QDate(2026, 5, 4)});
+    QCOMPARE(model.submittedCount(), 3);
+    for (State notSent : {State::NeedsUpdate, State::Refused}) {
+        store.setStatus(u"b"_s, {notSent, QDate(2026, 5, 5)});
+        QCOMPARE(model.submittedCount(), 2);
+    }
 }
 
 void TestSubmissionStatusStore::historyKeptBesideStatuses()
