@@ -3,8 +3,10 @@
 #include "CatalogueEditor.h"
 #include "IniFile.h"
 #include "MessageBox.h"
+#include "SettingsFileChange.h"
 #include "SettingsFileCommand.h"
 
+#include <QFile>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +31,16 @@ bool CatalogueCommands::fail(const Error &error) const
         showFailure(m_dialogParent, error);
     return false;
 }
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 bool CatalogueCommands::add(const TRSSAgregator &entry)
 {
@@ -74,8 +86,14 @@ bool CatalogueCommands::remove(const QList<TRSSAgregator> &entries)
     QStringList urls;
     for (const TRSSAgregator &entry : entries)
         urls.append(entry.url);
+    const QByteArray before = readAll(path);
     if (const Status error = CatalogueEditor::remove(path, urls))
         return fail(*error);
+    if (m_history && !before.isEmpty()) {
+        m_history->push(new SettingsFileChange(
+            path, before, readAll(path), u"удаление из каталога (%1)"_s.arg(entries.size()),
+            [this] { Q_EMIT fileRestored({}); }, [this](const QString &message) { Q_EMIT fileRestored(message); }));
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUndoStack>
 
 #include <optional>
 
@@ -28,8 +29,10 @@ public:
     // says so. Returns true when the file changed.
     bool add(const TRSSAgregator &entry);
     // Removes the last section with each entry's url, after the user confirms (the question names the
-    // entry, or how many there are). Returns true when the file changed.
+    // entry, or how many there are). Returns true when the file changed. The removal is one step of
+    // `history` (setHistory), whose undo puts the file back as it was.
     bool remove(const QList<TRSSAgregator> &entries);
+    void setHistory(QUndoStack *history) { m_history = history; }
 
     // The entry a generated section holds: the first section of `text`, its keys read as the settings
     // file reads them. None when the text holds no section.
@@ -38,10 +41,15 @@ public:
     // Shows a failed write of the settings file: the message, and the system's reason below it.
     static void showFailure(QWidget *parent, const Error &error);
 
+Q_SIGNALS:
+    // Undo or redo rewrote the settings file; `message` is empty then, or says why it did not.
+    void fileRestored(const QString &message);
+
 private:
     // Shows `error`. Returns false, for the callers' ease.
     bool fail(const Error &error) const;
 
     QPointer<SettingsFileCommand> m_settingsFile;
     QPointer<QWidget> m_dialogParent;
+    QPointer<QUndoStack> m_history;
 };

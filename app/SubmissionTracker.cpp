@@ -6,6 +6,7 @@
 #include "HealthCheckWindow.h"
 #include "MessageBox.h"
 #include "Named.h"
+#include "StatusMarkCommand.h"
 #include "SubmissionStatusModel.h"
 #include "SubmissionStatusStore.h"
 #include "SubmissionWatcher.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTreeView>
+#include <QUndoStack>
 
 using namespace Qt::StringLiterals;
 using State = SubmissionStatus::State;
@@ -31,6 +33,7 @@ SubmissionTracker::SubmissionTracker(PathProvider settingsPath, AgregatorListPan
     , m_statusBar(statusBar)
     , m_store(new SubmissionStatusStore(SubmissionStatusStore::pathForSettings(m_settingsPath()), this))
     , m_model(new SubmissionStatusModel(m_store, this))
+    , m_history(new QUndoStack(this))
     , m_count(named(new QLabel, u"lblSubmitted"_s))
     , m_published(named(new QLabel, u"lblPublished"_s))
 {
@@ -54,7 +57,11 @@ SubmissionTracker::~SubmissionTracker() = default;
 
 void SubmissionTracker::reload()
 {
-    m_store->setPath(SubmissionStatusStore::pathForSettings(m_settingsPath()));
+    const QString path = SubmissionStatusStore::pathForSettings(m_settingsPath());
+    // Steps taken on another settings file's entries mean nothing here.
+    if (path != m_store->path())
+        m_history->clear();
+    m_store->setPath(path);
     if (const std::optional<QString> message = m_store->load())
         showMessage(*message);
 }
@@ -75,21 +82,35 @@ void SubmissionTracker::showMessage(const QString &text)
     m_statusBar->showMessage(text);
 }
 
-void SubmissionTracker::setStatus(const QString &url, int state, const QUrl &answer)
+void SubmissionTracker::mark(const QStringList &urls, int state, const QUrl &answer)
 {
     const SubmissionStatus status{static_cast<State>(state), QDate::currentDate()};
     // Only the watch of the page passes the answering page: that makes the change automatic.
-    if (const Status error = m_store->setStatus(url, status, answer.isValid(), answer.toString()))
-        showMessage(error->message());
+    m_history->push(new StatusMarkCommand(m_store, urls, status, answer.isValid(), answer.toString(),
+                                          [this](const Error &error) { showMessage(error.message()); }));
 }
 
-void SubmissionTracker::undoFocused()
+void SubmissionTracker::undoLast()
 {
-    const QModelIndex focused = m_list->currentIndex();
-    if (!focused.isValid())
+    if (!m_history->canUndo())
         return;
-    if (const Status error = m_store->undoLastChange(m_model->url(focused.row())))
-        showMessage(error->message());
+    const QString text = m_history->undoText();
+    const int steps = m_history->count();
+    m_history->undo();
+    // A step that could not be taken back leaves the history, and has said why.
+    if (m_history->count() == steps)
+        showMessage(u"Отменено: "_s + text);
+}
+
+void SubmissionTracker::redoLast()
+{
+    if (!m_history->canRedo())
+        return;
+    const QString text = m_history->redoText();
+    const int steps = m_history->count();
+    m_history->redo();
+    if (m_history->count() == steps)
+        showMessage(u"Повторено: "_s + text);
 }
 
 void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite, QAction *fillForm,
@@ -106,7 +127,7 @@ void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fil
     connect(goToSite, &QAction::triggered, this, [expect] { expect(true); });
     connect(fillForm, &QAction::triggered, this, [expect] { expect(false); });
     connect(m_watcher, &SubmissionWatcher::submitted, this,
-            [this](const QString &url, const QUrl &answer) { setStatus(url, int(State::Submitted), answer); });
+            [this](const QString &url, const QUrl &answer) { mark({url}, int(State::Submitted), answer); });
     connect(m_watcher, &SubmissionWatcher::formReturned, this, [this](const QString &errorText) {
         // Shown for a while only: the page keeps the error beside the form, and the fill line comes back.
         m_statusBar->showMessage(
@@ -166,19 +187,28 @@ void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, QWi
     auto *undo = named(new QAction(u"Отменить отметку"_s, m_list), u"actStatusUndo"_s);
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(undo, &QAction::triggered, this, ErrorReporter::guarded(this, &SubmissionTracker::undoFocused));
+    connect(undo, &QAction::triggered, this, ErrorReporter::guarded(this, &SubmissionTracker::undoLast));
     m_list->addAction(undo);
     statusMenu->addAction(undo);
+    auto *redo = named(new QAction(u"Повторить отметку"_s, m_list), u"actStatusRedo"_s);
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    redo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(redo, &QAction::triggered, this, ErrorReporter::guarded(this, &SubmissionTracker::redoLast));
+    m_list->addAction(redo);
+    statusMenu->addAction(redo);
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(m_history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(m_history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
 
     // The focused row's status shows as the checked choice.
-    connect(statusMenu, &QMenu::aboutToShow, this, [this, choices, undo] {
+    connect(statusMenu, &QMenu::aboutToShow, this, [this, choices] {
         const QModelIndex focused = m_list->currentIndex();
         const int state = int(focused.isValid() ? m_model->status(focused.row()).state : State::None);
         for (QAction *action : choices->actions()) {
             action->setEnabled(focused.isValid());
             action->setChecked(action->data().toInt() == state);
         }
-        undo->setEnabled(focused.isValid() && !m_store->history(m_model->url(focused.row())).isEmpty());
     });
 
     auto *next = named(new QAction(u"Следующий неотправленный"_s, m_window), u"actNextUnsubmitted"_s);
@@ -208,15 +238,14 @@ void SubmissionTracker::setSelectedStatus(int state)
         if (!MessageBox::ask(m_window, question))
             return;
     }
-    for (const QString &url : urls)
-        setStatus(url, state);
+    mark(urls, state);
 }
 
 void SubmissionTracker::setOpenedStatus(int state)
 {
     const int row = m_panel->openedRow();
     if (row >= 0 && row < m_model->rowCount())
-        setStatus(m_model->url(row), state);
+        mark({m_model->url(row)}, state);
 }
 
 void SubmissionTracker::nextUnsubmitted()
@@ -250,8 +279,7 @@ void SubmissionTracker::checkCatalogue()
 
 void SubmissionTracker::markDead(const QStringList &urls)
 {
-    for (const QString &url : urls)
-        setStatus(url, int(State::Dead));
+    mark(urls, int(State::Dead));
 }
 
 HealthCheckWindow *SubmissionTracker::healthCheckWindow() const

@@ -23,6 +23,7 @@ class QWebEnginePage;
 class SubmissionStatusModel;
 class SubmissionStatusStore;
 class SubmissionWatcher;
+class QUndoStack;
 
 // The window's side of submission tracking: the status column of the aggregator list, the count in the
 // status bar, the status commands, the automatic "отправлено" when the author submits a filled form,
@@ -48,6 +49,10 @@ public:
     ~SubmissionTracker() override;
 
     SubmissionStatusStore *store() const { return m_store; }
+    // The window's undo history: every status change and catalogue removal made in this window, one step
+    // each however many rows it touched. "Отменить отметку" (Ctrl+Z on the list) takes back the last step,
+    // "Повторить отметку" (Ctrl+Shift+Z) makes it again.
+    QUndoStack *history() const { return m_history; }
     SubmissionStatusModel *model() const { return m_model; }
 
     // Rereads the status file; a damaged one is reported in the status bar.
@@ -76,8 +81,10 @@ private:
     void nextUnsubmitted();
     void checkCatalogue();
     void markDead(const QStringList &urls);
-    void setStatus(const QString &url, int state, const QUrl &answer = {});
-    void undoFocused();
+    // Marks `urls` as one step of the undo history.
+    void mark(const QStringList &urls, int state, const QUrl &answer = {});
+    void undoLast();
+    void redoLast();
     void showCount();
     void showMessage(const QString &text);
 
@@ -88,6 +95,7 @@ private:
     QStatusBar *m_statusBar;
     SubmissionStatusStore *m_store;
     SubmissionStatusModel *m_model;
+    QUndoStack *m_history;
     QLabel *m_count;
     QLabel *m_published;
     QPointer<QAction> m_goToSite;

@@ -80,6 +80,10 @@ void TfrmMain::createTracking()
     m_submissionTracker->addCommands(catalogueMenu(), actGoToSite, WebBrowser,
                                      [this] { return m_agregatorList ? *m_agregatorList : AgregatorList(); });
     connect(actINILoad, &QAction::triggered, m_submissionTracker, &SubmissionTracker::reload);
+    m_catalogueCommands->setHistory(m_submissionTracker->history());
+    connect(m_catalogueCommands, &CatalogueCommands::fileRestored, this, [this](const QString &message) {
+        message.isEmpty() ? reloadCatalogue({}) : statusBar()->showMessage(message);
+    });
     new FeedCommands({catalogueMenu(), m_profileGroup, m_settingsFileCommand, m_submissionTracker, m_listPanel,
                       actINILoad, actINISave, [this] { return agregatorList(); }, this});
 }

@@ -314,7 +314,7 @@ void TestFeedCommands::nextUnsubmittedTakesNeedsUpdate()
     ModalAnswerer answerer;
     m_window = std::make_unique<TfrmMain>(SettingsLocation(settings));
     auto *next = m_window->findChild<QAction *>(u"actNextUnsubmitted"_s);
-    list()->setCurrentIndex(list()->model()->index(0, 0));
+    TestUtil::selectOnly(list(), 0);
     next->trigger();
     QCOMPARE(list()->currentIndex().row(), 1);
     // Published is not unsubmitted; the entry without a status is.
@@ -344,7 +344,7 @@ void TestFeedCommands::newStatesHaveShortcutsAndCount()
     QCOMPARE(markNeedsUpdate->text(), u"Нужно обновить"_s);
     QCOMPARE(markNeedsUpdate->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_5));
 
-    list()->setCurrentIndex(list()->model()->index(1, 0));
+    TestUtil::selectOnly(list(), 1);
     markPublished->trigger();
     QCOMPARE(published->text(), u"Опубликовано: 2"_s);
     QCOMPARE(stateOf(u"two.html"_s), State::Published);
@@ -391,7 +391,7 @@ void TestFeedCommands::listingCheckMarksPublished()
     QVERIFY(m_window->findChild<QMenu *>(u"mnuAgregatorList"_s)->actions().contains(one));
 
     // The entry without a listing page: nothing to check, and the window says so.
-    list()->setCurrentIndex(list()->model()->index(3, 0));
+    TestUtil::selectOnly(list(), 3);
     one->trigger();
     auto *window = m_window->findChild<ListingCheckWindow *>(u"frmListingCheck"_s);
     QVERIFY(window);
@@ -434,7 +434,7 @@ void TestFeedCommands::listingCheckMarksPublished()
              qPrintable(exported));
 
     // The chosen entry is checked whatever its state.
-    list()->setCurrentIndex(list()->model()->index(2, 0));
+    TestUtil::selectOnly(list(), 2);
     QSignalSpy again(window->check(), &ListingCheck::finished);
     one->trigger();
     QCOMPARE(window->check()->total(), 1);

@@ -100,6 +100,8 @@ private Q_SLOTS:
     void openingARowLeavesItAloneSelected();
     void statusKeyOnSeveralRowsAnsweredNoMarksNone();
     void statusKeyOnOneRowAsksNothing();
+    void undoTakesBackTheLastMarkWhicheverRows();
+    void undoOfDeleteRestoresTheFile();
     void pageSendingItsOwnFormIsNotCounted();
     void cancelledLeaveKeepsEntryArmed();
 
@@ -219,7 +221,7 @@ void TestSubmissionTracking::createWindow(const QStringList &paths)
 void TestSubmissionTracking::goToRow(int row)
 {
     QSignalSpy filled(m_window->findChild<FillCommands *>(), &FillCommands::filled);
-    list()->setCurrentIndex(list()->model()->index(row, 0));
+    TestUtil::selectOnly(list(), row);
     m_window->findChild<QAction *>(u"actGoToSite"_s)->trigger();
     QVERIFY(filled.wait(20000));
 }
@@ -257,7 +259,7 @@ void TestSubmissionTracking::statusesShowAndKeyboardSetsThem()
     QCOMPARE(countHeard(), u"Отправлено: 0 из 3"_s);
 
     list()->setFocus();
-    list()->setCurrentIndex(model->index(0, 0));
+    TestUtil::selectOnly(list(), 0);
     QTest::keyClick(list(), Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(countText(), u"Отправлено: 1 из 3"_s);
     QCOMPARE(countHeard(), u"Отправлено: 1 из 3"_s);
@@ -277,7 +279,7 @@ void TestSubmissionTracking::statusesShowAndKeyboardSetsThem()
     QCOMPARE(model->index(0, 0).data(SubmissionStatusModel::StateRole).toInt(), int(State::Dead));
     QCOMPARE(model->index(1, 0).data(SubmissionStatusModel::StateRole).toInt(), int(State::Refused));
 
-    list()->setCurrentIndex(model->index(0, 0));
+    TestUtil::selectOnly(list(), 0);
     QTest::keyClick(list(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(stateOnDisk(url(u"/one"_s)), State::None);
     QCOMPARE(stateOnDisk(url(u"/two"_s)), State::Refused);
@@ -379,7 +381,7 @@ void TestSubmissionTracking::runStep(const QString &step)
         QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(m_entry)), State::Submitted, 20000);
     } else if (verb == u"undo") {
         list()->setFocus();
-        list()->setCurrentIndex(list()->model()->index(0, 0));
+        TestUtil::selectOnly(list(), 0);
         QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
     } else if (verb == u"unchanged") {
         QCOMPARE(stateOnDisk(url(arg)), State::None);
@@ -519,7 +521,7 @@ void TestSubmissionTracking::nextUnsubmittedGoesToSite()
     before.load();
     before.setStatus(url(u"/two"_s), {State::Refused, QDate(2026, 1, 1)});
     createWindow();
-    list()->setCurrentIndex(list()->model()->index(0, 0));
+    TestUtil::selectOnly(list(), 0);
 
     // On a fresh start the current row is the first candidate.
     QSignalSpy filled(m_window->findChild<FillCommands *>(), &FillCommands::filled);
@@ -544,7 +546,7 @@ void TestSubmissionTracking::nextUnsubmittedGoesToSite()
     authorClicksPage();
     TestUtil::evaluateJavaScriptSync(browser()->page(), u"document.getElementById('go').click()"_s);
     QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(u"/one"_s)), State::Submitted, 20000);
-    list()->setCurrentIndex(list()->model()->index(0, 0));
+    TestUtil::selectOnly(list(), 0);
     QTest::keyClick(m_window.get(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(list()->currentIndex().row(), 2);
 }
@@ -553,7 +555,7 @@ void TestSubmissionTracking::contextMenuOnKeyboard()
 {
     createWindow();
     list()->setFocus();
-    list()->selectionModel()->setCurrentIndex(list()->model()->index(2, 0), QItemSelectionModel::ClearAndSelect);
+    TestUtil::selectOnly(list(), 2);
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(1, 1), list()->mapToGlobal(QPoint(1, 1)));
     QCoreApplication::sendEvent(list(), &event);
     auto *menu = m_window->findChild<QMenu *>(u"mnuAgregatorList"_s);
@@ -567,7 +569,7 @@ void TestSubmissionTracking::contextMenuOnKeyboard()
         texts.append(action->text());
     QCOMPARE(texts,
              (QStringList{u"Отправлено"_s, u"Отклонено"_s, u"Не работает"_s, u"Опубликовано"_s, u"Нужно обновить"_s,
-                          u"Снять статус"_s, QString(), u"Отменить отметку"_s}));
+                          u"Снять статус"_s, QString(), u"Отменить отметку"_s, u"Повторить отметку"_s}));
     // The focused row's status is the checked one.
     statusMenu->actions().at(1)->trigger();
     QCOMPARE(stateOnDisk(url(u"/three"_s)), State::Refused);
@@ -634,7 +636,7 @@ void TestSubmissionTracking::closingCheckWindowCancels()
     // The main window stays usable meanwhile.
     QApplication::setActiveWindow(m_window.get());
     list()->setFocus();
-    list()->setCurrentIndex(list()->model()->index(2, 0));
+    TestUtil::selectOnly(list(), 2);
     QTest::keyClick(list(), Qt::Key_2, Qt::ControlModifier);
     QCOMPARE(stateOnDisk(url(u"/three"_s)), State::Refused);
 
@@ -663,10 +665,9 @@ void TestSubmissionTracking::closingMainWindowClosesCheck()
 void TestSubmissionTracking::statusKeysActOnSelectionAndOnOpenedEntry()
 {
     createWindow();
-    QAbstractItemModel *model = list()->model();
     // In the page, the keys act on the entry open there, not on the list's current row.
     goToRow(2);
-    list()->setCurrentIndex(model->index(0, 0));
+    TestUtil::selectOnly(list(), 0);
     browser()->setFocus();
     QVERIFY(QTest::qWaitFor([&] { return browser()->focusProxy()->hasFocus(); }, 5000));
     QTest::keyClick(browser()->focusProxy(), Qt::Key_1, Qt::ControlModifier);
@@ -677,7 +678,7 @@ void TestSubmissionTracking::statusKeysActOnSelectionAndOnOpenedEntry()
 
     // In the list, they act on the selected rows.
     list()->setFocus();
-    list()->selectionModel()->setCurrentIndex(model->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    TestUtil::selectOnly(list(), 0);
     QTest::keyClick(list(), Qt::Key_Down, Qt::ShiftModifier);
     {
         // Several rows at once are marked only after a question.
@@ -705,7 +706,7 @@ void TestSubmissionTracking::openingARowLeavesItAloneSelected()
     createWindow();
     QAbstractItemModel *model = list()->model();
     list()->setFocus();
-    list()->setCurrentIndex(model->index(0, 0));
+    TestUtil::selectOnly(list(), 0);
     for (int row = 0; row < 3; ++row) {
         QSignalSpy filled(m_window->findChild<FillCommands *>(), &FillCommands::filled);
         if (how == u"next") {
@@ -751,13 +752,108 @@ void TestSubmissionTracking::statusKeyOnOneRowAsksNothing()
 {
     createWindow();
     list()->setFocus();
-    list()->selectionModel()->setCurrentIndex(list()->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    TestUtil::selectOnly(list(), 1);
     ModalAnswerer answerer;
     QTest::keyClick(list(), Qt::Key_4, Qt::ControlModifier);
     QVERIFY(answerer.shown.isEmpty());
     QCOMPARE(stateOnDisk(url(u"/two"_s)), State::Published);
     // Published counts as submitted.
     QCOMPARE(countText(), u"Отправлено: 1 из 3"_s);
+}
+
+void TestSubmissionTracking::undoTakesBackTheLastMarkWhicheverRows()
+{
+    QStringList paths;
+    for (int i = 0; i < 12; ++i)
+        paths.append(u"/r%1"_s.arg(i));
+    // The last row was marked by the watch of the page; it holds the focus during the mark of the others.
+    SubmissionStatusStore before(statusPath());
+    before.load();
+    before.setStatus(url(u"/r11"_s), {State::Submitted, QDate(2026, 12, 1)}, true, url(u"/thanks"_s));
+    createWindow(paths);
+    QAbstractItemModel *model = list()->model();
+    list()->setFocus();
+    list()->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(10, 0)),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list()->selectionModel()->setCurrentIndex(model->index(11, 0), QItemSelectionModel::NoUpdate);
+    {
+        ModalAnswerer yes;
+        QTest::keyClick(list(), Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(yes.shown.size(), 1);
+    }
+    for (int i = 0; i < 11; ++i)
+        QCOMPARE(stateOnDisk(url(paths.at(i))), State::Dead);
+    QCOMPARE(countText(), u"Отправлено: 1 из 12"_s);
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    list()->setFocus();
+    auto *statusBar = m_window->findChild<QStatusBar *>(u"StatusBar"_s);
+    QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
+    for (int i = 0; i < 11; ++i)
+        QCOMPARE(stateOnDisk(url(paths.at(i))), State::None);
+    QCOMPARE(statusBar->currentMessage(), u"Отменено: «не работает» для 11 агрегаторов"_s);
+    // The focused row keeps its mark, and its history.
+    QCOMPARE(stateOnDisk(url(u"/r11"_s)), State::Submitted);
+    SubmissionStatusStore after(statusPath());
+    after.load();
+    QCOMPARE(after.history(url(u"/r11"_s)).size(), 1);
+    // Nothing more to take back: the mark made before this run is not this window's.
+    QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(stateOnDisk(url(u"/r11"_s)), State::Submitted);
+
+    QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    for (int i = 0; i < 11; ++i)
+        QCOMPARE(stateOnDisk(url(paths.at(i))), State::Dead);
+    QCOMPARE(statusBar->currentMessage(), u"Повторено: «не работает» для 11 агрегаторов"_s);
+    QCOMPARE(stateOnDisk(url(u"/r11"_s)), State::Submitted);
+}
+
+void TestSubmissionTracking::undoOfDeleteRestoresTheFile()
+{
+    createWindow();
+    const QString iniPath = m_dir->filePath(u"Tarvelo.ini"_s);
+    const QByteArray original = TestUtil::readFile(iniPath);
+    QAbstractItemModel *model = list()->model();
+    list()->setFocus();
+    TestUtil::selectOnly(list(), 1);
+    QTest::keyClick(list(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(stateOnDisk(url(u"/two"_s)), State::Refused);
+
+    list()->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(1, 0)),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    {
+        ModalAnswerer yes;
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QCOMPARE(yes.shown.size(), 1);
+    }
+    QCOMPARE(list()->model()->rowCount(), 1);
+    const QByteArray removed = TestUtil::readFile(iniPath);
+    QVERIFY(removed != original);
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    list()->setFocus();
+    // The removal is the last step, not the mark before it.
+    QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(TestUtil::readFile(iniPath), original);
+    QCOMPARE(list()->model()->rowCount(), 3);
+    QCOMPARE(list()->model()->index(1, 0).data(SubmissionStatusModel::StateRole).toInt(), int(State::Refused));
+    QCOMPARE(m_window->findChild<QStatusBar *>(u"StatusBar"_s)->currentMessage(),
+             u"Отменено: удаление из каталога (2)"_s);
+
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(TestUtil::readFile(iniPath), removed);
+    QCOMPARE(list()->model()->rowCount(), 1);
+
+    // A file changed elsewhere meanwhile is not overwritten.
+    const QByteArray edited = removed + "[EDITED]\r\nurl=http://other.example/\r\n";
+    QVERIFY(TestUtil::writeFile(iniPath, edited));
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(TestUtil::readFile(iniPath), edited);
+    QVERIFY(m_window->findChild<QStatusBar *>(u"StatusBar"_s)->currentMessage().contains(u"изменён вне программы"_s));
 }
 
 void TestSubmissionTracking::pageSendingItsOwnFormIsNotCounted()
@@ -781,7 +877,7 @@ void TestSubmissionTracking::cancelledLeaveKeepsEntryArmed()
     // "Stay on the page", to each prompt of the attempt to leave.
     auto stay = std::make_unique<ModalAnswerer>(Qt::Key_Escape);
     const int requestsOfTwo = m_server.requestCount(u"/two"_s);
-    list()->setCurrentIndex(list()->model()->index(1, 0));
+    TestUtil::selectOnly(list(), 1);
     m_window->findChild<QAction *>(u"actGoToSite"_s)->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!stay->shown.isEmpty(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!browser()->page()->isLoading(), 20000);

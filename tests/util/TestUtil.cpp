@@ -1,6 +1,8 @@
 #include "TestUtil.h"
 
+#include <QAbstractItemView>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -114,6 +116,12 @@ bool setHtmlSync(QWebEnginePage *page, const QString &html, const QUrl &baseUrl)
     if (!spy.wait(30000))
         return false;
     return spy.takeFirst().value(0).toBool();
+}
+
+void selectOnly(QAbstractItemView *view, int row)
+{
+    view->selectionModel()->setCurrentIndex(view->model()->index(row, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 } // namespace TestUtil

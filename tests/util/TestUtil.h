@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QVariant>
 
+class QAbstractItemView;
 class QWebEnginePage;
 class QWidget;
 
@@ -28,6 +29,11 @@ bool makeSpecialFile(const QString &path, const QString &kind);
 // The text a label, tooltip or message box with `text` in `format` shows: markup is rendered away when
 // the widget takes the text as rich text (Qt::AutoText guesses). Images named in it are not loaded.
 QString shownText(const QString &text, Qt::TextFormat format = Qt::AutoText);
+
+// Makes `row` the view's current row and its only selected one. The view's own setCurrentIndex takes the
+// keys held down into account, and a shortcut that QTest's key click triggered can leave Ctrl recorded
+// as held: the row would join the selection.
+void selectOnly(QAbstractItemView *view, int row);
 
 // Runs `script` in the page's main world and waits for its result.
 QVariant evaluateJavaScriptSync(QWebEnginePage *page, const QString &script);
