@@ -73,10 +73,8 @@ FillStatusPresenter::FillStatusPresenter(QStatusBar *bar, QWebEnginePage *page, 
             m_pageNotice = u"Страница показывает слишком много окон: они отключены до следующей загрузки"_s;
             setText(m_pageNotice);
         });
-    }
-    // Shown until the next fill's report, which it would otherwise hide.
-    if (page) {
-        connect(new PageWatchdog(page, this), &PageWatchdog::rendererDropped, this,
+        // Shown until the next fill's report, which it would otherwise hide.
+        connect(new PageWatchdog(webPage, this), &PageWatchdog::rendererDropped, this,
                 [bar] { bar->showMessage(u"Страница не отвечает"_s, 10000); });
     }
     connect(commands, &FillCommands::reportReady, this, [bar] {

@@ -1,14 +1,14 @@
 #include "PageWatchdog.h"
 
 #include "PageModel.h"
+#include "WebPage.h"
 
 #include <QJsonObject>
 #include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
 
 using namespace Qt::StringLiterals;
 
-PageWatchdog::PageWatchdog(QWebEnginePage *page, QObject *parent)
+PageWatchdog::PageWatchdog(WebPage *page, QObject *parent)
     : QObject(parent)
     , m_page(page)
     , m_pageModel(new PageModel(page, this))
@@ -27,6 +27,7 @@ PageWatchdog::PageWatchdog(QWebEnginePage *page, QObject *parent)
         m_rendererLive = false;
         forgetAnswer();
     });
+    connect(page, &WebPage::dialogClosed, this, [this] { m_dialogClosed.start(); });
     m_timer.start();
 }
 
@@ -68,10 +69,19 @@ bool PageWatchdog::loadsInLiveRenderer() const
     return m_page->isLoading() && m_loadCommitted && m_page->renderProcessPid() != 0;
 }
 
+bool PageWatchdog::waitsForAuthor() const
+{
+    return m_page->isShowingDialog() || (m_dialogClosed.isValid() && !m_dialogClosed.hasExpired(AfterDialogMs));
+}
+
 void PageWatchdog::check()
 {
     if (!m_page)
         return;
+    if (waitsForAuthor()) {
+        forgetAnswer();
+        return;
+    }
     const bool loading = loadsInLiveRenderer();
     if (!m_rendererLive && !loading) {
         forgetAnswer();
@@ -107,11 +117,6 @@ void PageWatchdog::dropRenderer(const QUrl &target)
 {
     m_rendererLive = false;
     forgetAnswer();
-    // Only a hidden page can be discarded; the view shows it again once the new load has started.
-    const bool visible = m_page->isVisible();
-    m_page->setVisible(false);
-    m_page->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
-    m_page->load(target);
-    m_page->setVisible(visible);
+    m_page->discardAndLoad(target);
     Q_EMIT rendererDropped();
 }

@@ -111,6 +111,7 @@ void TestFillInput::fillsFirstMatchingField_data()
     QTest::newRow("name, other case") << u"<input name=Title>"_s << u"title"_s << u"v"_s << QStringList{u"INPUT[0]"_s};
     QTest::newRow("id, other case") << u"<input name=other id=Title>"_s << u"TITLE"_s << u"v"_s
                                     << QStringList{u"INPUT#Title"_s};
+    QTest::newRow("a and z, other case") << u"<input name=aZ>"_s << u"Az"_s << u"v"_s << QStringList{u"INPUT[0]"_s};
     QTest::newRow("whole name only") << u"<input name=Titles><input id=Titl><input name=' Title'>"_s << u"Title"_s
                                      << u"||"_s << QStringList();
     QTest::newRow("dotless i is not I") << u"<input name='tıtle'>"_s << u"TITLE"_s << QString() << QStringList();

@@ -4,7 +4,9 @@
 #include "TestUtil.h"
 #include "WebPage.h"
 
+#include <QDialog>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include <memory>
@@ -44,6 +46,10 @@ const QByteArray GuardedFloodPage = "<!doctype html><html><body style='height:10
                                     "document.addEventListener('click', function () { window.clicked = true; });"
                                     "</script></body></html>";
 
+const QByteArray AlertPage = "<!doctype html><html><body><script>alert('Добро пожаловать')</script></body></html>";
+const QByteArray ConfirmPage = "<!doctype html><html><body><script>confirm('Продолжить?')</script></body></html>";
+const QByteArray PromptPage = "<!doctype html><html><body><script>prompt('Ваше имя?', 'гость')</script></body></html>";
+
 const QString Suppressed = u"Страница показывает слишком много окон: они отключены до следующей загрузки"_s;
 
 } // namespace
@@ -60,6 +66,8 @@ private slots:
     void dialogFloodIsSuppressedUntilNextLoad();
     void fewDialogsAreAllShown();
     void beforeUnloadPromptStillShownAfterFlood();
+    void discardWhileADialogIsOpenClosesItFirst_data();
+    void discardWhileADialogIsOpenClosesItFirst();
 
 private:
     QVariant pageValue(const QString &script) { return TestUtil::evaluateJavaScriptSync(m_page, script); }
@@ -78,6 +86,9 @@ void TestWebPage::initTestCase()
     m_server.setPage(u"/three"_s, ThreeDialogsPage);
     m_server.setPage(u"/guarded"_s, GuardedFloodPage);
     m_server.setPage(u"/plain"_s, "<!doctype html><html><body>plain</body></html>");
+    m_server.setPage(u"/alert"_s, AlertPage);
+    m_server.setPage(u"/confirm"_s, ConfirmPage);
+    m_server.setPage(u"/prompt"_s, PromptPage);
 }
 
 void TestWebPage::init()
@@ -165,6 +176,43 @@ void TestWebPage::beforeUnloadPromptStillShownAfterFlood()
     QTRY_VERIFY_WITH_TIMEOUT(!m_page->isLoading(), 20000);
     QCOMPARE(m_page->url(), m_server.url(u"/guarded"_s));
     QCOMPARE(m_server.requestCount(u"/plain"_s), 0);
+}
+
+void TestWebPage::discardWhileADialogIsOpenClosesItFirst_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("alert") << u"/alert"_s;
+    QTest::newRow("confirm") << u"/confirm"_s;
+    QTest::newRow("prompt") << u"/prompt"_s;
+}
+
+void TestWebPage::discardWhileADialogIsOpenClosesItFirst()
+{
+    QFETCH(QString, path);
+    // Answers a dialog that the discard would leave open, so that the test fails instead of hanging.
+    ModalAnswerer fallback(Qt::Key_Return);
+    fallback.answerAfter(20000);
+    // The dialog runs its own event loop: the discard comes from a timer, as the watchdog's does.
+    int dialogResult = -1;
+    QTimer discarder;
+    connect(&discarder, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || !m_page->isShowingDialog())
+            return;
+        discarder.stop();
+        connect(dialog, &QDialog::finished, this, [&](int result) { dialogResult = result; });
+        m_page->discardAndLoad(m_server.url(u"/plain"_s));
+    });
+    discarder.start(10);
+    m_page->load(m_server.url(path));
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->url(), m_server.url(u"/plain"_s), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_page->isLoading(), 20000);
+    // Closed, answered neither OK nor with the prompt's text.
+    QCOMPARE(dialogResult, int(QDialog::Rejected));
+    QVERIFY(fallback.shown.isEmpty());
+    QVERIFY(!m_page->isShowingDialog());
+    QCOMPARE(pageValue(u"document.body.textContent"_s).toString(), u"plain"_s);
 }
 
 TARVELO_TEST_MAIN(TestWebPage)

@@ -147,6 +147,8 @@ void TestWholeFormFill::category_data()
     QTest::newRow("select: case, ё and punctuation ignored")
         << select.arg(u"<option value=1>Новости</option><option value=2>ЁЛКИ-ПАЛКИ!</option>"_s) << u"елки палки"_s
         << u"Категория «cat»: категория: «ЁЛКИ-ПАЛКИ!»"_s << u"2"_s;
+    QTest::newRow("select: ё is е") << select.arg(u"<option value=1>Новости</option><option value=2>Учеба</option>"_s)
+                                    << u"Учёба"_s << u"Категория «cat»: категория: «Учеба»"_s << u"2"_s;
     QTest::newRow("select: the first preferred category that matches")
         << select.arg(u"<option value=1>Фото</option><option value=2>Кулинария и рецепты</option>"_s)
         << u"Кулинария;Фото"_s << u"Категория «cat»: категория: «Кулинария и рецепты»"_s << u"2"_s;
@@ -270,6 +272,8 @@ void TestWholeFormFill::hiddenFieldNotFilled_data()
     QTest::newRow("inside a hidden parent") << u"hidden"_s;
     QTest::newRow("visibility hidden") << u"style='visibility:hidden'"_s;
     QTest::newRow("zero size") << u"style='width:0;height:0;padding:0;border:0'"_s;
+    QTest::newRow("zero width") << u"style='width:0;padding:0;border:0'"_s;
+    QTest::newRow("zero height") << u"style='height:0;padding:0;border:0'"_s;
     QTest::newRow("outside the page") << u"style='position:absolute;left:-5000px;top:10px'"_s;
     QTest::newRow("aria-hidden") << u"aria-hidden=true"_s;
 }

@@ -22,8 +22,19 @@ ModalAnswerer::ModalAnswerer(const QString &buttonText, QObject *parent)
 void ModalAnswerer::poll()
 {
     QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible())
+    if (!modal || !modal->isVisible()) {
+        m_waiting = nullptr;
         return;
+    }
+    if (m_delayMs > 0) {
+        if (modal != m_waiting) {
+            m_waiting = modal;
+            m_waitingSince.start();
+        }
+        if (!m_waitingSince.hasExpired(m_delayMs))
+            return;
+        m_waiting = nullptr;
+    }
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         Shown s;
         s.title = box->windowTitle();

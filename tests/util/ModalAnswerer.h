@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -15,6 +17,9 @@ public:
     explicit ModalAnswerer(int key = Qt::Key_Return, QObject *parent = nullptr);
     // Clicks the button with `buttonText` in every message box that has one; presses Return elsewhere.
     explicit ModalAnswerer(const QString &buttonText, QObject *parent = nullptr);
+
+    // Leaves each dialog open for `ms` before answering it, as an author who reads it first.
+    void answerAfter(int ms) { m_delayMs = ms; }
 
     struct Shown
     {
@@ -33,4 +38,7 @@ private:
     int m_key;
     QString m_buttonText;
     QTimer m_timer;
+    int m_delayMs = 0;
+    QPointer<QWidget> m_waiting;
+    QElapsedTimer m_waitingSince;
 };
