@@ -13,10 +13,11 @@ using namespace Qt::StringLiterals;
 using State = SubmissionStatus::State;
 
 FeedAddressChange::FeedAddressChange(ProfileGroup *profile, QAction *load, QAction *save, SubmissionStatusStore *store,
-                                     QMainWindow *window)
+                                     Entries entries, QMainWindow *window)
     : QObject(window)
     , m_profile(profile)
     , m_store(store)
+    , m_entries(std::move(entries))
     , m_window(window)
 {
     connect(load, &QAction::triggered, this, &FeedAddressChange::remember);
@@ -39,21 +40,25 @@ void FeedAddressChange::onSaved()
     if (m_window->isWindowModified())
         return;
     const BlogProfile profile = m_profile->profile();
-    if (profile.url == m_url && profile.rssUrl == m_rssUrl)
+    const bool blogMoved = profile.url != m_url;
+    const bool feedMoved = profile.rssUrl != m_rssUrl;
+    if (!blogMoved && !feedMoved)
         return;
     remember();
 
     QStringList listed;
-    const SubmissionStatusStore::Statuses &statuses = m_store->statuses();
-    for (auto it = statuses.begin(); it != statuses.end(); ++it) {
-        if (it->state == State::Submitted || it->state == State::Published)
-            listed.append(it.key());
+    for (const TRSSAgregator &entry : m_entries ? m_entries() : QList<TRSSAgregator>()) {
+        const State state = m_store->status(entry.url).state;
+        if ((state == State::Submitted || state == State::Published) && !listed.contains(entry.url))
+            listed.append(entry.url);
     }
     if (listed.isEmpty())
         return;
+    const QString what = blogMoved && feedMoved ? u"Адреса блога и ленты изменились"_s
+        : blogMoved                             ? u"Адрес блога изменился"_s
+                                                : u"Адрес ленты изменился"_s;
     const QString question
-        = u"Адрес ленты изменился. Отметить каталоги с прежним адресом (%1) как требующие обновления?"_s.arg(
-            listed.size());
+        = u"%1. Отметить каталоги с прежним адресом (%2) как требующие обновления?"_s.arg(what).arg(listed.size());
     if (!MessageBox::ask(m_window, question))
         return;
     for (const QString &url : std::as_const(listed)) {

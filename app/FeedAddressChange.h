@@ -1,7 +1,12 @@
 #pragma once
 
+#include "TRSSAgregator.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class ProfileGroup;
 class QAction;
@@ -17,9 +22,13 @@ class FeedAddressChange final : public QObject
     Q_DISABLE_COPY_MOVE(FeedAddressChange)
 
 public:
-    // Follows `load` and `save`, which must have been connected to the window's handlers before.
+    using Entries = std::function<QList<TRSSAgregator>()>;
+
+    // Follows `load` and `save`, which must have been connected to the window's handlers before. Only the
+    // entries that `entries` gives (the catalogue as loaded) are asked about: a status kept for an entry
+    // removed since concerns no directory in the list.
     FeedAddressChange(ProfileGroup *profile, QAction *load, QAction *save, SubmissionStatusStore *store,
-                      QMainWindow *window);
+                      Entries entries, QMainWindow *window);
 
 private:
     // The addresses the settings file holds now, after a load or a save that worked.
@@ -28,6 +37,7 @@ private:
 
     ProfileGroup *m_profile;
     SubmissionStatusStore *m_store;
+    Entries m_entries;
     QMainWindow *m_window;
     QString m_url;
     QString m_rssUrl;

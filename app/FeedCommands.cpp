@@ -37,7 +37,7 @@ FeedCommands::FeedCommands(const Parts &parts)
         parts.catalogueMenu, parts.list->menu(), parts.tracker->store(), parts.catalogue,
         [profile = parts.profile] { return profile->profile(); }, window);
     new StatusExportCommand(parts.catalogueMenu, parts.tracker->store(), entries, window->statusBar(), window);
-    new FeedAddressChange(parts.profile, parts.load, parts.save, parts.tracker->store(), window);
+    new FeedAddressChange(parts.profile, parts.load, parts.save, parts.tracker->store(), entries, window);
     window->installEventFilter(this);
 }
 

@@ -248,9 +248,12 @@ void TestFeedCommands::addressChangeAsks_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("marked");
-    QTest::newRow("feed address, yes") << u"edtRSSURL"_s << u"Да"_s << true;
-    QTest::newRow("feed address, no") << u"edtRSSURL"_s << u"Нет"_s << false;
-    QTest::newRow("blog address, yes") << u"edtURL"_s << u"Да"_s << true;
+    QTest::addColumn<QString>("question");
+    const QString feed = u"Адрес ленты изменился. Отметить каталоги с прежним адресом (2) как требующие обновления?"_s;
+    const QString blog = u"Адрес блога изменился. Отметить каталоги с прежним адресом (2) как требующие обновления?"_s;
+    QTest::newRow("feed address, yes") << u"edtRSSURL"_s << u"Да"_s << true << feed;
+    QTest::newRow("feed address, no") << u"edtRSSURL"_s << u"Нет"_s << false << feed;
+    QTest::newRow("blog address, yes") << u"edtURL"_s << u"Да"_s << true << blog;
 }
 
 void TestFeedCommands::addressChangeAsks()
@@ -258,9 +261,12 @@ void TestFeedCommands::addressChangeAsks()
     QFETCH(QString, edit);
     QFETCH(QString, answer);
     QFETCH(bool, marked);
+    QFETCH(QString, question);
     using State = SubmissionStatus::State;
+    // A status kept for an entry no longer in the catalogue is neither counted nor marked.
     const QString settings = writeStatesCatalogue(R"("one.html": {"status": "submitted", "date": "2026-12-01"},
         "two.html": {"status": "published", "date": "2026-12-02"},
+        "gone.html": {"status": "submitted", "date": "2026-12-02"},
         "three.html": {"status": "refused", "date": "2026-12-03"})");
     QVERIFY(!settings.isEmpty());
     ModalAnswerer answerer(answer);
@@ -270,8 +276,7 @@ void TestFeedCommands::addressChangeAsks()
     m_window->findChild<QLineEdit *>(edit)->setText(u"https://new.example.org/"_s);
     m_window->findChild<QAction *>(u"actINISave"_s)->trigger();
     QCOMPARE(answerer.shown.size(), 1);
-    QCOMPARE(answerer.shown.first().text,
-             u"Адрес ленты изменился. Отметить каталоги с прежним адресом (2) как требующие обновления?"_s);
+    QCOMPARE(answerer.shown.first().text, question);
     QCOMPARE(answerer.shown.first().buttons, (QStringList{u"Да"_s, u"Нет"_s}));
     // Saved either way.
     QVERIFY(TestUtil::readFile(settings).contains("https://new.example.org/"));
@@ -279,6 +284,7 @@ void TestFeedCommands::addressChangeAsks()
     QCOMPARE(stateOf(u"two.html"_s), marked ? State::NeedsUpdate : State::Published);
     QCOMPARE(stateOf(u"three.html"_s), State::Refused);
     QCOMPARE(stateOf(u"four.html"_s), State::None);
+    QCOMPARE(stateOf(u"gone.html"_s), State::Submitted);
 
     // The next save of the same addresses asks nothing.
     m_window->findChild<QLineEdit *>(u"edtTitle"_s)->setText(u"Другое название"_s);
