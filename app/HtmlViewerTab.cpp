@@ -71,6 +71,7 @@ QWidget *HtmlViewerTab::createAddressPanel()
     edtURLHTML->setAccessibleName(u"Адрес страницы"_s);
     btnLoadHTML = named(new QPushButton(u"Загрузить"_s), u"btnLoadHTML"_s);
     connect(btnLoadHTML, &QPushButton::clicked, this, ErrorReporter::guarded(this, &HtmlViewerTab::btnLoadHTMLClick));
+    connect(edtURLHTML, &QLineEdit::returnPressed, btnLoadHTML, &QPushButton::click);
     // Off, the page works as in a browser (log in, a form's next step); on, a click on a field picks it.
     btnPickFields = named(new QPushButton(u"&Выбор полей"_s), u"btnPickFields"_s);
     btnPickFields->setCheckable(true);

@@ -43,6 +43,7 @@ private slots:
     void tooltipsShowShortcuts_data();
     void tooltipsShowShortcuts();
     void tabLeavesMemo1();
+    void enterInViewerAddressLoadsPage();
     void focusFrameShows_data();
     void focusFrameShows();
 
@@ -123,6 +124,20 @@ void TestKeyboard::enterOnRowLoadsAndFillsPage()
     QVERIFY(filled.wait(20000));
     QCOMPARE(browser()->url(), m_server.url(u"/two"_s));
     QCOMPARE(pageValues(), u"one_url= two_url=http://blog.example/"_s);
+}
+
+void TestKeyboard::enterInViewerAddressLoadsPage()
+{
+    createWindow();
+    m_window->findChild<QTabWidget *>(u"PageControl"_s)->setCurrentIndex(1);
+    auto *address = m_window->findChild<QLineEdit *>(u"edtURLHTML"_s);
+    address->setFocus();
+    address->setText(m_server.url(u"/two"_s).toString());
+    auto *viewer = m_window->findChild<QWebEngineView *>(u"WB_HTML"_s);
+    QSignalSpy loaded(viewer->page(), &QWebEnginePage::loadFinished);
+    press(Qt::Key_Return);
+    QVERIFY(loaded.wait(20000));
+    QCOMPARE(viewer->url(), m_server.url(u"/two"_s));
 }
 
 void TestKeyboard::ctrlReturnFillsForm()
