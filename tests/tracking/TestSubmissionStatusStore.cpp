@@ -338,8 +338,10 @@ void TestSubmissionStatusStore::backupOncePerRun()
     {
         SubmissionStatusStore store(statusPath());
         QCOMPARE(store.load(), std::nullopt);
-        // The first file of all has no earlier version to keep.
+        // The first file of all has no earlier version to keep, not even once it is there.
         QCOMPARE(store.setStatus(u"http://one.example/"_s, submitted), std::nullopt);
+        QVERIFY(!QFileInfo::exists(backup));
+        QCOMPARE(store.setStatus(u"http://zero.example/"_s, submitted), std::nullopt);
         QVERIFY(!QFileInfo::exists(backup));
     }
     const QByteArray before = TestUtil::readFile(statusPath());
