@@ -124,6 +124,8 @@ void TestListingCheck::match_data()
     row("another path on the host", {}, u"blog.example.org-old/feed"_s, {});
     row("subdomain", {u"https://my.blog.example.org/"_s}, {}, {});
     row("sentence end", {}, u"Читайте blog.example.org."_s, blog);
+    row("blog on http, linked on https", {u"https://blog.example.org/"_s}, {}, u"http://blog.example.org/"_s, {},
+        {u"http://blog.example.org/"_s});
 
     // A search page asked for the blog's address: what it shows back of the query is no listing.
     const QString search = u"https://dir.example/search?q=https%3A%2F%2Fblog.example.org%2F&t=x"_s;
