@@ -129,13 +129,6 @@ void TestFileBackup::backupPathTakenByOtherIsLeftAlone()
     QSignalSpy skipped(FileBackup::notices(), &FileBackup::Notices::skipped);
     QCOMPARE(saveUrl(u"second"_s), std::nullopt);
     QCOMPARE(TestUtil::readFile(settingsPath()), QByteArray("; mine\r\n[BLOG]\r\nURL=second\r\n"));
-    QCOMPARE(skipped.size(), 1);
-    QCOMPARE(skipped.first().first().toString(), u"Резервная копия не создана: Tarvelo.ini.bak — не обычный файл"_s);
-
-    // Said once: later saves of the run neither try again nor repeat it.
-    QCOMPARE(saveUrl(u"third"_s), std::nullopt);
-    QCOMPARE(skipped.size(), 1);
-
     QCOMPARE(QFileInfo::exists(target), !targetBefore.isEmpty());
     QCOMPARE(TestUtil::readFile(target), targetBefore);
     QCOMPARE(RegularFile::kindOf(backup()), standingBefore);
@@ -143,6 +136,13 @@ void TestFileBackup::backupPathTakenByOtherIsLeftAlone()
         QCOMPARE(QFileInfo(backup()).symLinkTarget(), target);
     if (kind == u"directory"_s)
         QVERIFY(QDir(backup()).isEmpty());
+    QCOMPARE(skipped.size(), 1);
+    QCOMPARE(skipped.first().first().toString(), u"Резервная копия не создана: Tarvelo.ini.bak — не обычный файл"_s);
+
+    // Said once: later saves of the run neither try again nor repeat it.
+    QCOMPARE(saveUrl(u"third"_s), std::nullopt);
+    QCOMPARE(skipped.size(), 1);
+    QCOMPARE(TestUtil::readFile(target), targetBefore);
     // Nothing else was left beside the settings file.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{u"home"_s, u"Tarvelo.ini"_s, u"Tarvelo.ini.bak"_s}));

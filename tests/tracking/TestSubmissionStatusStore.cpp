@@ -404,15 +404,16 @@ void TestSubmissionStatusStore::linkedBackupIsLeftAlone()
 void TestSubmissionStatusStore::damagedFileIsNotMovedOntoALink()
 {
     // A link to nowhere under the name a damaged file is moved to: taken, so the next name is used.
-    const QString target = m_dir->filePath(u"home/.config/autostart/run.desktop"_s);
+    const QString target = m_dir->filePath(u"autostart/run.desktop"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
     QVERIFY(QFile::link(target, statusPath() + u".bad"_s));
     QVERIFY(TestUtil::writeFile(statusPath(), "[Desktop Entry]\nExec=evil\n"));
     SubmissionStatusStore store(statusPath());
     const std::optional<QString> message = store.load();
-    QVERIFY(message && message->contains(u".bad.2"_s));
-    QCOMPARE(TestUtil::readFile(statusPath() + u".bad.2"_s), QByteArray("[Desktop Entry]\nExec=evil\n"));
     QVERIFY(!QFileInfo::exists(target));
     QVERIFY(QFileInfo(statusPath() + u".bad"_s).isSymLink());
+    QVERIFY(message && message->contains(u".bad.2"_s));
+    QCOMPARE(TestUtil::readFile(statusPath() + u".bad.2"_s), QByteArray("[Desktop Entry]\nExec=evil\n"));
 }
 
 TARVELO_TEST_MAIN(TestSubmissionStatusStore)
