@@ -6,6 +6,7 @@
 #include "CatalogueCommands.h"
 #include "ErrorReporter.h"
 #include "FeedCommands.h"
+#include "FileBackup.h"
 #include "FillCommands.h"
 #include "FillStatusPresenter.h"
 #include "FocusFrameStyle.h"
@@ -64,6 +65,10 @@ void TfrmMain::createPanels()
             [this](const QString &text) { statusBar()->showMessage(text, 10000); });
     connect(tsHTMLViewer, &HtmlViewerTab::addToCatalogueRequested, this,
             [this](const TRSSAgregator &entry) { ErrorReporter::guard([&] { addToCatalogue(entry); }); });
+
+    // Whichever file was saved without its backup (the settings, the statuses), the line says so.
+    connect(FileBackup::notices(), &FileBackup::Notices::skipped, statusBar(),
+            [bar = statusBar()](const QString &text) { bar->showMessage(text); });
 
     m_settingsFileCommand = new SettingsFileCommand(m_settings, catalogueMenu(), statusBar(), this);
     connect(m_settingsFileCommand, &SettingsFileCommand::created, this, &TfrmMain::btnRefreshClick);

@@ -3,13 +3,19 @@
 #include "Result.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 namespace AtomicFile {
 
 // Replaces the file at `path` with `bytes` in one step (a complete new copy, then a rename), keeping the
-// permissions of the file it replaces. On failure the old file stays, and the error (kind WriteRefused)
-// carries the system's reason.
+// permissions of the file it replaces. A symbolic link at `path` is followed: its target is replaced. On
+// failure the old file stays, and the error (kind WriteRefused) carries the system's reason.
 Status write(const QString &path, const QByteArray &bytes);
+
+// As write(), for a file whose name the program makes up beside another (a backup, a log): whatever stands
+// at `path` itself is replaced, a symbolic link included, and never what a link points to. The new file
+// gets `permissions`.
+Status replace(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions);
 
 } // namespace AtomicFile

@@ -29,6 +29,12 @@ QSet<QString> &backedUp()
 
 namespace FileBackup {
 
+Notices *notices()
+{
+    static Notices instance;
+    return &instance;
+}
+
 QString backupPath(const QString &path)
 {
     return path + u".bak"_s;
@@ -37,17 +43,27 @@ QString backupPath(const QString &path)
 Status keepPrevious(const QString &path)
 {
     const QString key = QFileInfo(path).absoluteFilePath();
-    const QMutexLocker lock(&mutex());
+    QMutexLocker lock(&mutex());
     if (backedUp().contains(key))
         return std::nullopt;
     if (RegularFile::kindOf(path) == RegularFile::Kind::Missing) {
         backedUp().insert(key);
         return std::nullopt;
     }
+    // The backup's name is made up here, and a shared folder may already hold a link by that name to a file
+    // of the user's: it is never written through, nor moved away.
+    const QString backup = backupPath(path);
+    if (RegularFile::isTakenByOther(backup)) {
+        backedUp().insert(key);
+        lock.unlock();
+        Q_EMIT notices()->skipped(
+            u"Резервная копия не создана: %1 — не обычный файл"_s.arg(QFileInfo(backup).fileName()));
+        return std::nullopt;
+    }
     const Result<QByteArray> bytes = RegularFile::readAll(path);
     if (!bytes)
         return bytes.error();
-    if (Status refused = AtomicFile::write(backupPath(path), bytes.value()))
+    if (Status refused = AtomicFile::replace(backup, bytes.value(), QFile::permissions(path)))
         return refused;
     backedUp().insert(key);
     return std::nullopt;

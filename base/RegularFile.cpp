@@ -58,6 +58,20 @@ Kind kindOf(const QString &path)
 #endif
 }
 
+bool isTakenByOther(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    // A path that can't be looked at is not taken: writing there fails with the system's own reason.
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return !S_ISREG(st.st_mode);
+#else
+    const QFileInfo info(path);
+    return info.isSymLink() || (info.exists() && !info.isFile());
+#endif
+}
+
 QString kindName(Kind kind)
 {
     switch (kind) {

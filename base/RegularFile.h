@@ -14,6 +14,10 @@ enum class Kind { Missing, Regular, Directory, Fifo, Device, Socket, Other };
 // What `path` names, after following symbolic links. Never opens it.
 Kind kindOf(const QString &path);
 
+// Whether something other than a regular file stands at `path` itself: a symbolic link (even one to a
+// regular file, or to nothing), a folder, a FIFO and so on. Links are not followed; nothing is opened.
+bool isTakenByOther(const QString &path);
+
 // "папка", "именованный канал (FIFO)" and so on, for messages.
 QString kindName(Kind kind);
 

@@ -1,10 +1,12 @@
 #include "CrashLog.h"
 
+#include "AtomicFile.h"
+#include "RegularFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -89,10 +91,8 @@ QByteArray CrashLog::record(const QString &reportText)
 
 QList<QByteArray> CrashLog::readRecords(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return splitRecords(file.readAll());
+    const Result<QByteArray> bytes = RegularFile::readAll(path);
+    return bytes ? splitRecords(bytes.value()) : QList<QByteArray>();
 }
 
 Result<QString> CrashLog::append(const QString &reportText) const
@@ -111,26 +111,26 @@ Result<QString> CrashLog::append(const QString &reportText) const
 
 std::optional<QString> CrashLog::appendTo(const QString &path, const QByteArray &newRecord)
 {
+    // The log's name is made up beside the settings file or the executable, where a shared folder may hold a
+    // link by that name to a file of the user's, or a FIFO that would block the read: only a regular file
+    // of its own is read and replaced.
+    if (RegularFile::isTakenByOther(path))
+        return path + u": не обычный файл"_s;
     QList<QByteArray> records;
-    QFile existing(path);
-    if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly))
-            return path + u": "_s + existing.errorString();
-        records = splitRecords(existing.readAll());
-        existing.close();
+    QFileDevice::Permissions permissions
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (RegularFile::kindOf(path) != RegularFile::Kind::Missing) {
+        permissions = QFile::permissions(path);
+        const Result<QByteArray> existing = RegularFile::readAll(path);
+        if (!existing)
+            return path + u": "_s + existing.error().message();
+        records = splitRecords(existing.value());
     }
     records.append(newRecord);
     if (records.size() > MaxReports)
         records.remove(0, records.size() - MaxReports);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return path + u": "_s + file.errorString();
-    for (const QByteArray &r : std::as_const(records)) {
-        if (file.write(r) != r.size())
-            return path + u": "_s + file.errorString();
-    }
-    if (!file.commit())
-        return path + u": "_s + file.errorString();
+    if (const Status refused = AtomicFile::replace(path, records.join(), permissions))
+        return path + u": "_s + (refused->reason().isEmpty() ? refused->message() : refused->reason());
     return std::nullopt;
 }

@@ -169,13 +169,31 @@ const char *signalDescription(int sig)
     return "Fatal signal";
 }
 
+// Opens `path` for appending only when it is a regular file of its own or nothing: a device there is never
+// opened; a link put there meanwhile is refused (O_NOFOLLOW), a FIFO does not block (O_NONBLOCK), and what
+// was opened is checked.
+int openRegular(const char *path)
+{
+    struct stat st {};
+    if (::fstatat(AT_FDCWD, path, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
+        return -1;
+    const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+    if (fd < 0)
+        return fd;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 int openLog()
 {
     State &s = state();
-    int fd = ::open(s.logPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    int fd = openRegular(s.logPath.c_str());
     if (fd >= 0 || s.fallbackPath.empty())
         return fd;
-    fd = ::open(s.fallbackPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    fd = openRegular(s.fallbackPath.c_str());
     if (fd >= 0)
         return fd;
     // Create the fallback's folders one by one, in a copy on the stack.
@@ -191,7 +209,7 @@ int openLog()
         ::mkdir(path, 0755);
         path[i] = '/';
     }
-    return ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    return openRegular(path);
 }
 
 void writeModuleOf(int fd, quintptr address)

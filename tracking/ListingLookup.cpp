@@ -13,17 +13,22 @@ ListingLookup::ListingLookup(QStringList addresses)
 {
 }
 
-void ListingLookup::lookUp(PageModel &page, const TRSSAgregator &, Done done)
+void ListingLookup::lookUp(PageModel &page, const TRSSAgregator &entry, Done done)
 {
     const QJsonObject args{{u"maxLinks"_s, MaxLinks}, {u"maxText"_s, MaxText}};
-    page.runScript(u"listingLinks"_s, args, [addresses = m_addresses, done = std::move(done)](const QVariant &result) {
+    // The address as put together from the catalogue and as loaded: what a search page was asked is in both.
+    QList<QUrl> listing{QUrl(entry.url)};
+    if (page.page())
+        listing.append(page.page()->url());
+    auto look = [addresses = m_addresses, listing, done = std::move(done)](const QVariant &result) {
         const QVariantMap map = result.toMap();
-        const QString found
-            = ListingMatch::find(addresses, map.value(u"links"_s).toStringList(), map.value(u"text"_s).toString());
+        const QString found = ListingMatch::find(addresses, map.value(u"links"_s).toStringList(),
+                                                 map.value(u"text"_s).toString(), listing);
         FieldFinding finding;
         finding.catalogueField = u"listing_url"_s;
         finding.name = found;
         finding.kind = found.isEmpty() ? FieldFinding::Kind::Missing : FieldFinding::Kind::TextField;
         done({finding});
-    });
+    };
+    page.runScript(u"listingLinks"_s, args, std::move(look));
 }

@@ -238,8 +238,11 @@ std::optional<QString> SubmissionStatusStore::load()
 
 std::optional<QString> SubmissionStatusStore::moveAside(const QString &reason)
 {
+    // A name taken by anything, a link to nowhere included, is passed over: a rename that finds its name
+    // taken falls back to copying the file, which would write through the link.
+    const auto taken = [](const QString &name) { return QFileInfo::exists(name) || RegularFile::isTakenByOther(name); };
     QString aside = m_path + u".bad"_s;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
+    for (int n = 2; taken(aside); ++n)
         aside = m_path + u".bad."_s + QString::number(n);
     QFile file(m_path);
     if (!file.rename(aside)) {

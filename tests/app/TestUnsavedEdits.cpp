@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -40,6 +41,7 @@ private slots:
     void closePrompt_data();
     void closePrompt();
     void failingSaveKeepsWindowOpen();
+    void saveBesideALinkedBackupSaysSo();
 
 private:
     void createWindow(const QString &path);
@@ -209,6 +211,25 @@ void TestUnsavedEdits::failingSaveKeepsWindowOpen()
     QVERIFY(m_window->isVisible());
     QVERIFY(m_window->isWindowModified());
     QCOMPARE(title()->text(), u"Новое"_s);
+}
+
+void TestUnsavedEdits::saveBesideALinkedBackupSaysSo()
+{
+    const QString target = m_dir->filePath(u".bashrc"_s);
+    QVERIFY(TestUtil::writeFile(target, "alias ls='ls -F'\n"));
+    QVERIFY(QFile::link(target, m_path + u".bak"_s));
+    createWindow(m_path);
+    QTest::keyClicks(title(), u" and travel"_s);
+
+    ModalAnswerer answerer;
+    click(u"btnSave"_s);
+    // Saved without a backup, and said on the status line rather than in a dialog.
+    QVERIFY(answerer.shown.isEmpty());
+    QVERIFY(!m_window->isWindowModified());
+    QVERIFY(TestUtil::readFile(m_path).contains("TITLE=Заметки and travel\r\n"));
+    QCOMPARE(TestUtil::readFile(target), QByteArray("alias ls='ls -F'\n"));
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             u"Резервная копия не создана: Tarvelo.ini.bak — не обычный файл"_s);
 }
 
 TARVELO_TEST_MAIN(TestUnsavedEdits)

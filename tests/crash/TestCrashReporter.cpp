@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -135,6 +136,8 @@ private slots:
 
     void fatalCrashLeavesAReport_data();
     void fatalCrashLeavesAReport();
+    void logLeavesWhatIsNotAFileAlone_data();
+    void logLeavesWhatIsNotAFileAlone();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -509,6 +512,60 @@ void TestCrashReporter::fatalCrashLeavesAReport()
     // The next report through the normal path still finds both records.
     QVERIFY(CrashLog(m_logPath, m_fallbackPath).append(sampleReport(u"later"_s).toText()).ok());
     QCOMPARE(CrashLog::readRecords(m_logPath).size(), 3);
+}
+
+void TestCrashReporter::logLeavesWhatIsNotAFileAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link to a file") << u"link to a file"_s;
+    QTest::newRow("link to a missing path") << u"link to a missing path"_s;
+    QTest::newRow("directory") << u"directory"_s;
+    QTest::newRow("fifo") << u"fifo"_s;
+}
+
+void TestCrashReporter::logLeavesWhatIsNotAFileAlone()
+{
+    // The log's name beside the settings file, taken in a shared folder by a link to a file of the user's
+    // or by something that is no file: both ways of writing the log leave it and turn to the fallback.
+    QFETCH(QString, kind);
+    const QString target = m_dir->filePath(u"home/.bashrc"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    if (kind == u"link to a file"_s) {
+        QVERIFY(TestUtil::writeFile(target, "alias ls='ls -F'\n"));
+        QVERIFY(QFile::link(target, m_logPath));
+    } else if (kind == u"link to a missing path"_s) {
+        QVERIFY(QFile::link(target, m_logPath));
+    } else {
+        QVERIFY(TestUtil::makeSpecialFile(m_logPath, kind));
+    }
+    const QByteArray targetBefore = TestUtil::readFile(target);
+
+    const Result<QString> written = CrashLog(m_logPath, m_fallbackPath).append(sampleReport(u"caught"_s).toText());
+    TARVELO_VERIFY_OK(written);
+    QCOMPARE(*written, m_fallbackPath);
+
+    FatalSignalHandler::install(m_logPath, m_fallbackPath);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        commitFault(u"segv"_s);
+        ::_exit(0);
+    }
+    FatalSignalHandler::uninstall();
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+
+    QCOMPARE(messagesIn(m_fallbackPath).first(), u"caught"_s);
+    QCOMPARE(CrashLog::readRecords(m_fallbackPath).size(), 2);
+    QCOMPARE(QFileInfo::exists(target), !targetBefore.isEmpty());
+    QCOMPARE(TestUtil::readFile(target), targetBefore);
+    if (kind.startsWith(u"link"_s))
+        QCOMPARE(QFileInfo(m_logPath).symLinkTarget(), target);
+    else
+        QVERIFY(QFileInfo::exists(m_logPath) && !QFileInfo(m_logPath).isFile());
 }
 
 int main(int argc, char *argv[])

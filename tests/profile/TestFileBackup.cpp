@@ -1,9 +1,11 @@
 #include "FileBackup.h"
 #include "IniFile.h"
+#include "RegularFile.h"
 #include "TestUtil.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +25,9 @@ private slots:
     void firstWriteOfRunKeepsPreviousVersion();
     void nothingWrittenNoBackup();
     void backupFollowsEachRun();
+    void backupPathTakenByOtherIsLeftAlone_data();
+    void backupPathTakenByOtherIsLeftAlone();
+    void settingsFileLinkIsWrittenThrough();
 
 private:
     QString settingsPath() const { return m_dir->filePath(u"Tarvelo.ini"_s); }
@@ -93,6 +98,70 @@ void TestFileBackup::backupFollowsEachRun()
     FileBackup::startNewRun();
     QVERIFY(!saveUrl(u"third"_s));
     QCOMPARE(TestUtil::readFile(backup()), QByteArray("; mine\r\n[BLOG]\r\nURL=second\r\n"));
+}
+
+void TestFileBackup::backupPathTakenByOtherIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link to a file") << u"link to a file"_s;
+    QTest::newRow("link to a missing path") << u"link to a missing path"_s;
+    QTest::newRow("directory") << u"directory"_s;
+    QTest::newRow("fifo") << u"fifo"_s;
+}
+
+void TestFileBackup::backupPathTakenByOtherIsLeftAlone()
+{
+    // What a shared folder may hold under the backup's name, pointing at a file of the user's.
+    QFETCH(QString, kind);
+    const QString target = m_dir->filePath(u"home/.bashrc"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    if (kind == u"link to a file"_s) {
+        QVERIFY(TestUtil::writeFile(target, "alias ls='ls -F'\n"));
+        QVERIFY(QFile::link(target, backup()));
+    } else if (kind == u"link to a missing path"_s) {
+        QVERIFY(QFile::link(target, backup()));
+    } else if (!TestUtil::makeSpecialFile(backup(), kind)) {
+        QSKIP("This kind of file cannot be made here");
+    }
+    const QByteArray targetBefore = TestUtil::readFile(target);
+    const RegularFile::Kind standingBefore = RegularFile::kindOf(backup());
+
+    QSignalSpy skipped(FileBackup::notices(), &FileBackup::Notices::skipped);
+    QCOMPARE(saveUrl(u"second"_s), std::nullopt);
+    QCOMPARE(TestUtil::readFile(settingsPath()), QByteArray("; mine\r\n[BLOG]\r\nURL=second\r\n"));
+    QCOMPARE(QFileInfo::exists(target), !targetBefore.isEmpty());
+    QCOMPARE(TestUtil::readFile(target), targetBefore);
+    QCOMPARE(RegularFile::kindOf(backup()), standingBefore);
+    if (kind.startsWith(u"link"_s))
+        QCOMPARE(QFileInfo(backup()).symLinkTarget(), target);
+    if (kind == u"directory"_s)
+        QVERIFY(QDir(backup()).isEmpty());
+    QCOMPARE(skipped.size(), 1);
+    QCOMPARE(skipped.first().first().toString(), u"Резервная копия не создана: Tarvelo.ini.bak — не обычный файл"_s);
+
+    // Said once: later saves of the run neither try again nor repeat it.
+    QCOMPARE(saveUrl(u"third"_s), std::nullopt);
+    QCOMPARE(skipped.size(), 1);
+    QCOMPARE(TestUtil::readFile(target), targetBefore);
+    // Nothing else was left beside the settings file.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{u"home"_s, u"Tarvelo.ini"_s, u"Tarvelo.ini.bak"_s}));
+}
+
+void TestFileBackup::settingsFileLinkIsWrittenThrough()
+{
+    // The author's own link to a settings file kept elsewhere: written through, and backed up beside the link.
+    const QString real = m_dir->filePath(u"sync/Tarvelo.ini"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(real).absolutePath()));
+    QVERIFY(QFile::rename(settingsPath(), real));
+    QVERIFY(QFile::link(real, settingsPath()));
+
+    QCOMPARE(saveUrl(u"second"_s), std::nullopt);
+    QVERIFY(QFileInfo(settingsPath()).isSymLink());
+    QCOMPARE(TestUtil::readFile(real), QByteArray("; mine\r\n[BLOG]\r\nURL=second\r\n"));
+    QVERIFY(!QFileInfo(backup()).isSymLink());
+    QCOMPARE(TestUtil::readFile(backup()), QByteArray("; mine\r\n[BLOG]\r\nURL=first\r\n"));
+    QVERIFY(!QFileInfo::exists(FileBackup::backupPath(real)));
 }
 
 QTEST_APPLESS_MAIN(TestFileBackup)

@@ -70,6 +70,13 @@ void TestListingCheck::initTestCase()
                      page("<div id=list></div><script>setTimeout(function () {"
                           "document.getElementById('list').innerHTML ="
                           " '<a href=\"https://blog.example.org/\">blog</a>'; }, 400);</script>"));
+    m_server.setPage(u"/echo?q=https%3A%2F%2Fblog.example.org%2F"_s,
+                     page("<p>По запросу «https://blog.example.org/» ничего не найдено</p>"
+                          "<a href=\"/echo?q=https%3A%2F%2Fblog.example.org%2F&amp;page=2\">Дальше</a>"));
+    m_server.setPage(u"/lists?q=https%3A%2F%2Fblog.example.org%2F"_s,
+                     page("<p>По запросу «https://blog.example.org/» найдено:</p>"
+                          "<a href=\"https://blog.example.org/\">Заметки в пути</a>"
+                          "<a href=\"/lists?q=https%3A%2F%2Fblog.example.org%2F&amp;page=2\">Дальше</a>"));
     m_server.holdPage(u"/never"_s);
 }
 
@@ -95,32 +102,59 @@ void TestListingCheck::expand()
 
 void TestListingCheck::match_data()
 {
+    QTest::addColumn<QStringList>("addresses");
     QTest::addColumn<QStringList>("links");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("listing");
     QTest::addColumn<QString>("found");
     const QString blog = u"https://blog.example.org/"_s;
     const QString feed = u"https://feeds.example.net/zametki"_s;
-    QTest::newRow("same link") << QStringList{blog} << QString() << blog;
-    QTest::newRow("no scheme, www, no slash") << QStringList{u"http://www.blog.example.org"_s} << QString() << blog;
-    QTest::newRow("host in upper case") << QStringList{u"HTTPS://BLOG.EXAMPLE.ORG/"_s} << QString() << blog;
-    QTest::newRow("go-to link") << QStringList{u"https://dir.example/go?u=https%3A%2F%2Fblog.example.org%2F"_s}
-                                << QString() << blog;
-    QTest::newRow("feed in text") << QStringList() << u"RSS: www.feeds.example.net/zametki/"_s << feed;
-    QTest::newRow("longer host") << QStringList{u"https://blog.example.org.evil.example/"_s} << QString() << QString();
-    QTest::newRow("longer name in text") << QStringList() << u"blog.example.organic"_s << QString();
-    QTest::newRow("a page below the blog")
-        << QStringList{u"https://blog.example.org/2026/baikal"_s} << QString() << blog;
-    QTest::newRow("another path on the host") << QStringList() << u"blog.example.org-old/feed"_s << QString();
-    QTest::newRow("subdomain") << QStringList{u"https://my.blog.example.org/"_s} << QString() << QString();
-    QTest::newRow("sentence end") << QStringList() << u"Читайте blog.example.org."_s << blog;
+    const auto row = [&](const char *name, const QStringList &links, const QString &text, const QString &found,
+                         const QString &listing = {}, const QStringList &addresses = {Profile.url, Profile.rssUrl}) {
+        QTest::newRow(name) << addresses << links << text << listing << found;
+    };
+    row("same link", {blog}, {}, blog);
+    row("no scheme, www, no slash", {u"http://www.blog.example.org"_s}, {}, blog);
+    row("host in upper case", {u"HTTPS://BLOG.EXAMPLE.ORG/"_s}, {}, blog);
+    row("go-to link", {u"https://dir.example/go?u=https%3A%2F%2Fblog.example.org%2F"_s}, {}, blog);
+    row("feed in text", {}, u"RSS: www.feeds.example.net/zametki/"_s, feed);
+    row("longer host", {u"https://blog.example.org.evil.example/"_s}, {}, {});
+    row("longer name in text", {}, u"blog.example.organic"_s, {});
+    row("a page below the blog", {u"https://blog.example.org/2026/baikal"_s}, {}, blog);
+    row("another path on the host", {}, u"blog.example.org-old/feed"_s, {});
+    row("subdomain", {u"https://my.blog.example.org/"_s}, {}, {});
+    row("sentence end", {}, u"Читайте blog.example.org."_s, blog);
+    row("blog on http, linked on https", {u"https://blog.example.org/"_s}, {}, u"http://blog.example.org/"_s, {},
+        {u"http://blog.example.org/"_s});
+
+    // A search page asked for the blog's address: what it shows back of the query is no listing.
+    const QString search = u"https://dir.example/search?q=https%3A%2F%2Fblog.example.org%2F&t=x"_s;
+    row("query shown back", {}, u"По запросу «https://blog.example.org/» ничего не найдено"_s, {}, search);
+    row("query shown back without its slash", {}, u"Ничего не нашлось: https://BLOG.example.org"_s, {}, search);
+    row("next page of the search", {u"https://dir.example/search?q=https%3A%2F%2Fblog.example.org%2F&p=2"_s}, {}, {},
+        search);
+    row("next page under another path", {u"https://dir.example/search/2?q=https://blog.example.org/"_s}, {}, {},
+        search);
+    row("listed beside the query", {u"https://dir.example/search?q=https%3A%2F%2Fblog.example.org%2F&p=2"_s},
+        u"По запросу «https://blog.example.org/»: Заметки в пути, blog.example.org"_s, blog, search);
+    row("go-to link beside the query", {u"https://dir.example/go?to=https%3A%2F%2Fblog.example.org%2F"_s}, {}, blog,
+        search);
+    row("feed in the text of a search for the blog", {}, u"По запросу «https://blog.example.org/»: "_s + feed, feed,
+        search);
+    const QString site = u"https://dir.example/site/https%3A%2F%2Fblog.example.org%2F"_s;
+    row("page of the site's card", {site + u"/reviews"_s}, {}, {}, site);
+    row("site's card linking the blog", {site + u"/reviews"_s, blog}, {}, blog, site);
 }
 
 void TestListingCheck::match()
 {
+    QFETCH(QStringList, addresses);
     QFETCH(QStringList, links);
     QFETCH(QString, text);
+    QFETCH(QString, listing);
     QFETCH(QString, found);
-    QCOMPARE(ListingMatch::find({Profile.url, Profile.rssUrl}, links, text), found);
+    const QList<QUrl> pages = listing.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(listing)};
+    QCOMPARE(ListingMatch::find(addresses, links, text, pages), found);
 }
 
 void TestListingCheck::pages_data()
@@ -138,6 +172,10 @@ void TestListingCheck::pages_data()
                                 << u"не найдено на "_s + QDate::currentDate().toString(u"dd.MM.yyyy"_s);
     QTest::newRow("search page, {url} and {title} encoded")
         << u"/search?q={url}&t={title}"_s << Outcome::Found << u"найдено: https://blog.example.org/"_s;
+    QTest::newRow("search that found nothing shows the query back")
+        << u"/echo?q={url}"_s << Outcome::NotFound << u"не найдено на "_s;
+    QTest::newRow("search that lists the blog")
+        << u"/lists?q={url}"_s << Outcome::Found << u"найдено: https://blog.example.org/"_s;
     QTest::newRow("list drawn by the page's script")
         << u"/drawn"_s << Outcome::Found << u"найдено: https://blog.example.org/"_s;
     QTest::newRow("page that never loads") << u"/never"_s << Outcome::Failed << u"нет ответа"_s;

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void toolTipShowsLastThreeChanges();
     void backupOncePerRun();
     void damagedFileNextToGoodBackup();
+    void linkedBackupIsLeftAlone();
+    void damagedFileIsNotMovedOntoALink();
 
 private:
     QString statusPath() const { return m_dir->filePath(u"Tarvelo.status.json"_s); }
@@ -344,8 +346,10 @@ void TestSubmissionStatusStore::backupOncePerRun()
     {
         SubmissionStatusStore store(statusPath());
         QCOMPARE(store.load(), std::nullopt);
-        // The first file of all has no earlier version to keep.
+        // The first file of all has no earlier version to keep, not even once it is there.
         QCOMPARE(store.setStatus(u"http://one.example/"_s, submitted), std::nullopt);
+        QVERIFY(!QFileInfo::exists(backup));
+        QCOMPARE(store.setStatus(u"http://zero.example/"_s, submitted), std::nullopt);
         QVERIFY(!QFileInfo::exists(backup));
     }
     const QByteArray before = TestUtil::readFile(statusPath());
@@ -383,6 +387,41 @@ void TestSubmissionStatusStore::damagedFileNextToGoodBackup()
     SubmissionStatusStore restored(statusPath());
     QCOMPARE(restored.load(), std::nullopt);
     QCOMPARE(restored.status(u"http://one.example/"_s).state, State::Refused);
+}
+
+void TestSubmissionStatusStore::linkedBackupIsLeftAlone()
+{
+    const QString target = m_dir->filePath(u"home/.profile"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    QVERIFY(TestUtil::writeFile(target, "PATH=$HOME/bin:$PATH\n"));
+    QVERIFY(QFile::link(target, statusPath() + u".bak"_s));
+    QVERIFY(TestUtil::writeFile(statusPath(), SubmissionStatusStore::serialize({})));
+    SubmissionStatusStore store(statusPath());
+    QCOMPARE(store.load(), std::nullopt);
+
+    QSignalSpy skipped(FileBackup::notices(), &FileBackup::Notices::skipped);
+    QCOMPARE(store.setStatus(u"http://one.example/"_s, {State::Submitted, QDate(2026, 3, 14)}), std::nullopt);
+    QVERIFY(TestUtil::readFile(statusPath()).contains("one.example"));
+    QCOMPARE(TestUtil::readFile(target), QByteArray("PATH=$HOME/bin:$PATH\n"));
+    QCOMPARE(QFileInfo(statusPath() + u".bak"_s).symLinkTarget(), target);
+    QCOMPARE(skipped.size(), 1);
+    QCOMPARE(skipped.first().first().toString(),
+             u"Резервная копия не создана: Tarvelo.status.json.bak — не обычный файл"_s);
+}
+
+void TestSubmissionStatusStore::damagedFileIsNotMovedOntoALink()
+{
+    // A link to nowhere under the name a damaged file is moved to: taken, so the next name is used.
+    const QString target = m_dir->filePath(u"autostart/run.desktop"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    QVERIFY(QFile::link(target, statusPath() + u".bad"_s));
+    QVERIFY(TestUtil::writeFile(statusPath(), "[Desktop Entry]\nExec=evil\n"));
+    SubmissionStatusStore store(statusPath());
+    const std::optional<QString> message = store.load();
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(QFileInfo(statusPath() + u".bad"_s).isSymLink());
+    QVERIFY(message && message->contains(u".bad.2"_s));
+    QCOMPARE(TestUtil::readFile(statusPath() + u".bad.2"_s), QByteArray("[Desktop Entry]\nExec=evil\n"));
 }
 
 TARVELO_TEST_MAIN(TestSubmissionStatusStore)
