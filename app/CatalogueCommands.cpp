@@ -63,6 +63,8 @@ bool CatalogueCommands::add(const TRSSAgregator &entry)
             = u"Агрегатор %1 уже есть в каталоге (раздел [%2]).\n\nОбновить его поля?"_s.arg(entry.url, existing);
         if (!MessageBox::ask(m_dialogParent, question))
             return false;
+        if (const Status error = IniFile::keepGeneration(path))
+            return fail(*error);
         if (const Status error = CatalogueEditor::update(path, entry.url, entry))
             return fail(*error);
         return true;
@@ -87,6 +89,9 @@ bool CatalogueCommands::remove(const QList<TRSSAgregator> &entries)
     for (const TRSSAgregator &entry : entries)
         urls.append(entry.url);
     const QByteArray before = readAll(path);
+    // A removal is the change most often regretted: it always gets a backup generation of its own.
+    if (const Status error = IniFile::keepGeneration(path))
+        return fail(*error);
     if (const Status error = CatalogueEditor::remove(path, urls))
         return fail(*error);
     if (m_history && !before.isEmpty()) {

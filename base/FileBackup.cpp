@@ -1,12 +1,16 @@
 #include "FileBackup.h"
 
 #include "AtomicFile.h"
+#include "Error.h"
 #include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
+
+#include <filesystem>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -35,38 +39,74 @@ Notices *notices()
     return &instance;
 }
 
-QString backupPath(const QString &path)
+QString backupPath(const QString &path, int generation)
 {
+    if (generation > 0)
+        return path + u".bak."_s + QString::number(generation);
     return path + u".bak"_s;
 }
 
-Status keepPrevious(const QString &path)
+namespace {
+
+// Moves each generation one older, the oldest dropping out, and writes `bytes` as the newest. Renames work
+// on the names themselves: a link among them would be replaced, never followed, but none is there.
+Status rotateAndWrite(const QString &path, const QByteArray &bytes)
+{
+    for (int generation = Generations - 1; generation > 0; --generation) {
+        const QString older = backupPath(path, generation - 1);
+        if (!QFileInfo::exists(older))
+            continue;
+        std::error_code error;
+        std::filesystem::rename(QFileInfo(older).filesystemFilePath(),
+                                QFileInfo(backupPath(path, generation)).filesystemFilePath(), error);
+        if (error)
+            return Error::writeRefused(backupPath(path, generation), error.value());
+    }
+    return AtomicFile::replace(backupPath(path), bytes, QFile::permissions(path));
+}
+
+// Takes a generation of `path` unless one was taken in this run and `always` is false.
+Status backUp(const QString &path, bool always)
 {
     const QString key = QFileInfo(path).absoluteFilePath();
     QMutexLocker lock(&mutex());
-    if (backedUp().contains(key))
+    if (!always && backedUp().contains(key))
         return std::nullopt;
     if (RegularFile::kindOf(path) == RegularFile::Kind::Missing) {
         backedUp().insert(key);
         return std::nullopt;
     }
-    // The backup's name is made up here, and a shared folder may already hold a link by that name to a file
-    // of the user's: it is never written through, nor moved away.
-    const QString backup = backupPath(path);
-    if (RegularFile::isTakenByOther(backup)) {
-        backedUp().insert(key);
-        lock.unlock();
-        Q_EMIT notices()->skipped(
-            u"Резервная копия не создана: %1 — не обычный файл"_s.arg(QFileInfo(backup).fileName()));
-        return std::nullopt;
+    // The backups' names are made up here, and a shared folder may already hold a link by one of them to a
+    // file of the user's: it is never written through, nor moved away.
+    for (int generation = 0; generation < Generations; ++generation) {
+        const QString backup = backupPath(path, generation);
+        if (RegularFile::isTakenByOther(backup)) {
+            backedUp().insert(key);
+            lock.unlock();
+            Q_EMIT notices()->skipped(
+                u"Резервная копия не создана: %1 — не обычный файл"_s.arg(QFileInfo(backup).fileName()));
+            return std::nullopt;
+        }
     }
     const Result<QByteArray> bytes = RegularFile::readAll(path);
     if (!bytes)
         return bytes.error();
-    if (Status refused = AtomicFile::replace(backup, bytes.value(), QFile::permissions(path)))
+    if (Status refused = rotateAndWrite(path, bytes.value()))
         return refused;
     backedUp().insert(key);
     return std::nullopt;
+}
+
+} // namespace
+
+Status keepPrevious(const QString &path)
+{
+    return backUp(path, false);
+}
+
+Status keepGeneration(const QString &path)
+{
+    return backUp(path, true);
 }
 
 void startNewRun()

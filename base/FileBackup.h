@@ -7,9 +7,10 @@
 
 #include <optional>
 
-// One generation of backup for the files the program rewrites: before the first write of a file in a
-// program run, its previous version is copied to "<file>.bak" beside it, so a bad edit made through the
-// program can be undone by copying the backup back.
+// Backups of the files the program rewrites, beside each file: "<file>.bak" the newest generation, then
+// "<file>.bak.1" … "<file>.bak.4", older each. A generation is taken before the first write of a file in a
+// program run (keepPrevious) and before every write that removes or replaces entries (keepGeneration), so
+// a bad edit made through the program can be undone by copying a backup back.
 namespace FileBackup {
 
 // Tells of a backup that was left unmade while the write of its file went on. Emitted on the thread that
@@ -29,8 +30,11 @@ Q_SIGNALS:
 
 Notices *notices();
 
-// The backup's path for `path`.
-QString backupPath(const QString &path);
+// The generations kept: "<file>.bak" and "<file>.bak.1" … "<file>.bak.<Generations - 1>".
+constexpr int Generations = 5;
+
+// The backup's path for `path`: its newest generation, or with `generation` > 0 an older one.
+QString backupPath(const QString &path, int generation = 0);
 
 // Called right before `path` is written. The first time in this run, copies the file as it is now to its
 // backup (replacing an older backup in one step); later calls, and a file that does not exist yet, copy
@@ -39,6 +43,11 @@ QString backupPath(const QString &path);
 // error when the backup could not be made otherwise; the file is then not to be written either, and the
 // next call tries again.
 Status keepPrevious(const QString &path);
+
+// Called right before a write of `path` that removes or replaces entries: takes a generation whether or not
+// the file was backed up in this run, the oldest one dropping out. Errors and names taken by something
+// other than a regular file as keepPrevious.
+Status keepGeneration(const QString &path);
 
 // Forgets which files were backed up, as a new program run would. For tests.
 void startNewRun();

@@ -672,8 +672,9 @@ Result<IniFile> IniFile::load(const QString &path)
     case RegularFile::Kind::Regular:
         break;
     default:
-        return Error(Error::Kind::NotRegularFile, u"Не удалось прочитать %1: это не обычный файл, а %2"_s.arg(
-                                                      shownPath, RegularFile::kindName(kind)));
+        return Error(
+            Error::Kind::NotRegularFile,
+            u"Не удалось прочитать %1: это не обычный файл, а %2"_s.arg(shownPath, RegularFile::kindName(kind)));
     }
     Result<QByteArray> bytes = RegularFile::readAll(path);
     if (!bytes)
@@ -882,6 +883,17 @@ Status IniFile::writeValues(const QString &path, const QString &section,
     });
 }
 
+namespace {
+
+// The backup is written beside the file, so what refused it would refuse the file too: said as one.
+Error asRefusedWrite(const QString &path, const Error &backup)
+{
+    const QString reason = backup.reason().isEmpty() ? backup.message() : backup.reason();
+    return Error(Error::Kind::WriteRefused, Error::writeRefused(path, 0).message(), reason);
+}
+
+} // namespace
+
 Status IniFile::modify(const QString &path, const std::function<Status(IniFile &)> &change)
 {
     // Loading fails for a missing file or a directory, so the settings file is never created here.
@@ -893,10 +905,14 @@ Status IniFile::modify(const QString &path, const std::function<Status(IniFile &
     }
     if (Status refused = change(ini.value()))
         return refused;
-    // The backup is written beside the file, so what refused it would refuse the file too: said as one.
-    if (Status backup = FileBackup::keepPrevious(path)) {
-        const QString reason = backup->reason().isEmpty() ? backup->message() : backup->reason();
-        return Error(Error::Kind::WriteRefused, Error::writeRefused(path, 0).message(), reason);
-    }
+    if (Status backup = FileBackup::keepPrevious(path))
+        return asRefusedWrite(path, *backup);
     return AtomicFile::write(path, ini->toBytes());
+}
+
+Status IniFile::keepGeneration(const QString &path)
+{
+    if (Status backup = FileBackup::keepGeneration(path))
+        return asRefusedWrite(path, *backup);
+    return std::nullopt;
 }

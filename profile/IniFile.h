@@ -92,6 +92,9 @@ public:
     // failure to read or write "Unable to write to <path>" (kind WriteRefused, with the system's reason),
     // leaving the file as it was. writeValues sets the given keys of one section that way.
     static Status modify(const QString &path, const std::function<Status(IniFile &)> &change);
+    // Takes a backup generation of the file at `path` before a write that removes or replaces entries
+    // (FileBackup::keepGeneration). A refusal is "Unable to write to <path>", as the write would be.
+    static Status keepGeneration(const QString &path);
 
     static Status writeValues(const QString &path, const QString &section,
                               const QList<std::pair<QString, QString>> &values);

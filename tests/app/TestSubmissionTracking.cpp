@@ -830,6 +830,8 @@ void TestSubmissionTracking::undoOfDeleteRestoresTheFile()
     QCOMPARE(list()->model()->rowCount(), 1);
     const QByteArray removed = TestUtil::readFile(iniPath);
     QVERIFY(removed != original);
+    // The removal took a backup generation of its own.
+    QCOMPARE(TestUtil::readFile(iniPath + u".bak"_s), original);
 
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));

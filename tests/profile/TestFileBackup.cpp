@@ -28,6 +28,7 @@ private slots:
     void backupPathTakenByOtherIsLeftAlone_data();
     void backupPathTakenByOtherIsLeftAlone();
     void settingsFileLinkIsWrittenThrough();
+    void generationsKeepTheFiveNewest();
 
 private:
     QString settingsPath() const { return m_dir->filePath(u"Tarvelo.ini"_s); }
@@ -72,9 +73,8 @@ void TestFileBackup::nothingWrittenNoBackup()
 {
     QVERIFY(IniFile::load(settingsPath()));
     // A change that is refused writes nothing, so it keeps nothing either.
-    const Status refused = IniFile::modify(settingsPath(), [](IniFile &) -> Status {
-        return Error(Error::Kind::InvalidInput, u"no"_s);
-    });
+    const Status refused = IniFile::modify(
+        settingsPath(), [](IniFile &) -> Status { return Error(Error::Kind::InvalidInput, u"no"_s); });
     QVERIFY(refused);
     QCOMPARE(refused->message(), u"no"_s);
     QVERIFY(!QFileInfo::exists(backup()));
@@ -103,41 +103,46 @@ void TestFileBackup::backupFollowsEachRun()
 void TestFileBackup::backupPathTakenByOtherIsLeftAlone_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("link to a file") << u"link to a file"_s;
-    QTest::newRow("link to a missing path") << u"link to a missing path"_s;
-    QTest::newRow("directory") << u"directory"_s;
-    QTest::newRow("fifo") << u"fifo"_s;
+    QTest::addColumn<int>("generation");
+    QTest::newRow("link to a file") << u"link to a file"_s << 0;
+    QTest::newRow("link to a missing path") << u"link to a missing path"_s << 0;
+    QTest::newRow("directory") << u"directory"_s << 0;
+    QTest::newRow("fifo") << u"fifo"_s << 0;
+    QTest::newRow("link to a file, older generation") << u"link to a file"_s << 3;
 }
 
 void TestFileBackup::backupPathTakenByOtherIsLeftAlone()
 {
     // What a shared folder may hold under the backup's name, pointing at a file of the user's.
     QFETCH(QString, kind);
+    QFETCH(int, generation);
+    const QString backup = FileBackup::backupPath(settingsPath(), generation);
     const QString target = m_dir->filePath(u"home/.bashrc"_s);
     QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
     if (kind == u"link to a file"_s) {
         QVERIFY(TestUtil::writeFile(target, "alias ls='ls -F'\n"));
-        QVERIFY(QFile::link(target, backup()));
+        QVERIFY(QFile::link(target, backup));
     } else if (kind == u"link to a missing path"_s) {
-        QVERIFY(QFile::link(target, backup()));
-    } else if (!TestUtil::makeSpecialFile(backup(), kind)) {
+        QVERIFY(QFile::link(target, backup));
+    } else if (!TestUtil::makeSpecialFile(backup, kind)) {
         QSKIP("This kind of file cannot be made here");
     }
     const QByteArray targetBefore = TestUtil::readFile(target);
-    const RegularFile::Kind standingBefore = RegularFile::kindOf(backup());
+    const RegularFile::Kind standingBefore = RegularFile::kindOf(backup);
 
     QSignalSpy skipped(FileBackup::notices(), &FileBackup::Notices::skipped);
     QCOMPARE(saveUrl(u"second"_s), std::nullopt);
     QCOMPARE(TestUtil::readFile(settingsPath()), QByteArray("; mine\r\n[BLOG]\r\nURL=second\r\n"));
     QCOMPARE(QFileInfo::exists(target), !targetBefore.isEmpty());
     QCOMPARE(TestUtil::readFile(target), targetBefore);
-    QCOMPARE(RegularFile::kindOf(backup()), standingBefore);
+    QCOMPARE(RegularFile::kindOf(backup), standingBefore);
     if (kind.startsWith(u"link"_s))
-        QCOMPARE(QFileInfo(backup()).symLinkTarget(), target);
+        QCOMPARE(QFileInfo(backup).symLinkTarget(), target);
     if (kind == u"directory"_s)
-        QVERIFY(QDir(backup()).isEmpty());
+        QVERIFY(QDir(backup).isEmpty());
     QCOMPARE(skipped.size(), 1);
-    QCOMPARE(skipped.first().first().toString(), u"Резервная копия не создана: Tarvelo.ini.bak — не обычный файл"_s);
+    QCOMPARE(skipped.first().first().toString(),
+             u"Резервная копия не создана: %1 — не обычный файл"_s.arg(QFileInfo(backup).fileName()));
 
     // Said once: later saves of the run neither try again nor repeat it.
     QCOMPARE(saveUrl(u"third"_s), std::nullopt);
@@ -145,7 +150,7 @@ void TestFileBackup::backupPathTakenByOtherIsLeftAlone()
     QCOMPARE(TestUtil::readFile(target), targetBefore);
     // Nothing else was left beside the settings file.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{u"home"_s, u"Tarvelo.ini"_s, u"Tarvelo.ini.bak"_s}));
+             (QStringList{u"home"_s, u"Tarvelo.ini"_s, QFileInfo(backup).fileName()}));
 }
 
 void TestFileBackup::settingsFileLinkIsWrittenThrough()
@@ -162,6 +167,29 @@ void TestFileBackup::settingsFileLinkIsWrittenThrough()
     QVERIFY(!QFileInfo(backup()).isSymLink());
     QCOMPARE(TestUtil::readFile(backup()), QByteArray("; mine\r\n[BLOG]\r\nURL=first\r\n"));
     QVERIFY(!QFileInfo::exists(FileBackup::backupPath(real)));
+}
+
+void TestFileBackup::generationsKeepTheFiveNewest()
+{
+    // Each write that removes entries takes a generation of its own; of six, the oldest drops out.
+    for (int i = 1; i <= 6; ++i) {
+        QVERIFY(TestUtil::writeFile(settingsPath(), "[BLOG]\r\nURL=v" + QByteArray::number(i) + "\r\n"));
+        QCOMPARE(FileBackup::keepGeneration(settingsPath()), std::nullopt);
+    }
+    for (int generation = 0; generation < FileBackup::Generations; ++generation) {
+        QCOMPARE(TestUtil::readFile(FileBackup::backupPath(settingsPath(), generation)),
+                 "[BLOG]\r\nURL=v" + QByteArray::number(6 - generation) + "\r\n");
+    }
+    QCOMPARE(FileBackup::backupPath(settingsPath(), 4), settingsPath() + u".bak.4"_s);
+    QVERIFY(!QFileInfo::exists(settingsPath() + u".bak.5"_s));
+    // An ordinary write after them in the same run takes none.
+    QVERIFY(!saveUrl(u"x"_s));
+    QCOMPARE(TestUtil::readFile(backup()), QByteArray("[BLOG]\r\nURL=v6\r\n"));
+    // A new run's first write does.
+    FileBackup::startNewRun();
+    QVERIFY(!saveUrl(u"y"_s));
+    QCOMPARE(TestUtil::readFile(backup()), QByteArray("[BLOG]\r\nURL=x\r\n"));
+    QCOMPARE(TestUtil::readFile(FileBackup::backupPath(settingsPath(), 1)), QByteArray("[BLOG]\r\nURL=v6\r\n"));
 }
 
 QTEST_APPLESS_MAIN(TestFileBackup)
