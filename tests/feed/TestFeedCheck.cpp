@@ -59,6 +59,7 @@ void TestFeedCheck::initTestCase()
     feed(u"bare.xml"_s);
     feed(u"other-self.xml"_s);
     feed(u"other-host.xml"_s);
+    m_server.setPage(u"/bad-request"_s, "bad request", 400);
     m_server.setRedirect(u"/old"_s, "/mid");
     m_server.setRedirect(u"/mid"_s, base().toUtf8() + "/plain");
 }
@@ -76,11 +77,14 @@ void TestFeedCheck::findings_data()
     QTest::addColumn<QStringList>("absent");
 
     const QString t = u"Заметки"_s;
+    // The later of the fixture's two dates, shown as the check shows it.
+    const QString newest
+        = QDateTime(QDate(2026, 12, 15), QTime(10, 30), Qt::UTC).toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s);
     QTest::newRow("RSS 2.0")
         << u"/rss2"_s << u"="_s << t << 0 << 0
         << QStringList{u"F:Адрес блога отвечает: HTTP 200"_s, u"F:Адрес ленты отвечает: HTTP 200"_s,
                        u"F:RSS 2.0, кодировка UTF-8"_s,       u"F:Заголовок ленты: «Заметки»"_s,
-                       u"F:Записей: 2, у каждой"_s,           u"F:Самая новая запись: "_s,
+                       u"F:Записей: 2, у каждой"_s,           u"F:Самая новая запись: "_s + newest,
                        u"F:rel=\"self\" совпадает"_s,         u"F:объявляет эту ленту"_s}
         << QStringList{u"перенаправление"_s};
     QTest::newRow("RSS 1.0") << u"/rss1"_s << u"="_s << u"Zametki"_s << 0 << 0
@@ -115,6 +119,9 @@ void TestFeedCheck::findings_data()
                                     << QStringList{u"Адрес блога: перенаправление"_s};
     QTest::newRow("404") << u"/missing"_s << u"="_s << t << 1 << 0
                          << QStringList{u"E:Адрес ленты отвечает ошибкой HTTP 404"_s, u"F:объявляет эту ленту"_s}
+                         << QStringList{u"правильный"_s, u"Записей"_s};
+    QTest::newRow("400") << u"/bad-request"_s << u"="_s << t << 1 << 0
+                         << QStringList{u"E:Адрес ленты отвечает ошибкой HTTP 400"_s}
                          << QStringList{u"правильный"_s, u"Записей"_s};
     QTest::newRow("self link differs") << u"/other-self"_s << u"="_s << t << 0 << 1
                                        << QStringList{u"W:rel=\"self\" указывает на http://feeds.example.net/blog"_s}
