@@ -12,6 +12,11 @@ AddressFetch::AddressFetch(QNetworkAccessManager *network, int timeLimitMs, QObj
     , m_network(network)
     , m_timeLimitMs(timeLimitMs)
 {
+    // For the whole fetch, redirects included: a transfer timeout restarts with every byte, and a server
+    // that sends one byte a second would never meet it.
+    m_limit.setSingleShot(true);
+    m_limit.setTimerType(Qt::PreciseTimer);
+    connect(&m_limit, &QTimer::timeout, this, [this] { stop(u"нет ответа за %1 с"_s.arg(m_timeLimitMs / 1000)); });
 }
 
 AddressFetch::~AddressFetch()
@@ -25,15 +30,18 @@ void AddressFetch::start(const QUrl &url)
     m_outcome = Outcome();
     m_outcome.requested = url;
     m_startedMs = QDateTime::currentMSecsSinceEpoch();
+    m_limit.start(m_timeLimitMs);
     request(url);
 }
 
 void AddressFetch::abort()
 {
+    m_limit.stop();
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
         m_reply->deleteLater();
+        m_reply.clear();
     }
 }
 
@@ -43,8 +51,6 @@ void AddressFetch::request(const QUrl &url)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    const qint64 left = m_timeLimitMs - (QDateTime::currentMSecsSinceEpoch() - m_startedMs);
-    request.setTransferTimeout(int(qMax<qint64>(1, left)));
     request.setRawHeader("Accept",
                          "application/rss+xml, application/atom+xml, application/rdf+xml, "
                          "application/xml;q=0.9, text/xml;q=0.9, text/html;q=0.8, */*;q=0.5");
@@ -54,10 +60,8 @@ void AddressFetch::request(const QUrl &url)
             m_outcome.tlsErrors.append(error.errorString());
     });
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-        if (received > MaxBodySize && m_reply) {
-            m_outcome.failure = u"ответ больше %1 МБ"_s.arg(MaxBodySize / (1024 * 1024));
-            m_reply->abort();
-        }
+        if (received > MaxBodySize && m_reply)
+            stop(u"ответ больше %1 МБ"_s.arg(MaxBodySize / (1024 * 1024)));
     });
     connect(m_reply, &QNetworkReply::finished, this, &AddressFetch::onFinished);
 }
@@ -76,7 +80,7 @@ void AddressFetch::onFinished()
     m_outcome.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
 
     const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-    if (m_outcome.failure.isEmpty() && m_outcome.status >= 300 && m_outcome.status < 400 && !location.isEmpty()) {
+    if (m_outcome.status >= 300 && m_outcome.status < 400 && !location.isEmpty()) {
         const QUrl next = reply->url().resolved(location);
         m_outcome.redirects.append({reply->url(), next, m_outcome.status});
         if (m_outcome.redirects.size() > MaxRedirects)
@@ -92,19 +96,23 @@ void AddressFetch::onFinished()
     }
 
     // An HTTP error still has a status and a body; only a failure without an answer is a failure.
-    if (m_outcome.failure.isEmpty() && reply->error() != QNetworkReply::NoError && m_outcome.status == 0) {
-        // The transfer timeout is the only cancel that reaches here: our own abort disconnects first.
-        const bool timedOut
-            = reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError;
-        m_outcome.failure = timedOut ? u"нет ответа за %1 с"_s.arg(m_timeLimitMs / 1000) : reply->errorString();
-    }
+    if (reply->error() != QNetworkReply::NoError && m_outcome.status == 0)
+        m_outcome.failure = reply->errorString();
     if (m_outcome.failure.isEmpty())
         m_outcome.body = reply->readAll();
     finish();
 }
 
+void AddressFetch::stop(const QString &failure)
+{
+    m_outcome.failure = failure;
+    abort();
+    finish();
+}
+
 void AddressFetch::finish()
 {
+    m_limit.stop();
     m_outcome.elapsedMs = QDateTime::currentMSecsSinceEpoch() - m_startedMs;
     Q_EMIT finished();
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -62,11 +63,14 @@ Q_SIGNALS:
 private:
     void request(const QUrl &url);
     void onFinished();
+    // Ends the fetch early with `failure`, without waiting for the reply.
+    void stop(const QString &failure);
     void finish();
 
     QNetworkAccessManager *m_network;
     int m_timeLimitMs;
     QPointer<QNetworkReply> m_reply;
+    QTimer m_limit;
     qint64 m_startedMs = 0;
     Outcome m_outcome;
 };

@@ -2,6 +2,7 @@
 
 #include "FeedCheck.h"
 #include "FeedDocument.h"
+#include "StreamingServer.h"
 #include "TestUtil.h"
 
 #include <QSignalSpy>
@@ -31,6 +32,8 @@ private slots:
     void initTestCase();
     void findings_data();
     void findings();
+    void endlessAnswers_data();
+    void endlessAnswers();
     void dates_data();
     void dates();
 
@@ -187,6 +190,44 @@ void TestFeedCheck::findings()
     }
     for (const QString &unexpected : std::as_const(absent))
         QVERIFY2(!all.contains(unexpected), qPrintable(u"unexpected %1 in:\n%2"_s.arg(unexpected, all)));
+}
+
+void TestFeedCheck::endlessAnswers_data()
+{
+    QTest::addColumn<int>("intervalMs");
+    QTest::addColumn<int>("timeLimitMs");
+    QTest::addColumn<QString>("failure");
+    // Each byte comes well within the limit: only a limit on the whole fetch ends it.
+    QTest::newRow("one byte every 500 ms") << 500 << 2000 << u"нет ответа за 2 с"_s;
+    // No length announced: only the bytes that came show the cap is reached.
+    QTest::newRow("endless, no length") << 0 << int(FeedCheck::DefaultTimeLimitMs) << u"ответ больше 10 МБ"_s;
+}
+
+void TestFeedCheck::endlessAnswers()
+{
+    QFETCH(int, intervalMs);
+    QFETCH(int, timeLimitMs);
+    QFETCH(QString, failure);
+
+    StreamingServer feed("HTTP/1.1 200 OK\r\nContent-Type: application/rss+xml\r\nConnection: close\r\n\r\n"
+                         "<rss version=\"2.0\"><channel>",
+                         intervalMs > 0 ? QByteArray(" ") : QByteArray(64 * 1024, ' '), intervalMs);
+    QVERIFY(feed.listen());
+    m_server.setPage(u"/blog"_s, fixture(u"blog-with-feed.html"_s, base(), feed.url().toString()));
+
+    FeedCheck check;
+    check.setTimeLimit(timeLimitMs);
+    QSignalSpy finished(&check, &FeedCheck::finished);
+    check.start({base() + u"/blog"_s, feed.url().toString(), u"Заметки"_s, QString()});
+    QVERIFY(finished.wait(timeLimitMs + 15000));
+    QStringList lines;
+    for (const FeedFinding &f : check.findings())
+        lines.append(f.line());
+    const QString expected = u"Адрес ленты не открывается: %1 (%2"_s.arg(failure, feed.url().toString());
+    const bool seen = std::any_of(check.findings().begin(), check.findings().end(), [&](const FeedFinding &f) {
+        return f.severity == Severity::Error && f.text.startsWith(expected);
+    });
+    QVERIFY2(seen, qPrintable(u"missing %1 in:\n%2"_s.arg(expected, lines.join(u'\n'))));
 }
 
 void TestFeedCheck::dates_data()
