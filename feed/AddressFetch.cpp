@@ -7,6 +7,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// What the network stack holds for a reply before it waits for the reply to be read. Without a bound it
+// buffers as fast as the server sends, far past the cap, and inflates an endless gzip stream without end
+// before handing any of it out.
+constexpr qint64 ReadBufferSize = 256 * 1024;
+
+} // namespace
+
 AddressFetch::AddressFetch(QNetworkAccessManager *network, int timeLimitMs, QObject *parent)
     : QObject(parent)
     , m_network(network)
@@ -48,6 +57,7 @@ void AddressFetch::abort()
 void AddressFetch::request(const QUrl &url)
 {
     m_outcome.final = url;
+    m_outcome.body.clear();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -55,19 +65,36 @@ void AddressFetch::request(const QUrl &url)
                          "application/rss+xml, application/atom+xml, application/rdf+xml, "
                          "application/xml;q=0.9, text/xml;q=0.9, text/html;q=0.8, */*;q=0.5");
     m_reply = m_network->get(request);
+    // Right after get(): the request reaches the network thread only once the event loop runs.
+    m_reply->setReadBufferSize(ReadBufferSize);
     connect(m_reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errors) {
         for (const QSslError &error : errors)
             m_outcome.tlsErrors.append(error.errorString());
     });
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-        if (received > MaxBodySize && m_reply)
-            stop(u"ответ больше %1 МБ"_s.arg(MaxBodySize / (1024 * 1024)));
-    });
+    connect(m_reply, &QNetworkReply::readyRead, this, &AddressFetch::readBody);
     connect(m_reply, &QNetworkReply::finished, this, &AddressFetch::onFinished);
+}
+
+bool AddressFetch::readBody()
+{
+    // Counted on the bytes that came: a server may announce no length, or a false one.
+    while (m_reply && m_reply->bytesAvailable() > 0) {
+        const QByteArray chunk = m_reply->read(MaxBodySize + 1 - m_outcome.body.size());
+        if (chunk.isEmpty())
+            break;
+        m_outcome.body += chunk;
+        if (m_outcome.body.size() > MaxBodySize) {
+            stop(u"ответ больше %1 МБ"_s.arg(MaxBodySize / (1024 * 1024)));
+            return false;
+        }
+    }
+    return true;
 }
 
 void AddressFetch::onFinished()
 {
+    if (!readBody())
+        return;
     QNetworkReply *reply = m_reply;
     if (!reply)
         return;
@@ -91,21 +118,23 @@ void AddressFetch::onFinished()
             request(next);
             return;
         }
+        m_outcome.body.clear();
         finish();
         return;
     }
 
     // An HTTP error still has a status and a body; only a failure without an answer is a failure.
-    if (reply->error() != QNetworkReply::NoError && m_outcome.status == 0)
+    if (reply->error() != QNetworkReply::NoError && m_outcome.status == 0) {
         m_outcome.failure = reply->errorString();
-    if (m_outcome.failure.isEmpty())
-        m_outcome.body = reply->readAll();
+        m_outcome.body.clear();
+    }
     finish();
 }
 
 void AddressFetch::stop(const QString &failure)
 {
     m_outcome.failure = failure;
+    m_outcome.body.clear();
     abort();
     finish();
 }
