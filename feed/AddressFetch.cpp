@@ -101,9 +101,12 @@ void AddressFetch::onFinished()
     reply->deleteLater();
     m_reply.clear();
 
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    m_outcome.status = status.isValid() ? status.toInt() : 0;
-    m_outcome.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    // A file has no status, though a file reply makes up "200 OK" once it has been read.
+    if (!reply->url().isLocalFile()) {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        m_outcome.status = status.isValid() ? status.toInt() : 0;
+        m_outcome.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    }
     m_outcome.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
 
     const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
