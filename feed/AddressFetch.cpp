@@ -7,11 +7,25 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// What the network stack holds for a reply before it waits for the reply to be read. Without a bound it
+// buffers as fast as the server sends, far past the cap, and inflates an endless gzip stream without end
+// before handing any of it out.
+constexpr qint64 ReadBufferSize = 256 * 1024;
+
+} // namespace
+
 AddressFetch::AddressFetch(QNetworkAccessManager *network, int timeLimitMs, QObject *parent)
     : QObject(parent)
     , m_network(network)
     , m_timeLimitMs(timeLimitMs)
 {
+    // For the whole fetch, redirects included: a transfer timeout restarts with every byte, and a server
+    // that sends one byte a second would never meet it.
+    m_limit.setSingleShot(true);
+    m_limit.setTimerType(Qt::PreciseTimer);
+    connect(&m_limit, &QTimer::timeout, this, [this] { stop(u"нет ответа за %1 с"_s.arg(m_timeLimitMs / 1000)); });
 }
 
 AddressFetch::~AddressFetch()
@@ -25,58 +39,78 @@ void AddressFetch::start(const QUrl &url)
     m_outcome = Outcome();
     m_outcome.requested = url;
     m_startedMs = QDateTime::currentMSecsSinceEpoch();
+    m_limit.start(m_timeLimitMs);
     request(url);
 }
 
 void AddressFetch::abort()
 {
+    m_limit.stop();
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
         m_reply->deleteLater();
+        m_reply.clear();
     }
 }
 
 void AddressFetch::request(const QUrl &url)
 {
     m_outcome.final = url;
+    m_outcome.body.clear();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    const qint64 left = m_timeLimitMs - (QDateTime::currentMSecsSinceEpoch() - m_startedMs);
-    request.setTransferTimeout(int(qMax<qint64>(1, left)));
     request.setRawHeader("Accept",
                          "application/rss+xml, application/atom+xml, application/rdf+xml, "
                          "application/xml;q=0.9, text/xml;q=0.9, text/html;q=0.8, */*;q=0.5");
     m_reply = m_network->get(request);
+    // Right after get(): the request reaches the network thread only once the event loop runs.
+    m_reply->setReadBufferSize(ReadBufferSize);
     connect(m_reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errors) {
         for (const QSslError &error : errors)
             m_outcome.tlsErrors.append(error.errorString());
     });
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-        if (received > MaxBodySize && m_reply) {
-            m_outcome.failure = u"ответ больше %1 МБ"_s.arg(MaxBodySize / (1024 * 1024));
-            m_reply->abort();
-        }
-    });
+    connect(m_reply, &QNetworkReply::readyRead, this, &AddressFetch::readBody);
     connect(m_reply, &QNetworkReply::finished, this, &AddressFetch::onFinished);
+}
+
+bool AddressFetch::readBody()
+{
+    // Counted on the bytes that came: a server may announce no length, or a false one.
+    while (m_reply && m_reply->bytesAvailable() > 0) {
+        const QByteArray chunk = m_reply->read(MaxBodySize + 1 - m_outcome.body.size());
+        if (chunk.isEmpty())
+            break;
+        m_outcome.body += chunk;
+        if (m_outcome.body.size() > MaxBodySize) {
+            stop(u"ответ больше %1 МБ"_s.arg(MaxBodySize / (1024 * 1024)));
+            return false;
+        }
+    }
+    return true;
 }
 
 void AddressFetch::onFinished()
 {
+    if (!readBody())
+        return;
     QNetworkReply *reply = m_reply;
     if (!reply)
         return;
     reply->deleteLater();
     m_reply.clear();
 
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    m_outcome.status = status.isValid() ? status.toInt() : 0;
-    m_outcome.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    // A file has no status, though a file reply makes up "200 OK" once it has been read.
+    if (!reply->url().isLocalFile()) {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        m_outcome.status = status.isValid() ? status.toInt() : 0;
+        m_outcome.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    }
     m_outcome.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
 
     const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-    if (m_outcome.failure.isEmpty() && m_outcome.status >= 300 && m_outcome.status < 400 && !location.isEmpty()) {
+    if (m_outcome.status >= 300 && m_outcome.status < 400 && !location.isEmpty()) {
         const QUrl next = reply->url().resolved(location);
         m_outcome.redirects.append({reply->url(), next, m_outcome.status});
         if (m_outcome.redirects.size() > MaxRedirects)
@@ -87,24 +121,30 @@ void AddressFetch::onFinished()
             request(next);
             return;
         }
+        m_outcome.body.clear();
         finish();
         return;
     }
 
     // An HTTP error still has a status and a body; only a failure without an answer is a failure.
-    if (m_outcome.failure.isEmpty() && reply->error() != QNetworkReply::NoError && m_outcome.status == 0) {
-        // The transfer timeout is the only cancel that reaches here: our own abort disconnects first.
-        const bool timedOut
-            = reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError;
-        m_outcome.failure = timedOut ? u"нет ответа за %1 с"_s.arg(m_timeLimitMs / 1000) : reply->errorString();
+    if (reply->error() != QNetworkReply::NoError && m_outcome.status == 0) {
+        m_outcome.failure = reply->errorString();
+        m_outcome.body.clear();
     }
-    if (m_outcome.failure.isEmpty())
-        m_outcome.body = reply->readAll();
+    finish();
+}
+
+void AddressFetch::stop(const QString &failure)
+{
+    m_outcome.failure = failure;
+    m_outcome.body.clear();
+    abort();
     finish();
 }
 
 void AddressFetch::finish()
 {
+    m_limit.stop();
     m_outcome.elapsedMs = QDateTime::currentMSecsSinceEpoch() - m_startedMs;
     Q_EMIT finished();
 }

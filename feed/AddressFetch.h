@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -12,7 +13,8 @@ class QNetworkReply;
 
 // Fetches one address the way a directory's robot would: every redirect is followed by hand so that each
 // hop is seen, TLS errors are not ignored, and the whole takes at most the time limit. file: addresses
-// are read as files (the sample's blog and feed are files beside the settings).
+// are read as files (the sample's blog and feed are files beside the settings). The body is read as it
+// comes and the fetch stops at the size cap, so an endless answer costs no more than the cap.
 class AddressFetch final : public QObject
 {
     Q_OBJECT
@@ -61,12 +63,17 @@ Q_SIGNALS:
 
 private:
     void request(const QUrl &url);
+    // False when the body went over the cap and the fetch has stopped.
+    bool readBody();
     void onFinished();
+    // Ends the fetch early with `failure`, without waiting for the reply.
+    void stop(const QString &failure);
     void finish();
 
     QNetworkAccessManager *m_network;
     int m_timeLimitMs;
     QPointer<QNetworkReply> m_reply;
+    QTimer m_limit;
     qint64 m_startedMs = 0;
     Outcome m_outcome;
 };

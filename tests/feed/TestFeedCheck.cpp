@@ -2,6 +2,7 @@
 
 #include "FeedCheck.h"
 #include "FeedDocument.h"
+#include "StreamingServer.h"
 #include "TestUtil.h"
 
 #include <QSignalSpy>
@@ -31,6 +32,8 @@ private slots:
     void initTestCase();
     void findings_data();
     void findings();
+    void endlessAnswers_data();
+    void endlessAnswers();
     void dates_data();
     void dates();
 
@@ -59,6 +62,7 @@ void TestFeedCheck::initTestCase()
     feed(u"bare.xml"_s);
     feed(u"other-self.xml"_s);
     feed(u"other-host.xml"_s);
+    m_server.setPage(u"/bad-request"_s, "bad request", 400);
     m_server.setRedirect(u"/old"_s, "/mid");
     m_server.setRedirect(u"/mid"_s, base().toUtf8() + "/plain");
 }
@@ -76,11 +80,14 @@ void TestFeedCheck::findings_data()
     QTest::addColumn<QStringList>("absent");
 
     const QString t = u"Заметки"_s;
+    // The later of the fixture's two dates, shown as the check shows it.
+    const QString newest
+        = QDateTime(QDate(2026, 12, 15), QTime(10, 30), Qt::UTC).toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s);
     QTest::newRow("RSS 2.0")
         << u"/rss2"_s << u"="_s << t << 0 << 0
         << QStringList{u"F:Адрес блога отвечает: HTTP 200"_s, u"F:Адрес ленты отвечает: HTTP 200"_s,
                        u"F:RSS 2.0, кодировка UTF-8"_s,       u"F:Заголовок ленты: «Заметки»"_s,
-                       u"F:Записей: 2, у каждой"_s,           u"F:Самая новая запись: "_s,
+                       u"F:Записей: 2, у каждой"_s,           u"F:Самая новая запись: "_s + newest,
                        u"F:rel=\"self\" совпадает"_s,         u"F:объявляет эту ленту"_s}
         << QStringList{u"перенаправление"_s};
     QTest::newRow("RSS 1.0") << u"/rss1"_s << u"="_s << u"Zametki"_s << 0 << 0
@@ -115,6 +122,9 @@ void TestFeedCheck::findings_data()
                                     << QStringList{u"Адрес блога: перенаправление"_s};
     QTest::newRow("404") << u"/missing"_s << u"="_s << t << 1 << 0
                          << QStringList{u"E:Адрес ленты отвечает ошибкой HTTP 404"_s, u"F:объявляет эту ленту"_s}
+                         << QStringList{u"правильный"_s, u"Записей"_s};
+    QTest::newRow("400") << u"/bad-request"_s << u"="_s << t << 1 << 0
+                         << QStringList{u"E:Адрес ленты отвечает ошибкой HTTP 400"_s}
                          << QStringList{u"правильный"_s, u"Записей"_s};
     QTest::newRow("self link differs") << u"/other-self"_s << u"="_s << t << 0 << 1
                                        << QStringList{u"W:rel=\"self\" указывает на http://feeds.example.net/blog"_s}
@@ -180,6 +190,44 @@ void TestFeedCheck::findings()
     }
     for (const QString &unexpected : std::as_const(absent))
         QVERIFY2(!all.contains(unexpected), qPrintable(u"unexpected %1 in:\n%2"_s.arg(unexpected, all)));
+}
+
+void TestFeedCheck::endlessAnswers_data()
+{
+    QTest::addColumn<int>("intervalMs");
+    QTest::addColumn<int>("timeLimitMs");
+    QTest::addColumn<QString>("failure");
+    // Each byte comes well within the limit: only a limit on the whole fetch ends it.
+    QTest::newRow("one byte every 500 ms") << 500 << 2000 << u"нет ответа за 2 с"_s;
+    // No length announced: only the bytes that came show the cap is reached.
+    QTest::newRow("endless, no length") << 0 << int(FeedCheck::DefaultTimeLimitMs) << u"ответ больше 10 МБ"_s;
+}
+
+void TestFeedCheck::endlessAnswers()
+{
+    QFETCH(int, intervalMs);
+    QFETCH(int, timeLimitMs);
+    QFETCH(QString, failure);
+
+    StreamingServer feed("HTTP/1.1 200 OK\r\nContent-Type: application/rss+xml\r\nConnection: close\r\n\r\n"
+                         "<rss version=\"2.0\"><channel>",
+                         intervalMs > 0 ? QByteArray(" ") : QByteArray(64 * 1024, ' '), intervalMs);
+    QVERIFY(feed.listen());
+    m_server.setPage(u"/blog"_s, fixture(u"blog-with-feed.html"_s, base(), feed.url().toString()));
+
+    FeedCheck check;
+    check.setTimeLimit(timeLimitMs);
+    QSignalSpy finished(&check, &FeedCheck::finished);
+    check.start({base() + u"/blog"_s, feed.url().toString(), u"Заметки"_s, QString()});
+    QVERIFY(finished.wait(timeLimitMs + 15000));
+    QStringList lines;
+    for (const FeedFinding &f : check.findings())
+        lines.append(f.line());
+    const QString expected = u"Адрес ленты не открывается: %1 (%2"_s.arg(failure, feed.url().toString());
+    const bool seen = std::any_of(check.findings().begin(), check.findings().end(), [&](const FeedFinding &f) {
+        return f.severity == Severity::Error && f.text.startsWith(expected);
+    });
+    QVERIFY2(seen, qPrintable(u"missing %1 in:\n%2"_s.arg(expected, lines.join(u'\n'))));
 }
 
 void TestFeedCheck::dates_data()

@@ -78,6 +78,7 @@ void TestHealthCheck::initTestCase()
     m_server.setPage(u"/form"_s, FormPage);
     m_server.setPage(u"/noisy"_s, NoisyPage);
     m_server.setPage(u"/popup"_s, "<p>popup</p>");
+    m_server.setPage(u"/bad-request"_s, "<p>bad request</p>", 400);
 }
 
 void TestHealthCheck::cleanup()
@@ -105,7 +106,7 @@ void TestHealthCheck::eachKindOfOutcome()
     const QList<TRSSAgregator> entries{
         entry(m_server.url(u"/form"_s).toString()),         entry(m_server.url(u"/missing"_s).toString()),
         entry(u"http://127.0.0.1:%1/"_s.arg(closedPort())), entry(u"javascript:alert(1)"_s),
-        entry(m_server.url(u"/noisy"_s).toString()),
+        entry(m_server.url(u"/noisy"_s).toString()),        entry(m_server.url(u"/bad-request"_s).toString()),
     };
     QSignalSpy progress(&check, &HealthCheck::progress);
     const QList<HealthCheckResult> results = run(check, entries);
@@ -125,6 +126,8 @@ void TestHealthCheck::eachKindOfOutcome()
              qPrintable(results[2].errorText));
     QCOMPARE(results[3].outcome, Outcome::NetworkError);
     QCOMPARE(results[4].outcome, Outcome::Opens);
+    QCOMPARE(results[5].outcome, Outcome::HttpError);
+    QCOMPARE(results[5].outcomeText(check.timeLimit()), u"HTTP 400"_s);
     QCOMPARE(progress.last().at(0).toInt(), entries.size());
     QTRY_COMPARE_WITH_TIMEOUT(check.livePages(), 0, 10000);
     QCOMPARE(m_server.requestCount(u"/popup"_s), 0);
