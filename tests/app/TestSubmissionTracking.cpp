@@ -74,8 +74,8 @@ const QByteArray SelfClickScript
       "f.site_url.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true}));"
       "f.requestSubmit(); }, 100);</script>";
 // Once filled, takes whatever marks the messages the program's frame scripts post (a data: frame has one),
-// forges the report of a sent form from a frame of its own, and removes its form, so that the answer would
-// show no form.
+// forges the report of a sent form with it from a frame of its own, and removes its form, so that the answer
+// would show no form.
 const QByteArray ForgeScript
     = "<script>var mark = null; addEventListener('message', function (e) {"
       "if (e.data && typeof e.data === 'object' && 'tarveloSubmitWatch' in e.data) mark = e.data; });"
@@ -85,6 +85,9 @@ const QByteArray ForgeScript
       "var s = document.createElement('iframe'); s.srcdoc = '<script>var m = parent.mark;"
       "parent.postMessage({kind: \\'submit\\', tarveloSubmitWatch: m.tarveloSubmitWatch, signature: m.signature,"
       "report: {fields: [{name: \\'site_url\\', id: \\'\\'}], address: parent.location.href}}, \\'*\\');"
+      "parent.postMessage({tarveloSubmitWatch: JSON.stringify({kind: \\'submit\\', nonce: \\'1\\',"
+      "report: {fields: [{name: \\'site_url\\', id: \\'\\'}], address: parent.location.href}}),"
+      "signature: m.signature}, \\'*\\');"
       "parent.document.getElementById(\\'f\\').remove(); parent.forged = true;<\\/script>';"
       "document.body.append(s); }, 1000); }, 100);</script>";
 // Keeps every message that its frames post, and posts them again from the frame when asked; once they are
@@ -226,6 +229,15 @@ void TestSubmissionTracking::initTestCase()
     m_otherServer.setPage(u"/replay-inner"_s,
                           form("/replay-inner", "<input name=site_url value=http://blog.example/>",
                                RemoteFrameScript + ReplayFrameScript));
+    m_server.setPage(u"/late-frame"_s,
+                     "<!doctype html><p>Каталог</p><script>function addFrame() {"
+                     "var f = document.createElement('iframe'); f.id = 'frame'; f.src = '"
+                         + m_otherServer.url(u"/late-inner"_s).toEncoded() + "'; document.body.append(f); }</script>"
+                         + FrameClickCounter);
+    m_otherServer.setPage(
+        u"/late-inner"_s,
+        form("/late-inner-thanks", "<input name=site_url value=http://blog.example/>", RemoteFrameScript));
+    m_otherServer.setPage(u"/late-inner-thanks"_s, Thanks);
     m_server.setPage(u"/slow"_s, form("/nowhere", "<input name=site_url>", SlowFetchScript));
     m_server.setPage(u"/other-host"_s, form("/other-thanks", "<input name=site_url value=http://blog.example/>"));
     m_server.setPage(u"/other-thanks"_s, Thanks);
@@ -421,6 +433,8 @@ void TestSubmissionTracking::runStep(const QString &step)
         QCOMPARE(changes.last().answer, url(arg));
         QVERIFY(changes.last().automatic);
         QCOMPARE(changes.last().state, State::Submitted);
+    } else if (verb == u"sentInOtherOrigin") {
+        QTRY_COMPARE_WITH_TIMEOUT(m_otherServer.requestCount(arg), 1, 20000);
     } else if (verb == u"status") {
         auto *bar = m_window->findChild<QStatusBar *>(u"StatusBar"_s);
         QTRY_VERIFY2_WITH_TIMEOUT(bar->currentMessage().startsWith(arg), qPrintable(bar->currentMessage()),
@@ -765,6 +779,11 @@ void TestSubmissionTracking::notTheAuthorsSubmission_data()
                u"status:Каталог вернул форму"_s,
                u"js:document.getElementById('frame').contentWindow.postMessage({replay: window.captured}, '*')"_s,
                u"until:window.replayed === true"_s};
+    QTest::newRow("form in a frame that the fill did not reach")
+        << u"/late-frame"_s
+        << QStringList{u"js:addFrame()"_s, u"authorInFrame:"_s,
+                       u"js:document.getElementById('frame').contentWindow.postMessage('go', '*')"_s,
+                       u"sentInOtherOrigin:/late-inner-thanks"_s};
 }
 
 void TestSubmissionTracking::notTheAuthorsSubmission()
