@@ -967,6 +967,7 @@
             return;
         var answer = JSON.parse(data.body);
         var list = Array.isArray(answer.rows) ? answer.rows : [];
+        var authorAdded = false;
         if (answer.kind === 'holds' && !asked.sent) {
             asked.sent = [];
             var values = [];
@@ -997,14 +998,19 @@
                 takeRowAnswer(request.rows[asked.sent[i]], rowAnswer, asked.frame);
             });
             (answer.author || []).forEach(function (label) {
-                if (typeof label === 'string')
+                if (typeof label === 'string') {
                     watch.author.push(label);
+                    authorAdded = true;
+                }
             });
         } else {
             return;
         }
-        watch.last = JSON.stringify(reportAll(request.rows, false));
-        ++watch.version;
+        var now = JSON.stringify(reportAll(request.rows, false));
+        if (now !== watch.last || authorAdded) {
+            watch.last = now;
+            ++watch.version;
+        }
         if (request.rows.every(done))
             endWatch(watch);
     }
