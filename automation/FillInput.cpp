@@ -4,7 +4,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QRandomGenerator>
 
 using namespace Qt::StringLiterals;
 
@@ -27,13 +26,8 @@ QJsonArray scriptRows(const QList<MappingRow> &mapping)
 
 void installFrameAgent(PageModel &page)
 {
-    quint32 words[8];
-    QRandomGenerator::system()->fillRange(words);
-    const QByteArray key(reinterpret_cast<const char *>(words), sizeof words);
-    page.installLibrary(u":/automation/js/signature.js"_s, PageModel::Frames::All);
-    page.installScript(u"fillInput"_s,
-                       QJsonObject{{u"mode"_s, u"agent"_s}, {u"key"_s, QString::fromLatin1(key.toHex())}},
-                       PageModel::Frames::All);
+    const QString key = page.installFrameSignature();
+    page.installScript(u"fillInput"_s, QJsonObject{{u"mode"_s, u"agent"_s}, {u"key"_s, key}}, PageModel::Frames::All);
 }
 
 void FillInput(PageModel &page, const QString &fieldName, const QString &value, FillCallback done)

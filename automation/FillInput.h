@@ -40,8 +40,9 @@ struct FillResult
 };
 
 // Lets the frames of another origin of every document the page loads from now on take part in
-// fillMapping(): such a frame fills the rows the page's own documents did not, and its answer updates
-// the late-field watch's report. Answers are signed with a key made here, which the page never sees.
+// fillMapping(): such a frame is asked by field name which of the rows the page's own documents did not
+// fill it holds, gets the values of those alone, and its answer updates the late-field watch's report.
+// Answers are signed with a key the page never sees.
 void installFrameAgent(PageModel &page);
 
 // Types the mapping's rows that are not skipped, as fillRows() does, and reports every row in the same

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -76,6 +77,14 @@ void PageModel::installLibrary(const QString &resourcePath, Frames frames)
 {
     if (m_page)
         insertDocumentScript(m_page, resourcePath, loadResource(resourcePath), frames);
+}
+
+QString PageModel::installFrameSignature()
+{
+    installLibrary(u":/automation/js/signature.js"_s, Frames::All);
+    quint32 words[8];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
 }
 
 void PageModel::runScript(const QString &scriptName, const QJsonObject &args, ResultCallback callback)

@@ -36,6 +36,11 @@ public:
     void installScript(const QString &scriptName, const QJsonObject &args, Frames frames = Frames::MainOnly);
     // The same for a library that needs no arguments, given by its resource path and run as it is.
     void installLibrary(const QString &resourcePath, Frames frames = Frames::MainOnly);
+    // Installs signature.js in every frame and returns a new random key for it. A frame of another origin
+    // reaches the main frame only by postMessage, whose messages the page's scripts read and can forge;
+    // what the program's scripts sign with this key, which reaches them as an argument and never the page,
+    // is theirs.
+    QString installFrameSignature();
 
     // The source that runScript hands to the engine: the script applied to the JSON-encoded arguments.
     static QString scriptSource(const QString &scriptName, const QJsonObject &args);

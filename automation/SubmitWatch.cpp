@@ -4,7 +4,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QUuid>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -24,9 +23,9 @@ public:
     }
 
 public Q_SLOTS:
-    void submitted(const QVariant &fields, const QString &address, bool navigates)
+    void submitted(const QVariant &fields, const QString &address, bool navigates, const QString &nonce)
     {
-        m_watch->onSubmitted(fields, address, navigates);
+        m_watch->onSubmitted(fields, address, navigates, nonce);
     }
 
 private:
@@ -43,16 +42,22 @@ SubmitWatch::SubmitWatch(QWebEnginePage *page, QObject *parent)
     if (page)
         page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
     m_pageModel->installLibrary(u":/qtwebchannel/qwebchannel.js"_s, PageModel::Frames::All);
-    // Marks the messages that frames of another origin post to the top window as this watch's own.
-    const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_pageModel->installScript(u"submitWatch"_s, {{u"maxFields"_s, 200}, {u"token"_s, token}}, PageModel::Frames::All);
+    const QString key = m_pageModel->installFrameSignature();
+    m_pageModel->installScript(u"submitWatch"_s, {{u"maxFields"_s, 200}, {u"key"_s, key}}, PageModel::Frames::All);
     m_window.start();
 }
 
 SubmitWatch::~SubmitWatch() = default;
 
-void SubmitWatch::onSubmitted(const QVariant &fields, const QString &address, bool navigates)
+void SubmitWatch::onSubmitted(const QVariant &fields, const QString &address, bool navigates, const QString &nonce)
 {
+    // A frame's signed report, posted where the page's scripts read it, can be posted again by them, also
+    // from a later document: each is heard once in the run.
+    if (!nonce.isEmpty()) {
+        if (m_nonces.contains(nonce))
+            return;
+        m_nonces.insert(nonce);
+    }
     if (m_window.elapsed() >= 1000) {
         m_window.restart();
         m_reportsInWindow = 0;

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QUrl>
 
@@ -25,7 +26,9 @@ struct FormAnswer
 
 // Hears every form that the page or one of its frames sends, from the form's submit event in the
 // application's isolated world, so it hears forms that a page script sends itself after cancelling the
-// navigation too; and tells what the page shows of a form afterwards.
+// navigation too; and tells what the page shows of a form afterwards. A form counts only once the author
+// has clicked or pressed a key in its document. A frame of another origin is heard only when the last fill
+// typed into it, by a report signed with a key the page never sees, and each report once.
 class SubmitWatch final : public QObject
 {
     Q_OBJECT
@@ -49,11 +52,13 @@ Q_SIGNALS:
 
 private:
     class Bridge;
-    void onSubmitted(const QVariant &fields, const QString &address, bool navigates);
+    // `nonce`: the one a frame of another origin signed its report with, empty for the others.
+    void onSubmitted(const QVariant &fields, const QString &address, bool navigates, const QString &nonce);
 
     PageModel *m_pageModel;
     QWebChannel *m_channel;
     Bridge *m_bridge;
     QElapsedTimer m_window;
     int m_reportsInWindow = 0;
+    QSet<QString> m_nonces;
 };

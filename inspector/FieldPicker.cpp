@@ -3,7 +3,6 @@
 #include "PageModel.h"
 
 #include <QJsonObject>
-#include <QRandomGenerator>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -67,10 +66,7 @@ FieldPicker::FieldPicker(QWebEnginePage *page, QObject *parent)
     // Fields inside frames, of the page's origin or another, are picked by the frame's own copy of the
     // script, which reaches the channel like the main frame's.
     m_pageModel->installLibrary(u":/qtwebchannel/qwebchannel.js"_s, PageModel::Frames::All);
-    quint32 words[8];
-    QRandomGenerator::system()->fillRange(words);
-    m_frameKey = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
-    m_pageModel->installLibrary(u":/automation/js/signature.js"_s, PageModel::Frames::All);
+    m_frameKey = m_pageModel->installFrameSignature();
     installPickScript();
     m_window.start();
 }

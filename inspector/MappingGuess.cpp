@@ -4,7 +4,6 @@
 #include "PageModel.h"
 
 #include <QJsonObject>
-#include <QRandomGenerator>
 #include <QSet>
 #include <QTimer>
 #include <QVariant>
@@ -149,10 +148,7 @@ MappingGuess::MappingGuess(QWebEnginePage *page, QObject *parent)
     , m_pageModel(new PageModel(page, this))
 {
     // Frames of another origin describe their own fields and answer signed with this key.
-    quint32 words[8];
-    QRandomGenerator::system()->fillRange(words);
-    const QString key = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
-    m_pageModel->installLibrary(u":/automation/js/signature.js"_s, PageModel::Frames::All);
+    const QString key = m_pageModel->installFrameSignature();
     m_pageModel->installScript(u"describeFields"_s, {{u"mode"_s, u"agent"_s}, {u"key"_s, key}}, PageModel::Frames::All);
 }
 

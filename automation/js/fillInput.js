@@ -10,10 +10,11 @@
     //            version differs from args.version, the rows.
     //   "stop"   ends the watch.
     //   "agent"  installed in every frame before the page's scripts, with args.key: a frame of another
-    //            origin, which no script of the main frame can reach, fills the rows the main frame sends
-    //            it and answers with its report, signed with the key; the main frame takes only answers
-    //            so signed. The page's own scripts never see the key, so they can neither forge an answer
-    //            nor learn anything from one but which rows were filled.
+    //            origin, which no script of the main frame can reach, tells which of the fields the main
+    //            frame names it holds, then fills the rows the main frame sends it and answers with its
+    //            report, each answer signed with the key; the main frame takes only answers so signed. The
+    //            page's own scripts never see the key, so they can neither forge an answer nor learn
+    //            anything from one but which rows were filled.
     // A fill answers { filled: [element, ...], rows: [...], author: [label, ...], watching, reportMs }. One
     // failing row ends the fill; the rows before it keep their values and the rest are left out of the answer.
     // `author` names the fields of the filled form that only the author can fill; they are outlined, the first
@@ -32,7 +33,7 @@
     // This script runs in the program's own world, whose globals persist while the document lives and
     // are out of the page's reach.
     var shared = window.__fillState
-        || (window.__fillState = { watch: null, tints: new WeakMap(), marks: new WeakMap() });
+        || (window.__fillState = { watch: null, tints: new WeakMap(), marks: new WeakMap(), reached: new Set() });
     if (!shared.marks)
         shared.marks = new WeakMap();
 
@@ -902,8 +903,16 @@
         return list;
     }
 
-    // Sends the rows the page's own documents did not fill to the frames of another origin. Their
-    // answers arrive later and update the watch's report.
+    function randomId() {
+        return Array.prototype.map.call(crypto.getRandomValues(new Uint32Array(4)),
+                                        function (x) { return x.toString(16); }).join('');
+    }
+
+    // Asks the frames of another origin for the rows the page's own documents did not fill, by field name
+    // only: a frame's page reads every message the frame gets, and most such frames (advertisements,
+    // counters, players) are strangers to the form. A row's value goes only to a frame whose signed answer
+    // says it holds the row's field. Each frame gets a request of its own, so an answer passed from one
+    // frame to another is no answer. The answers arrive later and update the watch's report.
     function askFrames(rows, watch) {
         if (!shared.key || window !== window.top)
             return 0;
@@ -911,57 +920,133 @@
         var open = [];
         rows.forEach(function (row, index) {
             if (row.wanted !== '' && !holds(row) && !row.noChoice)
-                open.push({ index: index, fieldName: row.wanted, value: row.value, field: row.field,
-                            alternative: row.alternative });
+                open.push(index);
         });
         if (frames.length === 0 || open.length === 0)
             return 0;
-        var id = Array.prototype.map.call(crypto.getRandomValues(new Uint32Array(4)),
-                                          function (x) { return x.toString(16); }).join('');
-        watch.frameRequest = { id: id, rows: rows, open: open, frames: frames, author: [] };
-        frames.forEach(function (frame) {
-            frame.contentWindow.postMessage({ tarveloFill: id, rows: open }, '*');
+        var names = open.map(function (index) {
+            return { fieldName: rows[index].wanted, field: rows[index].field };
         });
+        var asked = frames.map(function (frame) {
+            var request = { id: randomId(), frame: frame, sent: null, answered: false };
+            frame.contentWindow.postMessage({ tarveloFill: request.id, ask: names }, '*');
+            return request;
+        });
+        watch.frameRequest = { rows: rows, open: open, asked: asked };
         return frames.length;
     }
 
+    // A frame's answer for a row, where it says more than the answers before.
+    function takeRowAnswer(row, rowAnswer, frame) {
+        var better = { filled: 4, nochoice: 3, hidden: 2, nottext: 1 };
+        if (!row || holds(row) || typeof rowAnswer !== 'object' || rowAnswer === null)
+            return;
+        var now = row.frameAnswer ? better[row.frameAnswer.outcome] || 0 : 0;
+        if ((better[rowAnswer.outcome] || 0) <= now)
+            return;
+        rowAnswer.frame = frameLabel(frame) + (rowAnswer.frame ? ' › ' + rowAnswer.frame : '');
+        row.frameAnswer = rowAnswer;
+    }
+
+    // First the frame tells which rows it holds: those get their values, and for the others it tells what
+    // a fill would find (a hidden field, one not for text). Then it reports the fill of the rows it got.
     function takeFrameAnswer(event) {
         var data = event.data;
         var watch = shared.watch;
-        if (!data || typeof data.tarveloAnswer !== 'string' || !watch || !watch.frameRequest)
+        if (!data || typeof data.tarveloAnswer !== 'string' || typeof data.body !== 'string' || !watch
+            || !watch.frameRequest)
             return;
         var request = watch.frameRequest;
-        if (data.tarveloAnswer !== request.id || typeof data.body !== 'string'
-            || signature(shared.key, request.id + '\n' + data.body) !== data.signature)
-            return;
-        var frame = null;
-        request.frames.forEach(function (f) {
-            if (f.contentWindow === event.source)
-                frame = f;
+        var asked = null;
+        request.asked.forEach(function (candidate) {
+            if (candidate.id === data.tarveloAnswer)
+                asked = candidate;
         });
-        if (!frame)
+        if (!asked || asked.frame.contentWindow !== event.source
+            || signature(shared.key, asked.id + '\n' + data.body) !== data.signature)
             return;
         var answer = JSON.parse(data.body);
-        var better = { filled: 4, nochoice: 3, hidden: 2, nottext: 1 };
-        (answer.rows || []).forEach(function (rowAnswer, i) {
-            var sent = request.open[i];
-            var row = sent && request.rows[sent.index];
-            if (!row || holds(row) || typeof rowAnswer !== 'object' || rowAnswer === null)
-                return;
-            var now = row.frameAnswer ? better[row.frameAnswer.outcome] || 0 : 0;
-            if ((better[rowAnswer.outcome] || 0) <= now)
-                return;
-            rowAnswer.frame = frameLabel(frame) + (rowAnswer.frame ? ' › ' + rowAnswer.frame : '');
-            row.frameAnswer = rowAnswer;
-        });
-        (answer.author || []).forEach(function (label) {
-            if (typeof label === 'string')
-                watch.author.push(label);
-        });
-        watch.last = JSON.stringify(reportAll(request.rows, false));
-        ++watch.version;
+        var list = Array.isArray(answer.rows) ? answer.rows : [];
+        var authorAdded = false;
+        if (answer.kind === 'holds' && !asked.sent) {
+            asked.sent = [];
+            var values = [];
+            list.forEach(function (rowAnswer, i) {
+                var index = request.open[i];
+                var row = request.rows[index];
+                if (!row)
+                    return;
+                if (rowAnswer && rowAnswer.holds === true) {
+                    if (holds(row))
+                        return;
+                    asked.sent.push(index);
+                    values.push({ fieldName: row.wanted, value: row.value, field: row.field,
+                                  alternative: row.alternative });
+                } else {
+                    takeRowAnswer(row, rowAnswer, asked.frame);
+                }
+            });
+            if (values.length > 0) {
+                shared.reached.add(event.source);
+                // Only to the document that answered: one that took its place since is not asked.
+                event.source.postMessage({ tarveloFill: asked.id, rows: values },
+                                         event.origin === 'null' ? '*' : event.origin);
+            }
+        } else if (answer.kind === 'filled' && asked.sent && !asked.answered) {
+            asked.answered = true;
+            list.forEach(function (rowAnswer, i) {
+                takeRowAnswer(request.rows[asked.sent[i]], rowAnswer, asked.frame);
+            });
+            (answer.author || []).forEach(function (label) {
+                if (typeof label === 'string') {
+                    watch.author.push(label);
+                    authorAdded = true;
+                }
+            });
+        } else {
+            return;
+        }
+        var now = JSON.stringify(reportAll(request.rows, false));
+        if (now !== watch.last || authorAdded) {
+            watch.last = now;
+            ++watch.version;
+        }
         if (request.rows.every(done))
             endWatch(watch);
+    }
+
+    // Whether a fill would type or choose anything for the row, from what search() found; the order is
+    // that of fillRow() and fillCategory().
+    function wouldFill(row, found) {
+        if (row.field !== 'field_category')
+            return !!(found.input || found.area);
+        if (found.select && !hidden(found.select))
+            return true;
+        if (found.radios.length > 0) {
+            return found.radios.some(function (radio) {
+                return !radio.disabled && !hidden(radio);
+            });
+        }
+        if (found.select)
+            return false;
+        return !!(found.input || found.area);
+    }
+
+    // A frame's answer to a request by field names: { holds: true } for a row it would fill, and for the
+    // others the report a fill would give, which holds no value.
+    function heldRows(asked) {
+        return asked.map(function (source) {
+            var row = newRow({ fieldName: source && source.fieldName, field: source && source.field });
+            if (row.wanted === '')
+                return report(row, false);
+            var found = search(row.wanted, row.field === 'field_category');
+            if (wouldFill(row, found))
+                return { holds: true };
+            row.kind = found.kind;
+            row.hidden = (!found.input && !found.area && !!(found.hiddenInput || found.hiddenArea))
+                || (row.field === 'field_category' && !!found.select && found.radios.length === 0);
+            return report(row, false);
+        });
     }
 
     function installAgent(key) {
@@ -980,8 +1065,13 @@
             var data = event.data;
             if (event.source !== window.parent || !data || typeof data.tarveloFill !== 'string')
                 return;
-            var answer = fillInput({ rows: Array.isArray(data.rows) ? data.rows : [] });
-            var body = JSON.stringify({ rows: answer.rows, author: answer.author });
+            var body;
+            if (Array.isArray(data.ask)) {
+                body = JSON.stringify({ kind: 'holds', rows: heldRows(data.ask) });
+            } else {
+                var answer = fillInput({ rows: Array.isArray(data.rows) ? data.rows : [] });
+                body = JSON.stringify({ kind: 'filled', rows: answer.rows, author: answer.author });
+            }
             window.top.postMessage({ tarveloAnswer: data.tarveloFill, body: body,
                                      signature: signature(shared.key, data.tarveloFill + '\n' + body) }, '*');
         });
@@ -1032,6 +1122,10 @@
     }
 
     endWatch(shared.watch);
+    // The frames of another origin this fill types into, by their window; submitWatch.js, in this same
+    // world, hears a form sent from such a frame only.
+    if (window === window.top)
+        shared.reached = new Set();
     var filled = [];
     var reached = 0;
     // Every row's fields are found before any is typed into: whether a field can be seen is a question of

@@ -3,14 +3,16 @@
 // cancels the navigation and sends the form by itself, and tells the program which named text fields the
 // form held with a value. The program decides whether that was the entry's form.
 // A frame of another origin can reach neither the top document's script nor the channel: it posts its
-// reports, and the text fields it shows, to the top window, marked with args.token; the top document's
-// script takes them from there, and formAnswer.js reads the fields.
+// reports, and the text fields it shows, to the top window, where the page's scripts read them too and
+// can post their own. So each message is signed with args.key (signature.js), which the page never sees,
+// and carries a nonce: the program hears a report once. The top document's script takes only messages
+// so signed, and only from a frame that the fill typed into; formAnswer.js reads the fields.
 // args.maxFields: the most fields reported for one form.
 (function (args) {
     'use strict';
 
     const maxFields = Number(args.maxFields) || 200;
-    const token = String(args.token || '');
+    const key = String(args.key || '');
     const maxName = 200;
     const textTypes = new Set(['text', 'email', 'url', 'search', 'tel', 'textarea']);
 
@@ -42,12 +44,19 @@
         }
     }
 
-    function post(message) {
-        message.tarveloSubmitWatch = token;
-        window.top.postMessage(message, '*');
+    function sign(text) {
+        return typeof window.tarveloSignature === 'function' ? window.tarveloSignature(key, text) : null;
     }
 
-    function send(report) {
+    function post(message) {
+        message.nonce = Array.prototype.map.call(crypto.getRandomValues(new Uint32Array(4)),
+                                                 function (x) { return x.toString(16); }).join('');
+        const body = JSON.stringify(message);
+        window.top.postMessage({ tarveloSubmitWatch: body, signature: sign(body) }, '*');
+    }
+
+    // `nonce`: that of a frame's signed report, which the program hears once.
+    function send(report, nonce) {
         if (relayed(report))
             return;
         if (window.top !== window && !reachesTop()) {
@@ -55,8 +64,9 @@
             followAnswer();
             return;
         }
+        report.nonce = String(nonce || '');
         if (watch) {
-            watch.submitted(report.fields, report.address, report.navigates);
+            watch.submitted(report.fields, report.address, report.navigates, report.nonce);
             return;
         }
         pending.push(report);
@@ -65,8 +75,10 @@
         connecting = true;
         new QWebChannel(qt.webChannelTransport, function (channel) {
             watch = channel.objects.submitWatch;
-            while (pending.length)
-                send(pending.shift());
+            while (pending.length) {
+                const report = pending.shift();
+                send(report, report.nonce);
+            }
         });
     }
 
@@ -110,18 +122,40 @@
         return { fields: fields, address: text(report && report.address), navigates: false };
     }
 
+    // The frames of another origin that the last fill typed into (fillInput.js, in this same world).
+    function reached(source) {
+        const fill = window.__fillState;
+        return !!(source && fill && fill.reached && fill.reached.has(source));
+    }
+
     if (window.top === window) {
-        window.__tarveloSubmitWatch = send;
+        window.__tarveloSubmitWatch = function (report) { send(report, ''); };
         // What frames of other origins show, by their window.
         const frameFields = window.__tarveloFrameFields = new Map();
+        // Every signed message heard in this document, also one from a frame the fill has not reached yet:
+        // a report made before the fill must not count when posted again after it.
+        const heard = new Set();
+        const maxMessage = 200000;
         window.addEventListener('message', function (event) {
             const data = event.data;
-            if (!token || !data || data.tarveloSubmitWatch !== token || !event.source || event.source === window)
+            if (!key || !data || typeof data.tarveloSubmitWatch !== 'string' || typeof data.signature !== 'string'
+                || data.tarveloSubmitWatch.length > maxMessage || sign(data.tarveloSubmitWatch) !== data.signature)
                 return;
-            if (data.kind === 'submit') {
-                send(cleanReport(data.report));
-            } else if (data.kind === 'fields' && Array.isArray(data.fields)) {
-                frameFields.set(event.source, data.fields.slice(0, maxFields).map(function (field) {
+            let message = null;
+            try {
+                message = JSON.parse(data.tarveloSubmitWatch);
+            } catch (e) {
+                return;
+            }
+            if (!message || typeof message.nonce !== 'string' || message.nonce === '' || heard.has(message.nonce))
+                return;
+            heard.add(message.nonce);
+            if (!reached(event.source))
+                return;
+            if (message.kind === 'submit') {
+                send(cleanReport(message.report), message.nonce);
+            } else if (message.kind === 'fields' && Array.isArray(message.fields)) {
+                frameFields.set(event.source, message.fields.slice(0, maxFields).map(function (field) {
                     return { name: text(field && field.name), id: text(field && field.id), empty: !!(field && field.empty) };
                 }));
             }

@@ -67,6 +67,47 @@ const QByteArray RemoteFrameScript = "<script>window.addEventListener('message',
 const QByteArray FrameClickCounter = "<script>addEventListener('message', function (e) {"
                                      "if (e.data === 'author') window.frameClicks = (window.frameClicks || 0) + 1; });"
                                      "</script>";
+// Clicks and types by itself, then sends its form, as soon as the fill has typed into it.
+const QByteArray SelfClickScript
+    = "<script>setInterval(function () { var f = document.getElementById('f');"
+      "if (!f.site_url.value || window.sent) return; window.sent = true;"
+      "f.site_url.dispatchEvent(new PointerEvent('pointerdown', {bubbles: true}));"
+      "f.site_url.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true}));"
+      "f.requestSubmit(); }, 100);</script>";
+// Once filled, takes whatever marks the messages the program's frame scripts post (a data: frame has one),
+// forges the report of a sent form with it from a frame of its own, and removes its form, so that the answer
+// would show no form.
+const QByteArray ForgeScript
+    = "<script>var mark = null; addEventListener('message', function (e) {"
+      "if (e.data && typeof e.data === 'object' && 'tarveloSubmitWatch' in e.data) mark = e.data; });"
+      "var d = document.createElement('iframe'); d.src = 'data:text/html,<p>data</p>'; document.body.append(d);"
+      "var timer = setInterval(function () { var f = document.getElementById('f');"
+      "if (!f.site_url.value || mark === null) return; clearInterval(timer); setTimeout(function () {"
+      "var s = document.createElement('iframe'); s.srcdoc = '<script>var m = parent.mark;"
+      "parent.postMessage({kind: \\'submit\\', tarveloSubmitWatch: m.tarveloSubmitWatch, signature: m.signature,"
+      "report: {fields: [{name: \\'site_url\\', id: \\'\\'}], address: parent.location.href}}, \\'*\\');"
+      "parent.postMessage({tarveloSubmitWatch: JSON.stringify({kind: \\'submit\\', nonce: \\'1\\',"
+      "report: {fields: [{name: \\'site_url\\', id: \\'\\'}], address: parent.location.href}}),"
+      "signature: m.signature}, \\'*\\');"
+      "parent.document.getElementById(\\'f\\').remove(); parent.forged = true;<\\/script>';"
+      "document.body.append(s); }, 1000); }, 100);</script>";
+// Keeps every message that its frames post, and posts them again from the frame when asked; once they are
+// posted, removes the frame, so that the answer would show no form.
+const QByteArray ReplayScript
+    = "<script>window.captured = []; addEventListener('message', function (e) {"
+      "if (e.data && typeof e.data === 'object' && e.source !== window) window.captured.push(e.data);"
+      "if (e.data === 'replayed') { document.getElementById('frame').remove(); window.replayed = true; } });"
+      "</script>";
+const QByteArray ReplayFrameScript = "<script>addEventListener('message', function (e) {"
+                                     "if (!e.data || !Array.isArray(e.data.replay)) return;"
+                                     "e.data.replay.forEach(function (m) { parent.postMessage(m, '*'); });"
+                                     "parent.postMessage('replayed', '*'); });</script>";
+// Answers in place, a few seconds after the form is sent.
+const QByteArray SlowFetchScript
+    = "<script>document.getElementById('f').addEventListener('submit', function (e) {"
+      "e.preventDefault(); fetch('/fetch-post', {method: 'POST', body: new FormData(e.target)})"
+      ".then(function () { setTimeout(function () { var p = document.createElement('p'); p.textContent = 'Спасибо';"
+      "e.target.replaceWith(p); }, 3000); }); });</script>";
 const QByteArray FetchScript
     = "<script>document.getElementById('f').addEventListener('submit', function (e) {"
       "e.preventDefault(); fetch('/fetch-post', {method: 'POST', body: new FormData(e.target)})"
@@ -103,6 +144,8 @@ private Q_SLOTS:
     void undoTakesBackTheLastMarkWhicheverRows();
     void undoOfDeleteRestoresTheFile();
     void pageSendingItsOwnFormIsNotCounted();
+    void notTheAuthorsSubmission_data();
+    void notTheAuthorsSubmission();
     void cancelledLeaveKeepsEntryArmed();
 
 private:
@@ -183,6 +226,26 @@ void TestSubmissionTracking::initTestCase()
     m_server.setPage(u"/linked-thanks"_s, Thanks);
     m_server.setPage(u"/broken"_s, form("/broken-answer", "<input name=site_url>"));
     m_server.setPage(u"/broken-answer"_s, "<!doctype html><p>Internal Server Error</p>", 500);
+    m_server.setPage(u"/self-click"_s, form("/self-click-thanks", "<input name=site_url>", SelfClickScript));
+    m_server.setPage(u"/self-click-thanks"_s, Thanks);
+    m_server.setPage(u"/forge"_s, form("/forge-thanks", "<input name=site_url>", ForgeScript));
+    m_server.setPage(u"/forge-thanks"_s, Thanks);
+    m_server.setPage(u"/replay"_s,
+                     "<!doctype html><iframe id=frame src=" + m_otherServer.url(u"/replay-inner"_s).toEncoded()
+                         + "></iframe>" + FrameClickCounter + ReplayScript);
+    m_otherServer.setPage(u"/replay-inner"_s,
+                          form("/replay-inner", "<input name=site_url value=http://blog.example/>",
+                               RemoteFrameScript + ReplayFrameScript));
+    m_server.setPage(u"/late-frame"_s,
+                     "<!doctype html><p>Каталог</p><script>function addFrame() {"
+                     "var f = document.createElement('iframe'); f.id = 'frame'; f.src = '"
+                         + m_otherServer.url(u"/late-inner"_s).toEncoded() + "'; document.body.append(f); }</script>"
+                         + FrameClickCounter);
+    m_otherServer.setPage(
+        u"/late-inner"_s,
+        form("/late-inner-thanks", "<input name=site_url value=http://blog.example/>", RemoteFrameScript));
+    m_otherServer.setPage(u"/late-inner-thanks"_s, Thanks);
+    m_server.setPage(u"/slow"_s, form("/nowhere", "<input name=site_url>", SlowFetchScript));
     m_server.setPage(u"/other-host"_s, form("/other-thanks", "<input name=site_url value=http://blog.example/>"));
     m_server.setPage(u"/other-thanks"_s, Thanks);
 }
@@ -377,6 +440,12 @@ void TestSubmissionTracking::runStep(const QString &step)
         QCOMPARE(changes.last().answer, url(arg));
         QVERIFY(changes.last().automatic);
         QCOMPARE(changes.last().state, State::Submitted);
+    } else if (verb == u"sentInOtherOrigin") {
+        QTRY_COMPARE_WITH_TIMEOUT(m_otherServer.requestCount(arg), 1, 20000);
+    } else if (verb == u"status") {
+        auto *bar = m_window->findChild<QStatusBar *>(u"StatusBar"_s);
+        QTRY_VERIFY2_WITH_TIMEOUT(bar->currentMessage().startsWith(arg), qPrintable(bar->currentMessage()),
+                                  SubmissionWatcher::AnswerMs + 5000);
     } else if (verb == u"marked") {
         QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(m_entry)), State::Submitted, 20000);
     } else if (verb == u"undo") {
@@ -406,6 +475,9 @@ void TestSubmissionTracking::pageBehaviours_data()
         << QString();
     QTest::newRow("script posts with fetch, form replaced by a message")
         << u"/fetch"_s << none << QStringList{u"click:go"_s, u"until:document.forms.length === 0"_s} << submitted
+        << QString();
+    QTest::newRow("the directory answers after a few seconds")
+        << u"/slow"_s << none << QStringList{u"click:go"_s, u"until:document.forms.length === 0"_s} << submitted
         << QString();
     QTest::newRow("same form returned with an error text")
         << u"/error"_s << none << QStringList{u"js:document.getElementById('captcha').value = 'x'"_s, u"click:go"_s}
@@ -867,6 +939,48 @@ void TestSubmissionTracking::pageSendingItsOwnFormIsNotCounted()
     // Time for the answer to be weighed, had the form been taken for the author's.
     QTest::qWait(FillCommands::SettleMs + 1000);
     QCOMPARE(stateOnDisk(url(u"/self"_s)), State::None);
+    QCOMPARE(countText(), u"Отправлено: 0 из 1"_s);
+}
+
+void TestSubmissionTracking::notTheAuthorsSubmission_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("page clicks and types by itself, then sends its form")
+        << u"/self-click"_s << QStringList{u"shown:/self-click-thanks"_s};
+    QTest::newRow("report forged from a frame of the page's own")
+        << u"/forge"_s << QStringList{u"until:window.forged === true"_s};
+    QTest::newRow("frame's genuine report posted again")
+        << u"/replay"_s
+        << QStringList{
+               u"authorInFrame:"_s, u"js:document.getElementById('frame').contentWindow.postMessage('go', '*')"_s,
+               u"status:Каталог вернул форму"_s,
+               u"js:document.getElementById('frame').contentWindow.postMessage({replay: window.captured}, '*')"_s,
+               u"until:window.replayed === true"_s};
+    QTest::newRow("form in a frame that the fill did not reach")
+        << u"/late-frame"_s
+        << QStringList{u"js:addFrame()"_s, u"authorInFrame:"_s,
+                       u"js:document.getElementById('frame').contentWindow.postMessage('go', '*')"_s,
+                       u"sentInOtherOrigin:/late-inner-thanks"_s};
+}
+
+void TestSubmissionTracking::notTheAuthorsSubmission()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, steps);
+
+    m_entry = entry;
+    createWindow({entry});
+    goToRow(0);
+    for (const QString &step : std::as_const(steps)) {
+        runStep(step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // A report taken for the author's marks the entry at the next look at the page, which shows no form.
+    QTest::qWait(12000);
+    QCOMPARE(stateOnDisk(url(entry)), State::None);
     QCOMPARE(countText(), u"Отправлено: 0 из 1"_s);
 }
 

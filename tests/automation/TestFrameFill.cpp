@@ -41,14 +41,18 @@ private slots:
 
     void otherOriginFrameFilledAndNamed();
     void pageCannotForgeFrameAnswer();
+    void strangerFrameGetsNoValue();
 
 private:
-    // Loads the outer page holding a frame of `innerPath` on another origin.
-    void loadWithFrame(const QString &innerPath);
+    // Loads the outer page holding a frame of `innerPath` on another origin, named "addform", and the
+    // frames `others`, named "other1", "other2" and so on.
+    void loadWithFrame(const QString &innerPath, const QList<QUrl> &others = {});
     QString got() { return TestUtil::evaluateJavaScriptSync(m_page.get(), u"window.got.join(' ')"_s).toString(); }
     static const FillReportRow *row(const FillReport &report, const QString &catalogueField);
 
     TestHttpServer m_server;
+    // A third origin, for a frame that is a stranger to the form's.
+    TestHttpServer m_strangers;
     std::unique_ptr<QWebEnginePage> m_page;
     std::unique_ptr<FillCommands> m_commands;
 };
@@ -67,6 +71,12 @@ void TestFrameFill::initTestCase()
               " author: ['forged'] });"
               " parent.postMessage({ tarveloAnswer: e.data.tarveloFill, body: body, signature: 'x' }, '*');"
               " parent.postMessage('forged-sent', '*'); });</script>");
+    // A frame with no field, whose own script hands the page above every message it gets.
+    QVERIFY(m_strangers.listen());
+    m_strangers.setPage(u"/stranger"_s,
+                        "<!doctype html><p>Реклама</p><script>addEventListener('message', function (e) {"
+                        " parent.postMessage('stranger got ' + JSON.stringify(e.data), '*'); });"
+                        "</script>");
 }
 
 void TestFrameFill::init()
@@ -90,13 +100,15 @@ const FillReportRow *TestFrameFill::row(const FillReport &report, const QString 
     return nullptr;
 }
 
-void TestFrameFill::loadWithFrame(const QString &innerPath)
+void TestFrameFill::loadWithFrame(const QString &innerPath, const QList<QUrl> &others)
 {
     QUrl inner = m_server.url(innerPath);
     inner.setHost(u"localhost"_s);
-    const QByteArray outer = "<!doctype html><input name=title><iframe name=addform src=\"" + inner.toEncoded()
+    QByteArray outer = "<!doctype html><input name=title><iframe name=addform src=\"" + inner.toEncoded()
         + "\"></iframe><script>window.got = []; window.addEventListener('message', function (e) {"
           " if (typeof e.data === 'string') window.got.push(e.data); });</script>";
+    for (qsizetype i = 0; i < others.size(); ++i)
+        outer += "<iframe name=other" + QByteArray::number(i + 1) + " src=\"" + others[i].toEncoded() + "\"></iframe>";
     m_server.setPage(u"/outer"_s, outer);
     QSignalSpy loaded(m_page.get(), &QWebEnginePage::loadFinished);
     m_page->load(m_server.url(u"/outer"_s));
@@ -140,7 +152,35 @@ void TestFrameFill::pageCannotForgeFrameAnswer()
     const FillReport report = reports.last().at(0).value<FillReport>();
     QCOMPARE(row(report, u"field_url"_s)->outcome, FillReportRow::Outcome::Missing);
     QVERIFY(!report.leftToAuthor.contains(u"forged"_s));
-    QCOMPARE(got(), u"email=me@blog.example forged-sent"_s);
+    // The page answered both the question by field name and the e-mail sent after the frame's answer.
+    QCOMPARE(got(), u"forged-sent email=me@blog.example forged-sent"_s);
+}
+
+void TestFrameFill::strangerFrameGetsNoValue()
+{
+    QUrl stranger = m_strangers.url(u"/stranger"_s);
+    stranger.setHost(u"localhost"_s);
+    loadWithFrame(u"/inner"_s, {stranger});
+    QSignalSpy reports(m_commands.get(), &FillCommands::reportReady);
+    m_commands->fillForm(entry(), Profile);
+
+    // The frame with the fields is filled as before.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        got().contains(u"url=http://blog.example/"_s) + got().contains(u"email=me@blog.example"_s), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!reports.isEmpty()
+                                 && row(reports.last().at(0).value<FillReport>(), u"field_email"_s)->outcome
+                                     == FillReportRow::Outcome::Filled,
+                             20000);
+    QTest::qWait(LateFieldWatcher::PollMs * 4);
+    // The stranger was asked for the fields by name, and learnt no value.
+    const QStringList strangerGot
+        = TestUtil::evaluateJavaScriptSync(
+              m_page.get(), u"window.got.filter(function (m) { return m.startsWith('stranger got '); })"_s)
+              .toStringList();
+    QVERIFY(!strangerGot.isEmpty());
+    for (const QString &message : strangerGot) {
+        QVERIFY2(!message.contains(u"blog.example"_s), qPrintable(message));
+    }
 }
 
 TARVELO_TEST_MAIN(TestFrameFill)
