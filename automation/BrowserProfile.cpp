@@ -1,6 +1,7 @@
 #include "BrowserProfile.h"
 
 #include "BrowserStorageLimit.h"
+#include "LocalPageGuard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,6 +45,7 @@ QWebEngineProfile *sharedBrowserProfile()
         profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
         // The program speaks Russian; sites that can should too.
         profile->setHttpAcceptLanguage(u"ru, en"_s);
+        LocalPageGuard::install(profile);
     }
     return profile;
 }
