@@ -1,19 +1,18 @@
 #include "BrowserProfile.h"
 
-#include "BrowserStorageLimit.h"
+#include "BrowserStorageWatch.h"
+#include "LocalPageGuard.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QWebEngineProfile>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int StoragePruneIntervalMs = 10 * 60 * 1000;
 constexpr int HttpCacheMaxBytes = 50 * 1024 * 1024;
 
 } // namespace
@@ -25,7 +24,7 @@ QWebEngineProfile *sharedBrowserProfile()
         const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         const QString storagePath = dataDir.isEmpty() ? QString() : QDir(dataDir).filePath(u"browser"_s);
         // The first pass runs before the profile opens anything in its folder.
-        const BrowserStorageLimit limit(storagePath);
+        BrowserStorageLimit limit(storagePath);
         if (!storagePath.isEmpty())
             limit.prune();
 
@@ -34,9 +33,7 @@ QWebEngineProfile *sharedBrowserProfile()
         if (!storagePath.isEmpty()) {
             profile->setPersistentStoragePath(storagePath);
             profile->setCachePath(QDir(dataDir).filePath(u"browser-cache"_s));
-            auto *pruning = new QTimer(profile);
-            QObject::connect(pruning, &QTimer::timeout, pruning, [limit] { limit.prune(); });
-            pruning->start(StoragePruneIntervalMs);
+            new BrowserStorageWatch(std::move(limit), profile);
         }
         // The HTTP cache has a folder of its own, which the engine keeps within this size.
         profile->setHttpCacheMaximumSize(HttpCacheMaxBytes);
@@ -44,6 +41,7 @@ QWebEngineProfile *sharedBrowserProfile()
         profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
         // The program speaks Russian; sites that can should too.
         profile->setHttpAcceptLanguage(u"ru, en"_s);
+        LocalPageGuard::install(profile);
     }
     return profile;
 }

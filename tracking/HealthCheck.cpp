@@ -2,6 +2,7 @@
 
 #include "FieldLookup.h"
 #include "HealthCheckPage.h"
+#include "LocalPageGuard.h"
 #include "PageModel.h"
 
 #include <QElapsedTimer>
@@ -53,6 +54,7 @@ HealthCheck::HealthCheck(QObject *parent)
     , m_profile(m_ownProfile.get())
 {
     Q_ASSERT(m_profile->isOffTheRecord());
+    LocalPageGuard::install(m_profile);
 }
 
 HealthCheck::HealthCheck(QWebEngineProfile *profile, QObject *parent)
