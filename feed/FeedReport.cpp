@@ -75,7 +75,7 @@ QList<FeedFinding> documentFindings(const AddressFetch::Outcome &feed, const QUr
     const Result<FeedDocument> parsed = FeedDocument::parse(feed.body);
     if (!parsed) {
         findings.append(
-            {Severity::Error, u"Лента — не правильный документ RSS или Atom: %1"_s.arg(parsed.error().message())});
+            {Severity::Error, u"Лента — неправильный документ RSS или Atom: %1"_s.arg(parsed.error().message())});
         return findings;
     }
     const FeedDocument &doc = parsed.value();

@@ -247,6 +247,11 @@ void TestFillReport::statusLine_data()
     QTest::newRow("HTTP error status") << u"<input name=url>"_s << 404 << 1
                                        << u"HTTP 404: Заполнено полей: 1 из 6; нет на странице: rss, title, dsc,"
                                           u" email, keys"_s;
+    // The boundaries: 400 is the first error status, 399 none.
+    QTest::newRow("HTTP 400") << u"<input name=url>"_s << 400 << 1
+                              << u"HTTP 400: Заполнено полей: 1 из 6; нет на странице: rss, title, dsc, email, keys"_s;
+    QTest::newRow("HTTP 399") << u"<input name=url>"_s << 399 << 1
+                              << u"Заполнено полей: 1 из 6; нет на странице: rss, title, dsc, email, keys"_s;
     QTest::newRow("second step") << u"<input name=url>"_s << 0 << 2
                                  << u"Шаг 2: заполнено полей: 1 из 6; нет на странице: rss, title, dsc, email, keys"_s;
 }

@@ -97,10 +97,10 @@ void TestFeedCheck::findings_data()
                           << QStringList{u"F:Atom 1.0"_s, u"F:Записей: 1"_s, u"F:rel=\"self\" совпадает"_s}
                           << QStringList{};
     QTest::newRow("malformed XML") << u"/malformed"_s << u"="_s << t << 1 << 0
-                                   << QStringList{u"E:не правильный документ RSS или Atom"_s}
+                                   << QStringList{u"E:неправильный документ RSS или Atom"_s}
                                    << QStringList{u"Записей"_s, u"правильный XML"_s};
     QTest::newRow("HTML as feed") << u"/html-feed"_s << u"="_s << t << 1 << 1
-                                  << QStringList{u"W:с типом text/html"_s, u"E:не правильный документ"_s}
+                                  << QStringList{u"W:с типом text/html"_s, u"E:неправильный документ"_s}
                                   << QStringList{u"Записей"_s};
     QTest::newRow("empty channel") << u"/empty"_s << u"="_s << t << 1 << 0
                                    << QStringList{u"E:В ленте нет ни одной записи"_s, u"F:RSS 2.0"_s}
