@@ -81,7 +81,9 @@ bool CatalogueCommands::remove(const QList<TRSSAgregator> &entries)
     if (path.isEmpty())
         return false;
     const QString question = entries.size() == 1
-        ? u"Удалить агрегатор %1 из каталога?"_s.arg(entries.first().url)
+        ? u"Удалить агрегатор %1 из каталога?"_s.arg(
+            entries.first().name.isEmpty() ? entries.first().url
+                                           : u"«%1» (%2)"_s.arg(entries.first().name, entries.first().url))
         : u"Удалить выбранные агрегаторы из каталога (%1)?"_s.arg(entries.size());
     if (!MessageBox::ask(m_dialogParent, question))
         return false;

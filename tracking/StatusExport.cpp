@@ -6,7 +6,11 @@ namespace StatusExport {
 
 QStringList header()
 {
-    return {u"Адрес"_s, u"Статус"_s, u"Дата статуса"_s, u"Ответ или страница с публикацией"_s,
+    return {u"Адрес"_s,
+            u"Название"_s,
+            u"Статус"_s,
+            u"Дата статуса"_s,
+            u"Ответ или страница с публикацией"_s,
             u"Последняя проверка публикации"_s};
 }
 
@@ -25,8 +29,8 @@ QList<QStringList> rows(const QList<TRSSAgregator> &entries, const SubmissionSta
             if (!changes.isEmpty() && changes.last().state == status.state)
                 page = changes.last().answer;
         }
-        table.append({entry.url, SubmissionStatus::text(status.state), status.isNone() ? QString() : day(status.date),
-                      page, day(status.checked)});
+        table.append({entry.url, entry.name, SubmissionStatus::text(status.state),
+                      status.isNone() ? QString() : day(status.date), page, day(status.checked)});
     }
     return table;
 }

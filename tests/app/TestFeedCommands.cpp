@@ -161,7 +161,7 @@ QString TestFeedCommands::writeCatalogueWithStatuses()
     const QString settings = m_dir->filePath(u"Tarvelo.ini"_s);
     const QByteArray ini = "[BLOG]\r\nURL=https://blog.example.org/\r\nRSSURL=https://blog.example.org/feed\r\n"
                            "[SITE1]\r\nurl=https://one.example/add\r\n"
-                           "[SITE2]\r\nurl=https://two.example/add?a=1,b=2\r\n"
+                           "[SITE2]\r\nurl=https://two.example/add?a=1,b=2\r\nname=Каталог «Два»\r\n"
                            "[SITE3]\r\nurl=https://three.example/add\r\n";
     const QByteArray statuses = R"({"format": 1, "statuses": {
         "https://two.example/add?a=1,b=2": {"status": "submitted", "date": "2026-12-16",
@@ -192,12 +192,12 @@ void TestFeedCommands::exportWritesEveryEntry()
     StatusExportCommand::setAutoExportPath({});
     QVERIFY(answerer.shown.isEmpty());
     const QByteArray expected = "\xEF\xBB\xBF"
-                                "\"Адрес\",\"Статус\",\"Дата статуса\",\"Ответ или страница с публикацией\","
-                                "\"Последняя проверка публикации\"\r\n"
-                                "\"https://one.example/add\",\"\",\"\",\"\",\"\"\r\n"
-                                "\"https://two.example/add?a=1,b=2\",\"отправлено\",\"16.12.2026\","
+                                "\"Адрес\",\"Название\",\"Статус\",\"Дата статуса\","
+                                "\"Ответ или страница с публикацией\",\"Последняя проверка публикации\"\r\n"
+                                "\"https://one.example/add\",\"\",\"\",\"\",\"\",\"\"\r\n"
+                                "\"https://two.example/add?a=1,b=2\",\"Каталог «Два»\",\"отправлено\",\"16.12.2026\","
                                 "\"ответ: \"\"принято\"\",\nспасибо\",\"18.12.2026\"\r\n"
-                                "\"https://three.example/add\",\"отклонено\",\"01.12.2026\",\"\",\"\"\r\n";
+                                "\"https://three.example/add\",\"\",\"отклонено\",\"01.12.2026\",\"\",\"\"\r\n";
     QCOMPARE(TestUtil::readFile(csv), expected);
     QVERIFY2(m_window->statusBar()->currentMessage().contains(u"statuses.csv"_s),
              qPrintable(m_window->statusBar()->currentMessage()));
