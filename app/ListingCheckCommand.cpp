@@ -76,9 +76,13 @@ void ListingCheckCommand::run(const QList<TRSSAgregator> &entries)
                 status.state = State::Published;
                 status.date = result.day;
                 status.page = result.page;
+                status.unlisted = false;
             } else if (status.isNone()) {
                 // Not found and never sent: there is no record to add the day to.
                 return;
+            } else if (status.state == State::Published) {
+                // It keeps its state, marked as gone from the listing.
+                status.unlisted = true;
             }
             status.checked = result.day;
             // An automatic change whose answer is the listing page: the history shows where it was seen.

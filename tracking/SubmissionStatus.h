@@ -26,10 +26,14 @@ struct SubmissionStatus
     QString page = {};
     // The day the listing page was last looked at, found or not; invalid before the first look.
     QDate checked = {};
+    // The last listing check did not find the blog on the listing page.
+    bool unlisted = false;
 
     bool isNone() const { return state == State::None; }
     // What "Следующий неотправленный" leads to: no status, or one that asks for the form again.
     bool wantsSubmission() const { return state == State::None || state == State::NeedsUpdate; }
+    // Published, but gone from the listing page at the last check.
+    bool listingLost() const { return state == State::Published && unlisted && checked.isValid(); }
     bool operator==(const SubmissionStatus &) const = default;
 
     // The word the list and its menus show: "отправлено", "отклонено", "не работает", "опубликовано",

@@ -75,6 +75,26 @@ QIcon stateIcon(SubmissionStatus::State state)
     return QIcon(pixmap);
 }
 
+// The published star with a warning triangle over its corner: listed once, not found at the last check.
+QIcon lostListingIcon()
+{
+    QPixmap pixmap = stateIcon(SubmissionStatus::State::Published).pixmap(32);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath triangle;
+    triangle.moveTo(23, 13);
+    triangle.lineTo(32, 31);
+    triangle.lineTo(14, 31);
+    triangle.closeSubpath();
+    painter.setPen(QPen(Qt::white, 1.5));
+    painter.setBrush(QColor(0xf2, 0xb7, 0x05));
+    painter.drawPath(triangle);
+    painter.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(23, 19), QPointF(23, 25));
+    painter.drawPoint(QPointF(23, 28.5));
+    return QIcon(pixmap);
+}
+
 const QIcon &cachedIcon(SubmissionStatus::State state)
 {
     static const QIcon icons[]
@@ -140,14 +160,21 @@ QString SubmissionStatusModel::toolTip(const SubmissionStatus &status)
 {
     if (status.isNone())
         return u"Статус не задан"_s;
-    return u"%1 %2"_s.arg(SubmissionStatus::text(status.state), status.date.toString(u"dd.MM.yyyy"_s));
+    const QString text = u"%1 %2"_s.arg(SubmissionStatus::text(status.state), status.date.toString(u"dd.MM.yyyy"_s));
+    if (status.listingLost())
+        return text
+            + u"; при проверке %1 на странице каталога не найдено"_s.arg(status.checked.toString(u"dd.MM.yyyy"_s));
+    return text;
 }
 
 QVariant SubmissionStatusModel::data(const QModelIndex &index, int role) const
 {
     switch (role) {
-    case Qt::DecorationRole:
-        return cachedIcon(status(index.row()).state);
+    case Qt::DecorationRole: {
+        const SubmissionStatus rowStatus = status(index.row());
+        static const QIcon lost = lostListingIcon();
+        return rowStatus.listingLost() ? lost : cachedIcon(rowStatus.state);
+    }
     case Qt::ToolTipRole: {
         // The row's url, with the status below it when there is one; the url comes from the catalogue and
         // is shown literally.

@@ -62,7 +62,9 @@ Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::parse(const QByte
             return Error(Error::Kind::InvalidContent, u"неверная запись для адреса «%1»"_s.arg(it.key().left(200)));
         // The page and the day of the last listing check are optional: older files have neither.
         const QDate checked = QDate::fromString(entry.value(u"checked"_s).toString(), Qt::ISODate);
-        statuses.insert(it.key(), SubmissionStatus{*state, date, entry.value(u"page"_s).toString(), checked});
+        statuses.insert(it.key(),
+                        SubmissionStatus{*state, date, entry.value(u"page"_s).toString(), checked,
+                                         entry.value(u"unlisted"_s).toBool()});
     }
     return statuses;
 }
@@ -162,6 +164,8 @@ QByteArray SubmissionStatusStore::serialize(const Statuses &statuses, const Hist
         }
         if (status.checked.isValid())
             out += u", \"checked\": \""_s + status.checked.toString(Qt::ISODate) + u'"';
+        if (status.unlisted)
+            out += u", \"unlisted\": true"_s;
         out += u'}';
     }
     out += first ? u"}"_s : u"\n    }"_s;
@@ -296,8 +300,8 @@ Status SubmissionStatusStore::save() const
         return Error(Error::Kind::WriteRefused, m_blocked);
     const auto failed = [this](const Error &why) {
         return Error(Error::Kind::WriteRefused,
-                     u"Не удалось сохранить статусы в %1: %2"_s.arg(QDir::toNativeSeparators(m_path),
-                                                                        why.reason().isEmpty() ? why.message() : why.reason()));
+                     u"Не удалось сохранить статусы в %1: %2"_s.arg(
+                         QDir::toNativeSeparators(m_path), why.reason().isEmpty() ? why.message() : why.reason()));
     };
     if (Status refused = FileBackup::keepPrevious(m_path))
         return failed(*refused);

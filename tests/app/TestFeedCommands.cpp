@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -448,6 +449,33 @@ void TestFeedCommands::listingCheckMarksPublished()
     store.load();
     QCOMPARE(store.status(u"three.html"_s).state, State::Published);
     QCOMPARE(m_window->findChild<QLabel *>(u"lblPublished"_s)->text(), u"Опубликовано: 2"_s);
+
+    // A listing that disappears: the entry stays published, with a warning mark in its row and the check
+    // named in its tooltip; a listing found again takes the mark away.
+    const QIcon published = list()->model()->index(2, 0).data(Qt::DecorationRole).value<QIcon>();
+    QVERIFY(TestUtil::writeFile(m_dir->filePath(u"list-found.html"_s), "<ul><li>Другие ленты</li></ul>"));
+    TestUtil::selectOnly(list(), 0);
+    QSignalSpy gone(window->check(), &ListingCheck::finished);
+    one->trigger();
+    QVERIFY(gone.wait(20000));
+    store.load();
+    QCOMPARE(store.status(u"one.html"_s).state, State::Published);
+    QVERIFY(store.status(u"one.html"_s).listingLost());
+    const QModelIndex lost = list()->model()->index(0, 0);
+    QVERIFY(lost.data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage() != published.pixmap(16).toImage());
+    const QString today = QDate::currentDate().toString(u"dd.MM.yyyy"_s);
+    QVERIFY(TestUtil::shownText(lost.data(Qt::ToolTipRole).toString())
+                .contains(u"при проверке %1 на странице каталога не найдено"_s.arg(today)));
+    QVERIFY(!list()->model()->index(2, 0).data(Qt::ToolTipRole).toString().contains(u"при проверке"_s));
+
+    QVERIFY(TestUtil::writeFile(m_dir->filePath(u"list-found.html"_s),
+                                "<ul><li><a href=\"https://www.blog.example.org\">Блог</a></li></ul>"));
+    QSignalSpy back(window->check(), &ListingCheck::finished);
+    one->trigger();
+    QVERIFY(back.wait(20000));
+    store.load();
+    QVERIFY(!store.status(u"one.html"_s).listingLost());
+    QCOMPARE(lost.data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage(), published.pixmap(16).toImage());
 }
 
 void TestFeedCommands::viewerWritesListingPage()
