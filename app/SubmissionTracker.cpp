@@ -90,6 +90,17 @@ void SubmissionTracker::mark(const QStringList &urls, int state, const QUrl &ans
                                           [this](const Error &error) { showMessage(error.message()); }));
 }
 
+void SubmissionTracker::warnIfSent(const QString &url)
+{
+    // The page fills as ever; one Enter would send the form a second time.
+    const SubmissionStatus status = m_store->status(url);
+    if (status.state != State::Submitted)
+        return;
+    m_statusBar->showMessage(
+        u"Уже отправлено %1 — повторная заявка может считаться дублем"_s.arg(status.date.toString(u"dd.MM.yyyy"_s)),
+        NoticeMs);
+}
+
 void SubmissionTracker::undoLast()
 {
     if (!m_history->canUndo())
@@ -120,8 +131,10 @@ void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fil
     const auto expect = [this, selected](bool opens) {
         if (const std::optional<TRSSAgregator> entry = selected()) {
             m_watcher->expectFill(*entry);
-            if (opens)
+            if (opens) {
                 m_opened = entry->url;
+                warnIfSent(entry->url);
+            }
         }
     };
     connect(goToSite, &QAction::triggered, this, [expect] { expect(true); });

@@ -42,6 +42,8 @@ public:
 
     // How long the status line says that the directory returned the form.
     static constexpr int ReturnedFormMs = 20000;
+    // How long the status line says that the entry opened was sent before.
+    static constexpr int NoticeMs = 20000;
 
     // Hands the list panel its status model. The status file is the one beside the settings file that
     // `settingsPath` names at each reload.
@@ -83,6 +85,8 @@ private:
     void markDead(const QStringList &urls);
     // Marks `urls` as one step of the undo history.
     void mark(const QStringList &urls, int state, const QUrl &answer = {});
+    // Says so in the status line when `url`, being opened, is "отправлено" already.
+    void warnIfSent(const QString &url);
     void undoLast();
     void redoLast();
     void showCount();

@@ -143,6 +143,7 @@ private Q_SLOTS:
     void statusKeyOnOneRowAsksNothing();
     void undoTakesBackTheLastMarkWhicheverRows();
     void undoOfDeleteRestoresTheFile();
+    void openingASentEntrySaysSo();
     void pageSendingItsOwnFormIsNotCounted();
     void notTheAuthorsSubmission_data();
     void notTheAuthorsSubmission();
@@ -928,6 +929,23 @@ void TestSubmissionTracking::undoOfDeleteRestoresTheFile()
     QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(TestUtil::readFile(iniPath), edited);
     QVERIFY(m_window->findChild<QStatusBar *>(u"StatusBar"_s)->currentMessage().contains(u"изменён вне программы"_s));
+}
+
+void TestSubmissionTracking::openingASentEntrySaysSo()
+{
+    SubmissionStatusStore before(statusPath());
+    before.load();
+    before.setStatus(url(u"/two"_s), {State::Submitted, QDate(2026, 12, 1)});
+    createWindow();
+    auto *statusBar = m_window->findChild<QStatusBar *>(u"StatusBar"_s);
+    const QString notice = u"Уже отправлено 01.12.2026 — повторная заявка может считаться дублем"_s;
+    goToRow(0);
+    QVERIFY(statusBar->currentMessage() != notice);
+    // Filled as before, and said first.
+    goToRow(1);
+    QCOMPARE(statusBar->currentMessage(), notice);
+    QCOMPARE(TestUtil::evaluateJavaScriptSync(browser()->page(), u"document.forms[0].site_url.value"_s).toString(),
+             u"http://blog.example/"_s);
 }
 
 void TestSubmissionTracking::pageSendingItsOwnFormIsNotCounted()
