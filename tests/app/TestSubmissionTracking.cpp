@@ -144,6 +144,7 @@ private Q_SLOTS:
     void undoTakesBackTheLastMarkWhicheverRows();
     void undoOfDeleteRestoresTheFile();
     void openingASentEntrySaysSo();
+    void fiveRemovalsLeaveFiveBackups();
     void pageSendingItsOwnFormIsNotCounted();
     void notTheAuthorsSubmission_data();
     void notTheAuthorsSubmission();
@@ -946,6 +947,29 @@ void TestSubmissionTracking::openingASentEntrySaysSo()
     QCOMPARE(statusBar->currentMessage(), notice);
     QCOMPARE(TestUtil::evaluateJavaScriptSync(browser()->page(), u"document.forms[0].site_url.value"_s).toString(),
              u"http://blog.example/"_s);
+}
+
+void TestSubmissionTracking::fiveRemovalsLeaveFiveBackups()
+{
+    createWindow({u"/r0"_s, u"/r1"_s, u"/r2"_s, u"/r3"_s, u"/r4"_s, u"/r5"_s});
+    const QString iniPath = m_dir->filePath(u"Tarvelo.ini"_s);
+    QList<QByteArray> states{TestUtil::readFile(iniPath)};
+    for (int i = 0; i < 5; ++i) {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        list()->setFocus();
+        TestUtil::selectOnly(list(), 0);
+        ModalAnswerer yes;
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QCOMPARE(yes.shown.size(), 1);
+        states.prepend(TestUtil::readFile(iniPath));
+    }
+    QCOMPARE(list()->model()->rowCount(), 1);
+    // Newest first: .bak holds the file before the last removal, .bak.4 before the first.
+    for (int generation = 0; generation < 5; ++generation) {
+        const QString backup = generation ? iniPath + u".bak.%1"_s.arg(generation) : iniPath + u".bak"_s;
+        QCOMPARE(TestUtil::readFile(backup), states.at(generation + 1));
+    }
 }
 
 void TestSubmissionTracking::pageSendingItsOwnFormIsNotCounted()
