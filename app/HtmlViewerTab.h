@@ -21,7 +21,8 @@ class QWebEngineView;
 
 // The tab "HTML Form Viewer": loads a page and, while "Выбор полей" is on, labels its text fields with their
 // names and ids; takes picked and guessed field names into the edits Edit1…Edit8, and turns them into a
-// catalogue section in Memo1. Adding that section to the catalogue is the window's business: the tab only asks for it.
+// catalogue section in Memo1. Adding that section to the catalogue is the window's business: the tab only
+// asks for it.
 class HtmlViewerTab final : public QWidget
 {
     Q_OBJECT
