@@ -6,8 +6,8 @@
 #include "FieldPickTarget.h"
 #include "FieldPicker.h"
 #include "FormWidgets.h"
-#include "InspectorEdits.h"
 #include "GuessFieldsCommand.h"
+#include "InspectorEdits.h"
 #include "MessageBox.h"
 #include "Named.h"
 #include "PageAddress.h"
@@ -57,6 +57,8 @@ HtmlViewerTab::HtmlViewerTab(FolderProvider settingsFolder, QWidget *parent)
     });
     connect(m_fieldPicker, &FieldPicker::refused, this, &HtmlViewerTab::message);
     connect(btnPickFields, &QPushButton::toggled, m_fieldPicker, &FieldPicker::setEnabled);
+    // The labels are there to be picked; left in the fields, they would go out with what the author types.
+    connect(btnPickFields, &QPushButton::toggled, m_fieldAnnotator, &FieldAnnotator::setLabelsShown);
     m_guessFields = new GuessFieldsCommand(WB_HTML->page(), m_pickTarget, this);
     connect(m_guessFields, &GuessFieldsCommand::message, this, &HtmlViewerTab::message);
 }

@@ -19,9 +19,10 @@ class QPushButton;
 class QUrl;
 class QWebEngineView;
 
-// The tab "HTML Form Viewer": loads a page and labels its text fields with their names and ids, takes
-// picked and guessed field names into the edits Edit1…Edit8, and turns them into a catalogue section in
-// Memo1. Adding that section to the catalogue is the window's business: the tab only asks for it.
+// The tab "HTML Form Viewer": loads a page and, while "Выбор полей" is on, labels its text fields with their
+// names and ids; takes picked and guessed field names into the edits Edit1…Edit8, and turns them into a
+// catalogue section in Memo1. Adding that section to the catalogue is the window's business: the tab only
+// asks for it.
 class HtmlViewerTab final : public QWidget
 {
     Q_OBJECT
@@ -36,8 +37,8 @@ public:
 
     // Empty Edit1…Edit7, "," in Edit8, an empty Memo1.
     void ClearFormFields();
-    // Loads the address typed into edtURLHTML, labels the page's fields, then clears the edits and puts
-    // the address, as typed, into Edit1.
+    // Loads the address typed into edtURLHTML, labels the page's fields while picking is on, then clears
+    // the edits and puts the address, as typed, into Edit1.
     void btnLoadHTMLClick();
     // Writes the section of the edits into Memo1.
     void btnGenerateClick();

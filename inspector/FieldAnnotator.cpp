@@ -36,6 +36,22 @@ void FieldAnnotator::load(const QString &address, const QUrl &page)
     m_page->load(page);
 }
 
+void FieldAnnotator::setLabelsShown(bool on)
+{
+    if (on == m_labelsShown)
+        return;
+    m_labelsShown = on;
+    // A load under way reads the setting when it finishes. Otherwise the page shown changes now; scripts
+    // run in order, so this one follows an annotation still on its way.
+    if (m_page && m_state != State::Loading)
+        m_pageModel->runScript(u"annotateFields"_s, scriptArgs(), {});
+}
+
+QJsonObject FieldAnnotator::scriptArgs() const
+{
+    return {{u"mode"_s, m_labelsShown ? u"label"_s : u"unlabel"_s}};
+}
+
 void FieldAnnotator::onLoadFinished(bool ok)
 {
     // A load started while another is under way continues it: the engine reports one finish, for the
@@ -48,7 +64,7 @@ void FieldAnnotator::onLoadFinished(bool ok)
     }
     m_state = State::Annotating;
     const quint64 generation = m_generation;
-    m_pageModel->runScript(u"annotateFields"_s, QJsonObject(), [self = QPointer(this), generation](const QVariant &r) {
+    m_pageModel->runScript(u"annotateFields"_s, scriptArgs(), [self = QPointer(this), generation](const QVariant &r) {
         if (self)
             self->onScriptAnswered(generation, r);
     });

@@ -5,12 +5,17 @@
 #include <QString>
 
 class PageModel;
+class QJsonObject;
 class QUrl;
 class QVariant;
 class QWebEnginePage;
 
 // Opens a page and writes into each of its text fields that field's name and id, so that the user can read
 // them off the page: "name = N; id= I", "name = N; ", "id= I", or empty text for a field with neither.
+//
+// Labels can be switched off, so that the page works as in a browser: the fields of the page shown get back
+// the values they held before they were labelled, and pages loaded while labels are off are not labelled;
+// switched on again, the labels go into the page shown.
 //
 // Only the newest load counts: a load started while another is under way supersedes it, and the superseded
 // one neither annotates nor reports. A load that fails annotates nothing and reports nothing.
@@ -29,17 +34,23 @@ public:
     // under way stops.
     void load(const QString &address, const QUrl &page);
 
+    // Labels are on from the start.
+    void setLabelsShown(bool on);
+    bool labelsShown() const { return m_labelsShown; }
+
     bool isBusy() const { return m_state != State::Idle; }
     // The title of the page last annotated, on one line; empty when the page has none.
     QString pageTitle() const { return m_title; }
 
 signals:
-    // The fields of the page loaded for `address`, the text passed to load(), now show their labels.
+    // The page loaded for `address`, the text passed to load(), is ready; its fields show their labels when
+    // labels are on.
     void annotated(const QString &address);
 
 private:
     enum class State { Idle, Loading, Annotating };
 
+    QJsonObject scriptArgs() const;
     void onLoadFinished(bool ok);
     void onScriptAnswered(quint64 generation, const QVariant &result);
 
@@ -49,4 +60,5 @@ private:
     QString m_title;
     State m_state = State::Idle;
     quint64 m_generation = 0;
+    bool m_labelsShown = true;
 };

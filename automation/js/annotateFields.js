@@ -1,20 +1,25 @@
 // Writes into each text field of the document its own name and id, so that the user can read them off the
-// page. Values are set through the prototypes' native setters and announced with bubbling input and change
-// events, as typing would be, so that pages which mirror their fields in script show the new text.
-// Answers the number of fields labelled and the document's own title (empty when it has none), or null
-// when there is no document. Frames of another origin, out of this world's reach, are asked to label their
-// own fields: with args.mode "agent" the script is installed in every frame and waits for that request
-// from the frame above.
+// page; with args.mode "unlabel" takes the labels out again and gives each field back the value it held
+// before. Values are set through the prototypes' native setters and announced with bubbling input and
+// change events, as typing would be, so that pages which mirror their fields in script show the new text.
+// Answers the number of fields labelled (or unlabelled) and the document's own title (empty when it has
+// none), or null when there is no document. Frames of another origin, out of this world's reach, are asked
+// to do the same with their own fields: with args.mode "agent" the script is installed in every frame and
+// waits for that request from the frame above.
 (function annotateFields(args) {
     if (args.mode === 'agent') {
         if (window !== window.top) {
             window.addEventListener('message', function (event) {
-                if (event.source === window.parent && event.data && event.data.tarveloAnnotate === true)
-                    annotateFields({});
+                if (event.source !== window.parent || !event.data)
+                    return;
+                const wanted = event.data.tarveloAnnotate;
+                if (wanted === true || wanted === false)
+                    annotateFields({ mode: wanted ? 'label' : 'unlabel' });
             });
         }
         return true;
     }
+    const unlabel = args.mode === 'unlabel';
     if (!document || !document.documentElement)
         return null;
 
@@ -64,10 +69,39 @@
         return text;
     }
 
-    function annotate(element, setValue) {
-        setValue.call(element, label(element));
+    // Each labelled field's own value and the label written over it. This world's globals live as long as
+    // the document and stay out of the page's reach.
+    if (!window.tarveloLabelled)
+        window.tarveloLabelled = new WeakMap();
+    const labelled = window.tarveloLabelled;
+
+    function setAndAnnounce(element, setValue, value) {
+        setValue.call(element, value);
         element.dispatchEvent(new Event('input', { bubbles: true }));
         element.dispatchEvent(new Event('change', { bubbles: true }));
+    }
+
+    function annotate(element, setValue) {
+        const text = label(element);
+        const before = labelled.get(element);
+        // A field that still shows its label keeps the value it had before it was first labelled.
+        const own = before && element.value === before.label ? before.own : element.value;
+        labelled.set(element, { own: own, label: text });
+        setAndAnnounce(element, setValue, text);
+    }
+
+    // What the page or the author has written over the label since stays; what was typed beside the
+    // label stays without it.
+    function takeLabelOut(element, setValue) {
+        const entry = labelled.get(element);
+        if (!entry)
+            return false;
+        labelled.delete(element);
+        if (element.value === entry.label)
+            setAndAnnounce(element, setValue, entry.own);
+        else if (entry.label && element.value.includes(entry.label))
+            setAndAnnounce(element, setValue, element.value.replace(entry.label, ''));
+        return true;
     }
 
     // Snapshots: the page's own handlers of the events above may add or remove fields.
@@ -82,19 +116,23 @@
             reachable = false;
         }
         if (!reachable && frame.contentWindow)
-            frame.contentWindow.postMessage({ tarveloAnnotate: true }, '*');
+            frame.contentWindow.postMessage({ tarveloAnnotate: !unlabel }, '*');
     }
 
     let count = 0;
+    function visit(element, setValue) {
+        if (!unlabel) {
+            annotate(element, setValue);
+            ++count;
+        } else if (takeLabelOut(element, setValue)) {
+            ++count;
+        }
+    }
     for (const input of inputs) {
-        if (!textTypes.has(input.type))
-            continue;
-        annotate(input, inputValue);
-        ++count;
+        if (textTypes.has(input.type))
+            visit(input, inputValue);
     }
-    for (const textArea of textAreas) {
-        annotate(textArea, textAreaValue);
-        ++count;
-    }
+    for (const textArea of textAreas)
+        visit(textArea, textAreaValue);
     return { count: count, title: String(document.title || '') };
 })

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QWebEngineView>
@@ -38,6 +39,8 @@ private slots:
     void secondLoadResetsInputs();
     void failedLoadChangesNothing();
     void generatedSectionLoadsAsCatalogueEntry();
+    void pickingOffSendsWhatWasTyped();
+    void loadWithPickingOffLeavesFieldsUnlabelled();
 
 private:
     QLineEdit *edit(const QString &name) const { return m_window->findChild<QLineEdit *>(name); }
@@ -58,6 +61,10 @@ private:
 void TestInspectorTab::initTestCase()
 {
     m_server.setPage(u"/first"_s, "<!doctype html><form><input name=first id=f1></form>");
+    m_server.setPage(u"/login"_s,
+                     "<!doctype html><form action=/signin><input name=username id=username>"
+                     "<input name=lang value=ru><input type=password name=password><button>Войти</button></form>");
+    m_server.setPage(u"/signin"_s, "<!doctype html><p>ok</p>");
     m_server.setPage(u"/second"_s, "<!doctype html><form><input id=s1><textarea name=about></textarea></form>");
     QVERIFY(m_server.listen());
 }
@@ -183,6 +190,53 @@ void TestInspectorTab::generatedSectionLoadsAsCatalogueEntry()
     click(u"btnRefresh"_s);
 
     QCOMPARE(m_window->agregatorList()->entries(), QList<TRSSAgregator>{expected});
+}
+
+void TestInspectorTab::pickingOffSendsWhatWasTyped()
+{
+    QVERIFY(loadAndWait(m_server.url(u"/login"_s).toString()));
+    QCOMPARE(TestUtil::evaluateJavaScriptSync(page(), u"document.querySelector('input').value"_s).toString(),
+             u"name = username; id= username"_s);
+    click(u"btnPickFields"_s);
+
+    QString sent;
+    connect(&m_server, &TestHttpServer::requested, this, [&sent](const QString &path) {
+        if (path.startsWith(u"/signin"_s))
+            sent = path;
+    });
+    auto *view = m_window->findChild<QWebEngineView *>(u"WB_HTML"_s);
+    m_window->findChild<QTabWidget *>()->setCurrentWidget(m_window->findChild<QWidget *>(u"tsHTMLViewer"_s));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    view->setFocus();
+    const QString focusLogin = u"document.querySelector('[name=username]').focus()"_s;
+    const QString login = u"document.querySelector('[name=username]').value"_s;
+    const QString before = TestUtil::evaluateJavaScriptSync(page(), login).toString();
+    const auto typed = [&] { return TestUtil::evaluateJavaScriptSync(page(), login).toString() != before; };
+    // A key sent before the renderer has put its caret in the field is lost: typed again until one lands.
+    for (int attempt = 0; attempt < 10 && !typed(); ++attempt) {
+        TestUtil::evaluateJavaScriptSync(page(), focusLogin);
+        QTest::keyClick(view->focusProxy(), Qt::Key_A);
+        (void)QTest::qWaitFor(typed, 2000);
+    }
+    QTest::keyClicks(view->focusProxy(), u"nna"_s);
+    QTRY_COMPARE(TestUtil::evaluateJavaScriptSync(page(), login).toString().contains(u"anna"_s), true);
+    QTest::keyClick(view->focusProxy(), Qt::Key_Return);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!sent.isEmpty(), 30000);
+    QCOMPARE(sent, u"/signin?username=anna&lang=ru&password="_s);
+}
+
+void TestInspectorTab::loadWithPickingOffLeavesFieldsUnlabelled()
+{
+    click(u"btnPickFields"_s);
+    const QString address = m_server.url(u"/first"_s).toString();
+    QVERIFY(loadAndWait(address));
+    const QString value = u"document.querySelector('input').value"_s;
+    QCOMPARE(TestUtil::evaluateJavaScriptSync(page(), value).toString(), QString());
+
+    click(u"btnPickFields"_s);
+    QTRY_COMPARE(TestUtil::evaluateJavaScriptSync(page(), value).toString(), u"name = first; id= f1"_s);
 }
 
 TARVELO_TEST_MAIN(TestInspectorTab)

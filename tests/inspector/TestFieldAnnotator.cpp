@@ -26,6 +26,10 @@ private slots:
     void announcesNewValuesToThePage();
     void labelsFieldsInShadowRootsAndFrames();
     void labelsFieldsInFrameOfAnotherOrigin();
+    void labelsOffGiveFieldsTheirOwnValues_data();
+    void labelsOffGiveFieldsTheirOwnValues();
+    void labelsOffReachFrameOfAnotherOrigin();
+    void loadWithLabelsOffLabelsNothing();
     void reportsAddressAsTyped_data();
     void reportsAddressAsTyped();
     void failedLoadReportsNothing();
@@ -62,6 +66,7 @@ void TestFieldAnnotator::initTestCase()
                      "<!DOCTYPE html><div id=host></div><iframe src=\"/inner\"></iframe><script>"
                      "document.getElementById('host').attachShadow({mode: 'open'}).innerHTML ="
                      " '<input name=shadowed>';</script>");
+    m_server.setPage(u"/own"_s, "<!DOCTYPE html><input name=lang value=ru><textarea id=about>Привет</textarea>");
     m_server.setPage(u"/inner"_s, "<!DOCTYPE html><textarea id=framed></textarea>");
     QVERIFY(m_server.listen());
 }
@@ -120,6 +125,63 @@ void TestFieldAnnotator::labelsFieldsInFrameOfAnotherOrigin()
                            " window.got = String(e.data); });</script>");
     QVERIFY(annotate(m_server.url(u"/with-foreign"_s).toString()));
     QTRY_COMPARE_WITH_TIMEOUT(pageValue(u"window.got"_s).toString(), u"name = foreign; "_s, 20000);
+}
+
+void TestFieldAnnotator::labelsOffGiveFieldsTheirOwnValues_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("about");
+
+    QTest::newRow("labels untouched") << QString() << u"ru"_s << u"Привет"_s;
+    QTest::newRow("typed after the label") << u"f.value += 'en'"_s << u"en"_s << u"Привет"_s;
+    QTest::newRow("written over by the page") << u"f.value = 'de'"_s << u"de"_s << u"Привет"_s;
+}
+
+void TestFieldAnnotator::labelsOffGiveFieldsTheirOwnValues()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, lang);
+    QFETCH(QString, about);
+
+    QVERIFY(annotate(m_server.url(u"/own"_s).toString()));
+    QCOMPARE(pageValue(u"document.querySelector('input').value"_s).toString(), u"name = lang; "_s);
+    pageValue(u"var f = document.querySelector('input'); "_s + change + u"; 0"_s);
+    m_annotator->setLabelsShown(false);
+
+    QTRY_COMPARE(pageValue(u"document.querySelector('input').value"_s).toString(), lang);
+    QCOMPARE(pageValue(u"document.querySelector('textarea').value"_s).toString(), about);
+}
+
+void TestFieldAnnotator::labelsOffReachFrameOfAnotherOrigin()
+{
+    m_server.setPage(u"/foreign-own"_s,
+                     "<!DOCTYPE html><input name=foreign value=own><script>"
+                     "document.addEventListener('change', function (e) {"
+                     " parent.postMessage(e.target.value, '*'); }, true);</script>");
+    QUrl frame = m_server.url(u"/foreign-own"_s);
+    frame.setHost(u"localhost"_s);
+    m_server.setPage(u"/with-foreign-own"_s,
+                     "<!DOCTYPE html><iframe src=\"" + frame.toEncoded()
+                         + "\"></iframe><script>window.got = '';"
+                           "window.addEventListener('message', function (e) {"
+                           " window.got = String(e.data); });</script>");
+    QVERIFY(annotate(m_server.url(u"/with-foreign-own"_s).toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(pageValue(u"window.got"_s).toString(), u"name = foreign; "_s, 20000);
+
+    m_annotator->setLabelsShown(false);
+    QTRY_COMPARE_WITH_TIMEOUT(pageValue(u"window.got"_s).toString(), u"own"_s, 20000);
+}
+
+void TestFieldAnnotator::loadWithLabelsOffLabelsNothing()
+{
+    m_annotator->setLabelsShown(false);
+    QVERIFY(annotate(m_server.url(u"/own"_s).toString()));
+    QCOMPARE(pageValue(u"document.querySelector('input').value"_s).toString(), u"ru"_s);
+
+    m_annotator->setLabelsShown(true);
+    QTRY_COMPARE(pageValue(u"document.querySelector('input').value"_s).toString(), u"name = lang; "_s);
+    QCOMPARE(pageValue(u"document.querySelector('textarea').value"_s).toString(), u"id= about"_s);
 }
 
 void TestFieldAnnotator::labelsTextFields_data()
