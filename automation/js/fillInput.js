@@ -8,7 +8,7 @@
     //   "lookup" finds each row's fields as a fill would, and changes nothing on the page. It answers
     //            { rows, closedRoots, sendable, request, asked }: `sendable` when a found field is in a form
     //            with a control that sends it; with the agent installed, the rows not found are asked of the
-    //            frames of another origin by field name (`asked` of them, nothing else is sent), and
+    //            frames of another origin by field name (`asked` of them; nothing else is sent).
     //   "lookupAnswers" answers { rows, sendable } for args.request, with what those frames have said since.
     //   "poll"   answers the state of the watch args.id: { watching, version, observerMs } and, when the
     //            version differs from args.version, the rows.
@@ -1080,8 +1080,10 @@
             if (row.wanted === '')
                 return report(row, false);
             var found = search(row.wanted, row.field === 'field_category');
-            if (wouldFill(row, found))
-                return { holds: true, form: inSendableForm(found.input || found.area || found.select || found.radios[0]) };
+            if (wouldFill(row, found)) {
+                var field = found.input || found.area || found.select || found.radios[0];
+                return { holds: true, form: inSendableForm(field) };
+            }
             row.kind = found.kind;
             row.hidden = (!found.input && !found.area && !!(found.hiddenInput || found.hiddenArea))
                 || (row.field === 'field_category' && !!found.select && found.radios.length === 0);
