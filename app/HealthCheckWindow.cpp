@@ -59,7 +59,7 @@ HealthCheckWindow::HealthCheckWindow(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(820, 480);
 
-    m_results->setHorizontalHeaderLabels({u"№"_s, u"Адрес"_s, u"Результат"_s, u"Отсутствующие поля"_s});
+    m_results->setHorizontalHeaderLabels({u"№"_s, u"Адрес"_s, u"Название"_s, u"Результат"_s, u"Отсутствующие поля"_s});
     m_sorted->setSourceModel(m_results);
     m_sorted->setSortRole(Qt::UserRole);
     m_table->setModel(m_sorted);
@@ -72,7 +72,8 @@ HealthCheckWindow::HealthCheckWindow(QWidget *parent)
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setSectionResizeMode(NumberColumn, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setColumnWidth(AddressColumn, 320);
+    m_table->setColumnWidth(AddressColumn, 280);
+    m_table->setColumnWidth(NameColumn, 160);
     m_table->setColumnWidth(OutcomeColumn, 180);
     m_table->setAccessibleName(u"Результаты проверки"_s);
     // It shows file paths and system errors.
@@ -141,13 +142,13 @@ void HealthCheckWindow::addResult(const HealthCheckResult &result)
     const QString outcome = result.outcomeText(m_check->timeLimit());
     const QString fields = result.fieldProblems().join(u"; "_s);
     QList<QStandardItem *> row{item(QString::number(result.index + 1), result.index), item(result.url, result.url),
-                               item(outcome, outcome), item(fields, fields)};
+                               item(result.name, result.name), item(outcome, outcome), item(fields, fields)};
     row.first()->setData(result.url, UrlRole);
     m_results->appendRow(row);
-    if (result.outcome == HealthCheckResult::Outcome::Opens)
-        ++m_opens;
-    else
+    if (result.hasErrors())
         ++m_failed;
+    else
+        ++m_opens;
 }
 
 void HealthCheckWindow::onProgress(int completed, int total)

@@ -25,7 +25,7 @@ class HealthCheckWindow final : public QWidget
     Q_DISABLE_COPY_MOVE(HealthCheckWindow)
 
 public:
-    enum Column { NumberColumn, AddressColumn, OutcomeColumn, FieldsColumn, ColumnCount };
+    enum Column { NumberColumn, AddressColumn, NameColumn, OutcomeColumn, FieldsColumn, ColumnCount };
 
     explicit HealthCheckWindow(QWidget *parent = nullptr);
     ~HealthCheckWindow() override;

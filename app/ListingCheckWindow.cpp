@@ -49,14 +49,16 @@ ListingCheckWindow::ListingCheckWindow(QWidget *parent)
     setWindowTitle(u"Проверка публикации"_s);
     resize(820, 420);
 
-    m_results->setHorizontalHeaderLabels({u"№"_s, u"Адрес"_s, u"Страница с публикациями"_s, u"Результат"_s});
+    m_results->setHorizontalHeaderLabels(
+        {u"№"_s, u"Адрес"_s, u"Название"_s, u"Страница с публикациями"_s, u"Результат"_s});
     m_table->setModel(m_results);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(NumberColumn, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setColumnWidth(AddressColumn, 260);
+    m_table->setColumnWidth(AddressColumn, 220);
+    m_table->setColumnWidth(NameColumn, 140);
     m_table->setColumnWidth(PageColumn, 260);
     m_table->setAccessibleName(u"Результаты проверки публикации"_s);
     m_summary->setTextFormat(Qt::PlainText);
@@ -115,8 +117,8 @@ void ListingCheckWindow::addResult(const ListingCheck::Result &result)
         it->setToolTip(PlainText::toolTip(text));
         return it;
     };
-    m_results->appendRow(
-        {item(QString::number(result.index + 1)), item(result.url), item(result.page), item(result.text())});
+    m_results->appendRow({item(QString::number(result.index + 1)), item(result.url), item(result.name),
+                          item(result.page), item(result.text())});
     switch (result.outcome) {
     case ListingCheck::Result::Outcome::Found:
         ++m_found;

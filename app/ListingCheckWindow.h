@@ -19,7 +19,7 @@ class ListingCheckWindow final : public QWidget
     Q_DISABLE_COPY_MOVE(ListingCheckWindow)
 
 public:
-    enum Column { NumberColumn, AddressColumn, PageColumn, OutcomeColumn, ColumnCount };
+    enum Column { NumberColumn, AddressColumn, NameColumn, PageColumn, OutcomeColumn, ColumnCount };
 
     explicit ListingCheckWindow(QWidget *parent = nullptr);
 

@@ -4,10 +4,15 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A frame answers a message within a few milliseconds; one still loading answers the next look-up.
+constexpr int FrameAnswerMs = 300;
 
 QJsonArray scriptRows(const QList<MappingRow> &mapping)
 {
@@ -68,9 +73,33 @@ void fillMapping(PageModel &page, const QList<MappingRow> &mapping, std::optiona
 void lookUpFields(PageModel &page, const TRSSAgregator &entry, FillReportCallback done)
 {
     const QList<MappingRow> mapping = lookUpMapping(entry);
+    const auto report = [mapping](const QVariantMap &answer) {
+        FillReport report = FillReport::fromScript(mapping, answer.value(u"rows"_s), true);
+        report.closedRoots = answer.value(u"closedRoots"_s).toBool();
+        report.sendableForm = answer.value(u"sendable"_s).toBool();
+        return report;
+    };
     page.runScript(u"fillInput"_s, QJsonObject{{u"mode"_s, u"lookup"_s}, {u"rows"_s, scriptRows(mapping)}},
-                   [mapping, done = std::move(done)](const QVariant &result) {
-                       if (done)
-                           done(FillReport::fromScript(mapping, result.toMap().value(u"rows"_s), true));
+                   [model = QPointer(&page), report, done = std::move(done)](const QVariant &result) {
+                       if (!done)
+                           return;
+                       const QVariantMap answer = result.toMap();
+                       if (answer.value(u"asked"_s).toInt() == 0 || !model) {
+                           done(report(answer));
+                           return;
+                       }
+                       const QJsonObject collect{{u"mode"_s, u"lookupAnswers"_s},
+                                                 {u"request"_s, answer.value(u"request"_s).toString()}};
+                       QTimer::singleShot(FrameAnswerMs, model, [model, collect, answer, report, done] {
+                           model->runScript(u"fillInput"_s, collect, [answer, report, done](const QVariant &framed) {
+                               QVariantMap merged = answer;
+                               const QVariantMap frames = framed.toMap();
+                               if (frames.contains(u"rows"_s)) {
+                                   merged.insert(u"rows"_s, frames.value(u"rows"_s));
+                                   merged.insert(u"sendable"_s, frames.value(u"sendable"_s));
+                               }
+                               done(report(merged));
+                           });
+                       });
                    });
 }

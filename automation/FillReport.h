@@ -72,6 +72,8 @@ struct FillReport
     QStringList leftToAuthor;
     // The page seems to keep parts of itself in closed shadow roots, which no fill can reach.
     bool closedRoots = false;
+    // In a look-up: a field that was found is in a form with a control that sends it.
+    bool sendableForm = false;
 
     int filledCount() const;
     int triedCount() const;
@@ -91,5 +93,7 @@ Q_DECLARE_METATYPE(FillReport)
 using FillReportCallback = std::function<void(const FillReport &report)>;
 
 // Finds the entry's six fields on the page by the same rules as a fill, typing nothing and touching
-// nothing. `done` is not called when the page is gone before it answers.
+// nothing. Where installFrameAgent() was called, the fields not found are asked of the frames of another
+// origin, by name only, and their answers are waited for a moment. `done` is not called when the page is
+// gone before it answers.
 void lookUpFields(PageModel &page, const TRSSAgregator &entry, FillReportCallback done);

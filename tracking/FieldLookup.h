@@ -16,5 +16,7 @@ public:
     using Done = std::function<void(const QList<FieldFinding> &)>;
 
     virtual ~FieldLookup() = default;
+    // Called for each page before its load, for what has to be in place when its documents start.
+    virtual void prepare(PageModel &) { }
     virtual void lookUp(PageModel &page, const TRSSAgregator &entry, Done done) = 0;
 };

@@ -1,5 +1,6 @@
 #include "FillReportLookup.h"
 
+#include "FillInput.h"
 #include "PageModel.h"
 
 #include <QPointer>
@@ -61,6 +62,21 @@ void FillReportLookup::addReplacements(QList<FieldFinding> &findings, const QStr
     }
 }
 
+void FillReportLookup::markLaterStep(QList<FieldFinding> &findings, bool sendableForm)
+{
+    const bool anyFound = std::any_of(findings.begin(), findings.end(),
+                                      [](const FieldFinding &f) { return f.kind == FieldFinding::Kind::TextField; });
+    for (FieldFinding &finding : findings) {
+        finding.laterStep
+            = sendableForm && anyFound && finding.kind == FieldFinding::Kind::Missing && finding.replacement.isEmpty();
+    }
+}
+
+void FillReportLookup::prepare(PageModel &page)
+{
+    installFrameAgent(page);
+}
+
 void FillReportLookup::lookUp(PageModel &page, const TRSSAgregator &entry, Done done)
 {
     QPointer<QWebEnginePage> webPage = page.page();
@@ -69,6 +85,7 @@ void FillReportLookup::lookUp(PageModel &page, const TRSSAgregator &entry, Done 
         const bool anyMissing = std::any_of(
             found.begin(), found.end(), [](const FieldFinding &f) { return f.kind == FieldFinding::Kind::Missing; });
         if (!guess || !anyMissing || !webPage) {
+            markLaterStep(found, report.sendableForm);
             done(found);
             return;
         }
@@ -78,8 +95,9 @@ void FillReportLookup::lookUp(PageModel &page, const TRSSAgregator &entry, Done 
             if (finding.kind == FieldFinding::Kind::TextField && role >= 0)
                 known[role] = finding.name;
         }
-        guess(webPage, known, [found, done](const QStringList &guessed) mutable {
+        guess(webPage, known, [found, done, sendable = report.sendableForm](const QStringList &guessed) mutable {
             addReplacements(found, guessed);
+            markLaterStep(found, sendable);
             done(found);
         });
     });

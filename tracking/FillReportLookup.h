@@ -24,6 +24,8 @@ public:
 
     explicit FillReportLookup(ReplacementGuess guess = {});
 
+    // Lets the look-up find fields in frames of another origin, as the fill does.
+    void prepare(PageModel &page) override;
     void lookUp(PageModel &page, const TRSSAgregator &entry, Done done) override;
 
     // The findings of a look-up report: one per row that has a field name.
@@ -31,6 +33,9 @@ public:
     // Puts the guessed names (in GuessOrder) into the findings whose name is missing; a guess equal to a
     // name that the entry already uses elsewhere or to the missing name itself is no suggestion.
     static void addReplacements(QList<FieldFinding> &findings, const QStringList &guessed);
+    // A form of several pages shows only some of the fields at first: when some names are found and a form
+    // can be sent, the missing ones without a replacement may be on the next step.
+    static void markLaterStep(QList<FieldFinding> &findings, bool sendableForm);
 
 private:
     ReplacementGuess m_guess;

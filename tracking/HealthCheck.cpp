@@ -137,6 +137,8 @@ void HealthCheck::launch(int index)
     job->page = page;
     job->pageModel = new PageModel(page, page);
     job->requested = url;
+    if (m_lookup)
+        m_lookup->prepare(*job->pageModel);
     m_jobs.emplace(id, std::move(job));
 
     connect(page, &QWebEnginePage::loadingChanged, this, [this, id](const QWebEngineLoadingInfo &info) {
@@ -205,33 +207,33 @@ void HealthCheck::lookUpFields(quint64 id)
         return;
     Job &job = *it->second;
     job.lookUpRunning = true;
-    // Fields inside frames are found as soon as the look-up searches frames; nothing here needs to change.
-    m_lookup->lookUp(*job.pageModel, m_entries.at(job.index), [self = QPointer(this), id](const QList<FieldFinding> &found) {
-        if (!self)
-            return;
-        const auto it = self->m_jobs.find(id);
-        if (it == self->m_jobs.end())
-            return;
-        Job &job = *it->second;
-        job.lookUpRunning = false;
-        job.lastFound = found;
-        const bool anyMissing = std::any_of(found.begin(), found.end(), [](const FieldFinding &f) {
-            return f.kind == FieldFinding::Kind::Missing;
-        });
-        if (!anyMissing || !job.page) {
-            HealthCheckResult result;
-            result.outcome = HealthCheckResult::Outcome::Opens;
-            result.fields = found;
-            self->complete(id, result);
-            return;
-        }
-        // The page may still draw its form; the time limit ends the wait and reports what was found last.
-        QTimer::singleShot(job.retryMs, job.page, [self, id] {
-            if (self)
-                self->lookUpFields(id);
-        });
-        job.retryMs = std::min(job.retryMs * 2, LongestRetryMs);
-    });
+    m_lookup->lookUp(*job.pageModel, m_entries.at(job.index),
+                     [self = QPointer(this), id](const QList<FieldFinding> &found) {
+                         if (!self)
+                             return;
+                         const auto it = self->m_jobs.find(id);
+                         if (it == self->m_jobs.end())
+                             return;
+                         Job &job = *it->second;
+                         job.lookUpRunning = false;
+                         job.lastFound = found;
+                         const bool anyMissing = std::any_of(found.begin(), found.end(), [](const FieldFinding &f) {
+                             return f.kind == FieldFinding::Kind::Missing;
+                         });
+                         if (!anyMissing || !job.page) {
+                             HealthCheckResult result;
+                             result.outcome = HealthCheckResult::Outcome::Opens;
+                             result.fields = found;
+                             self->complete(id, result);
+                             return;
+                         }
+                         // The page may still draw its form; the time limit ends the wait with the last findings.
+                         QTimer::singleShot(job.retryMs, job.page, [self, id] {
+                             if (self)
+                                 self->lookUpFields(id);
+                         });
+                         job.retryMs = std::min(job.retryMs * 2, LongestRetryMs);
+                     });
 }
 
 void HealthCheck::onTimeout(quint64 id)
@@ -261,6 +263,7 @@ void HealthCheck::complete(quint64 id, HealthCheckResult result)
     result.index = job->index;
     result.elapsedMs = job->started.isValid() ? int(job->started.elapsed()) : 0;
     result.url = m_entries.at(job->index).url;
+    result.name = m_entries.at(job->index).name;
     ++m_completed;
     Q_EMIT resultReady(result);
     Q_EMIT progress(m_completed, total());

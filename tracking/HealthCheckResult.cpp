@@ -1,5 +1,7 @@
 #include "HealthCheckResult.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 QString HealthCheckResult::outcomeText(int timeLimitMs) const
@@ -30,10 +32,24 @@ QStringList HealthCheckResult::fieldProblems() const
             problems.append(u"%1 (не текстовое поле: %2)"_s.arg(field.name, field.otherKind));
             break;
         case FieldFinding::Kind::Missing:
-            problems.append(field.replacement.isEmpty() ? field.name
-                                                        : u"%1 → возможно, %2"_s.arg(field.name, field.replacement));
+            if (field.laterStep)
+                problems.append(u"%1 (возможно, на следующем шаге)"_s.arg(field.name));
+            else if (field.replacement.isEmpty())
+                problems.append(field.name);
+            else
+                problems.append(u"%1 → возможно, %2"_s.arg(field.name, field.replacement));
             break;
         }
     }
     return problems;
+}
+
+bool HealthCheckResult::hasErrors() const
+{
+    if (outcome != Outcome::Opens)
+        return true;
+    return std::any_of(fields.begin(), fields.end(), [](const FieldFinding &field) {
+        return field.kind == FieldFinding::Kind::OtherKind
+            || (field.kind == FieldFinding::Kind::Missing && !field.laterStep);
+    });
 }

@@ -19,6 +19,7 @@ struct FieldFinding
     Kind kind = Kind::Missing;
     QString otherKind; // for OtherKind: what the matching element is
     QString replacement; // for Missing: the page's most likely field instead, when one was found
+    bool laterStep = false; // for Missing: other fields are in a form that can be sent, so it may come next
 };
 
 // The outcome of checking one catalogue entry's page.
@@ -34,6 +35,7 @@ struct HealthCheckResult
 
     int index = -1; // the entry's position in the catalogue
     QString url;
+    QString name; // the directory's name
     Outcome outcome = Outcome::TimedOut;
     int httpCode = 0;
     QString errorText;
@@ -44,6 +46,9 @@ struct HealthCheckResult
 
     // "открывается", "перенаправляет на <address>", "HTTP 404", the engine's error text, "нет ответа за 20 с".
     QString outcomeText(int timeLimitMs) const;
-    // The names that are not text fields on the page, each with its kind or its likely replacement.
+    // The names that are not text fields on the page, each with its kind, its likely replacement or a word
+    // that it may be on the next step.
     QStringList fieldProblems() const;
+    // Whether the page did not open, or a name is not a text field there and not on a later step either.
+    bool hasErrors() const;
 };

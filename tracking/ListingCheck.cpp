@@ -76,6 +76,7 @@ void ListingCheck::onResult(const HealthCheckResult &checked)
     Result result;
     result.index = checked.index;
     result.url = m_entries.at(checked.index).url;
+    result.name = m_entries.at(checked.index).name;
     result.page = m_pages.at(checked.index);
     result.day = QDate::currentDate();
     if (checked.outcome != HealthCheckResult::Outcome::Opens) {

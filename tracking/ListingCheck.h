@@ -32,6 +32,8 @@ public:
         int index = -1;
         // The catalogue entry's url, which its status is kept under.
         QString url;
+        // The directory's name.
+        QString name;
         // The listing page as opened.
         QString page;
         Outcome outcome = Outcome::Failed;

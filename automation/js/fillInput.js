@@ -5,7 +5,11 @@
     //            later or become visible. `field` is the catalogue key: "field_dsc" may fall back to
     //            `alternative` (the short description) where the field's maxlength is too short, and
     //            "field_category" holds the categories, best first, separated by ";".
-    //   "lookup" finds each row's fields as a fill would, and changes nothing on the page.
+    //   "lookup" finds each row's fields as a fill would, and changes nothing on the page. It answers
+    //            { rows, closedRoots, sendable, request, asked }: `sendable` when a found field is in a form
+    //            with a control that sends it; with the agent installed, the rows not found are asked of the
+    //            frames of another origin by field name (`asked` of them; nothing else is sent).
+    //   "lookupAnswers" answers { rows, sendable } for args.request, with what those frames have said since.
     //   "poll"   answers the state of the watch args.id: { watching, version, observerMs } and, when the
     //            version differs from args.version, the rows.
     //   "stop"   ends the watch.
@@ -36,6 +40,8 @@
         || (window.__fillState = { watch: null, tints: new WeakMap(), marks: new WeakMap(), reached: new Set() });
     if (!shared.marks)
         shared.marks = new WeakMap();
+    if (!shared.lookups)
+        shared.lookups = new Map();
 
     // Only a to z are folded: every other character, Cyrillic included, has to match as it is.
     function upperAscii(text) {
@@ -952,20 +958,29 @@
     // a fill would find (a hidden field, one not for text). Then it reports the fill of the rows it got.
     function takeFrameAnswer(event) {
         var data = event.data;
-        var watch = shared.watch;
-        if (!data || typeof data.tarveloAnswer !== 'string' || typeof data.body !== 'string' || !watch
-            || !watch.frameRequest)
+        if (!data || typeof data.tarveloAnswer !== 'string' || typeof data.body !== 'string')
             return;
-        var request = watch.frameRequest;
+        var holders = shared.watch ? [shared.watch] : [];
+        shared.lookups.forEach(function (lookup) { holders.push(lookup); });
+        var watch = null;
         var asked = null;
-        request.asked.forEach(function (candidate) {
-            if (candidate.id === data.tarveloAnswer)
-                asked = candidate;
+        holders.forEach(function (holder) {
+            (holder.frameRequest ? holder.frameRequest.asked : []).forEach(function (candidate) {
+                if (candidate.id === data.tarveloAnswer) {
+                    watch = holder;
+                    asked = candidate;
+                }
+            });
         });
         if (!asked || asked.frame.contentWindow !== event.source
             || signature(shared.key, asked.id + '\n' + data.body) !== data.signature)
             return;
         var answer = JSON.parse(data.body);
+        if (watch.lookUp) {
+            takeLookupAnswer(watch, asked, answer);
+            return;
+        }
+        var request = watch.frameRequest;
         var list = Array.isArray(answer.rows) ? answer.rows : [];
         var authorAdded = false;
         if (answer.kind === 'holds' && !asked.sent) {
@@ -1015,6 +1030,31 @@
             endWatch(watch);
     }
 
+    // A look-up only learns which rows a frame holds: no value goes to it.
+    function takeLookupAnswer(lookup, asked, answer) {
+        if (answer.kind !== 'holds' || asked.answered)
+            return;
+        asked.answered = true;
+        var request = lookup.frameRequest;
+        (Array.isArray(answer.rows) ? answer.rows : []).forEach(function (rowAnswer, i) {
+            if (rowAnswer && rowAnswer.holds === true) {
+                lookup.sendable = lookup.sendable || rowAnswer.form === true;
+                rowAnswer = { outcome: 'filled', elements: [], kind: '', readOnly: false, disabled: false,
+                              tooLong: false, length: 0, maxLength: -1, short: false, invalid: '', chosen: '',
+                              frame: '' };
+            }
+            takeRowAnswer(request.rows[request.open[i]], rowAnswer, asked.frame);
+        });
+    }
+
+    // Whether the element is in a form that has a control to send it.
+    function inSendableForm(element) {
+        var form = element && (element.form || element.closest('form'));
+        return !!form && Array.prototype.some.call(form.elements, function (control) {
+            return control.type === 'submit' || control.type === 'image';
+        });
+    }
+
     // Whether a fill would type or choose anything for the row, from what search() found; the order is
     // that of fillRow() and fillCategory().
     function wouldFill(row, found) {
@@ -1040,8 +1080,10 @@
             if (row.wanted === '')
                 return report(row, false);
             var found = search(row.wanted, row.field === 'field_category');
-            if (wouldFill(row, found))
-                return { holds: true };
+            if (wouldFill(row, found)) {
+                var field = found.input || found.area || found.select || found.radios[0];
+                return { holds: true, form: inSendableForm(field) };
+            }
             row.kind = found.kind;
             row.hidden = (!found.input && !found.area && !!(found.hiddenInput || found.hiddenArea))
                 || (row.field === 'field_category' && !!found.select && found.radios.length === 0);
@@ -1102,8 +1144,22 @@
     for (var s = 0; s < sources.length; ++s)
         rows.push(newRow(sources[s]));
 
+    if (mode === 'lookupAnswers') {
+        var asked = shared.lookups.get(String(args.request));
+        shared.lookups.delete(String(args.request));
+        if (!asked)
+            return null;
+        return {
+            rows: asked.answers.map(function (answer, i) {
+                var row = asked.frameRequest.rows[asked.indexes.indexOf(i)];
+                return row && row.frameAnswer ? row.frameAnswer : answer;
+            }),
+            sendable: asked.sendable
+        };
+    }
+
     if (mode === 'lookup') {
-        var answers = [];
+        var lookup = { lookUp: true, answers: [], indexes: [], frameRequest: null, sendable: false };
         try {
             for (var r = 0; r < rows.length; ++r) {
                 var found = search(rows[r].wanted, rows[r].field === 'field_category');
@@ -1113,12 +1169,39 @@
                     if (pair[0])
                         track(rows[r], pair[0], describe(pair[0], pair[1]), '');
                 });
-                answers.push(report(rows[r], true));
+                var answer = report(rows[r], true);
+                if (answer.outcome === 'filled')
+                    lookup.sendable = lookup.sendable || rows[r].elements.some(function (entry) {
+                        return inSendableForm(entry.element);
+                    });
+                lookup.answers.push(answer);
             }
         } catch (e) {
             // The rows not answered show as broken by the page.
         }
-        return { rows: answers, closedRoots: currentScope().closed };
+        var result = { rows: lookup.answers, closedRoots: currentScope().closed, sendable: lookup.sendable,
+                       request: '', asked: 0 };
+        try {
+            // Rows of their own, so the frames' answers cannot mix with what this document holds.
+            var open = [];
+            lookup.answers.forEach(function (answer, i) {
+                if (answer.outcome !== 'filled' && rows[i].wanted !== '') {
+                    lookup.indexes.push(i);
+                    open.push(newRow(sources[i]));
+                }
+            });
+            result.asked = askFrames(open, lookup);
+            if (result.asked > 0) {
+                result.request = randomId();
+                shared.lookups.set(result.request, lookup);
+                // A look-up whose answers nobody collects (its page went on) is dropped in time.
+                if (shared.lookups.size > 8)
+                    shared.lookups.delete(shared.lookups.keys().next().value);
+            }
+        } catch (e) {
+            result.asked = 0;
+        }
+        return result;
     }
 
     endWatch(shared.watch);

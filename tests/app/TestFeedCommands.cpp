@@ -379,7 +379,7 @@ void TestFeedCommands::listingCheckMarksPublished()
         "three.html": {"status": "refused", "date": "2026-12-03"})");
     QVERIFY(!settings.isEmpty());
     QByteArray ini = TestUtil::readFile(settings);
-    ini.replace("url=one.html\r\n", "url=one.html\r\nlisting_url=list-found.html\r\n");
+    ini.replace("url=one.html\r\n", "url=one.html\r\nlisting_url=list-found.html\r\nname=Каталог «Один»\r\n");
     ini.replace("url=two.html\r\n", "url=two.html\r\nlisting_url=list-missing.html\r\n");
     ini.replace("url=three.html\r\n", "url=three.html\r\nlisting_url=list-found.html\r\n");
     QVERIFY(TestUtil::writeFile(settings, ini));
@@ -435,7 +435,9 @@ void TestFeedCommands::listingCheckMarksPublished()
     window->findChild<QPushButton *>(u"btnExportListingCsv"_s)->click();
     ListingCheckWindow::setAutoExportPath({});
     const QString exported = QString::fromUtf8(TestUtil::readFile(csv));
-    QVERIFY2(exported.contains(u"\"Результат\"\r\n"_s), qPrintable(exported));
+    QVERIFY2(exported.contains(u"\"№\",\"Адрес\",\"Название\",\"Страница с публикациями\",\"Результат\"\r\n"_s),
+             qPrintable(exported));
+    QVERIFY2(exported.contains(u"\"one.html\",\"Каталог «Один»\",\"file://"_s), qPrintable(exported));
     QVERIFY2(exported.contains(u"\"найдено: https://blog.example.org/\""_s), qPrintable(exported));
     QVERIFY2(exported.contains(u"\"не найдено на %1\""_s.arg(QDate::currentDate().toString(u"dd.MM.yyyy"_s))),
              qPrintable(exported));

@@ -134,6 +134,7 @@ private Q_SLOTS:
     void nextUnsubmittedGoesToSite();
     void contextMenuOnKeyboard();
     void healthCheckMarksDeadAndExports();
+    void healthCheckSummaryCountsFieldErrors();
     void closingCheckWindowCancels();
     void closingMainWindowClosesCheck();
     void statusKeysActOnSelectionAndOnOpenedEntry();
@@ -658,7 +659,7 @@ void TestSubmissionTracking::healthCheckMarksDeadAndExports()
     createWindow();
     // The second directory's page is gone: the server answers 404.
     QVERIFY(TestUtil::writeFile(m_dir->filePath(u"Tarvelo.ini"_s),
-                                "[SITE1]\r\nurl=" + url(u"/one"_s).toUtf8()
+                                "[SITE1]\r\nurl=" + url(u"/one"_s).toUtf8() + "\r\nname=Каталог «Один»"
                                     + "\r\n[SITE2]\r\nurl=" + url(u"/no-such-page"_s).toUtf8() + "\r\n"));
     m_window->findChild<QPushButton *>(u"btnRefresh"_s)->click();
     QCOMPARE(list()->model()->rowCount(), 2);
@@ -678,6 +679,7 @@ void TestSubmissionTracking::healthCheckMarksDeadAndExports()
     table->sortByColumn(HealthCheckWindow::OutcomeColumn, Qt::AscendingOrder);
     QCOMPARE(table->model()->index(0, HealthCheckWindow::OutcomeColumn).data().toString(), u"HTTP 404"_s);
     QCOMPARE(table->model()->index(0, HealthCheckWindow::AddressColumn).data().toString(), url(u"/no-such-page"_s));
+    QCOMPARE(table->model()->index(1, HealthCheckWindow::NameColumn).data().toString(), u"Каталог «Один»"_s);
     table->selectRow(0);
     window->findChild<QPushButton *>(u"btnMarkDead"_s)->click();
     QCOMPARE(stateOnDisk(url(u"/no-such-page"_s)), State::Dead);
@@ -690,10 +692,31 @@ void TestSubmissionTracking::healthCheckMarksDeadAndExports()
     const QByteArray bytes = TestUtil::readFile(csv);
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     QCOMPARE(QString::fromUtf8(bytes.mid(3)),
-             u"\"№\",\"Адрес\",\"Результат\",\"Отсутствующие поля\"\r\n"
+             u"\"№\",\"Адрес\",\"Название\",\"Результат\",\"Отсутствующие поля\"\r\n"
              u"\"2\",\""_s
-                 + url(u"/no-such-page"_s) + u"\",\"HTTP 404\",\"\"\r\n\"1\",\""_s + url(u"/one"_s)
-                 + u"\",\"открывается\",\"\"\r\n"_s);
+                 + url(u"/no-such-page"_s) + u"\",\"\",\"HTTP 404\",\"\"\r\n\"1\",\""_s + url(u"/one"_s)
+                 + u"\",\"Каталог «Один»\",\"открывается\",\"\"\r\n"_s);
+}
+
+// A page that opens without the entry's fields is a row with errors; fields that a form's next page may
+// hold are not.
+void TestSubmissionTracking::healthCheckSummaryCountsFieldErrors()
+{
+    const auto entry = [this](const QString &path, const QString &field_url, const QString &field_email = {}) {
+        TRSSAgregator e;
+        e.url = url(path);
+        e.field_url = field_url;
+        e.field_email = field_email;
+        return e;
+    };
+    HealthCheckWindow window;
+    window.check()->setTimeLimit(3000);
+    QSignalSpy finished(window.check(), &HealthCheck::finished);
+    window.start(AgregatorList({entry(u"/one"_s, u"site_url"_s), entry(u"/two"_s, u"renamed_url"_s),
+                                entry(u"/step1"_s, u"site_url"_s, u"mail"_s), entry(u"/no-such-page"_s, {})}));
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(window.findChild<QLabel *>(u"lblHealthCheck"_s)->text(),
+             u"Проверка завершена. Открываются: 2, с ошибками: 2, не проверено: 0."_s);
 }
 
 void TestSubmissionTracking::closingCheckWindowCancels()

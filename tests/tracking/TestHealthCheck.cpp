@@ -62,6 +62,9 @@ private Q_SLOTS:
     void lateFieldsAreWaitedFor();
     void missingFieldReportedAtTimeLimit();
     void redirectToLoginIsReported();
+    void fieldsInFrameOfAnotherOrigin();
+    void laterStepIsWarning_data();
+    void laterStepIsWarning();
     void movedElsewhere_data();
     void movedElsewhere();
     void ownProfileIsOffTheRecord();
@@ -70,6 +73,8 @@ private:
     QList<HealthCheckResult> run(HealthCheck &check, const QList<TRSSAgregator> &entries);
 
     TestHttpServer m_server;
+    // Another origin: the same loopback address on another port.
+    TestHttpServer m_otherServer;
 };
 
 void TestHealthCheck::initTestCase()
@@ -79,6 +84,7 @@ void TestHealthCheck::initTestCase()
     m_server.setPage(u"/noisy"_s, NoisyPage);
     m_server.setPage(u"/popup"_s, "<p>popup</p>");
     m_server.setPage(u"/bad-request"_s, "<p>bad request</p>", 400);
+    QVERIFY(m_otherServer.listen());
 }
 
 void TestHealthCheck::cleanup()
@@ -321,6 +327,80 @@ void TestHealthCheck::redirectToLoginIsReported()
     QVERIFY(results[0].fields.isEmpty());
     QCOMPARE(results[1].outcome, Outcome::Opens);
     QCOMPARE(results[1].outcomeText(check.timeLimit()), u"открывается"_s);
+}
+
+// The directory's form lives in a frame served from another origin, which no script of the page reaches.
+void TestHealthCheck::fieldsInFrameOfAnotherOrigin()
+{
+    m_otherServer.setPage(u"/form-inner"_s,
+                          "<!doctype html><form method=post><input name=site_url><input name=feed_url>"
+                          "<input name=feed_title><textarea name=about></textarea><input type=email name=mail>"
+                          "<button>Добавить</button></form>");
+    m_server.setPage(u"/framed-other"_s,
+                     "<!doctype html><iframe src=" + m_otherServer.url(u"/form-inner"_s).toEncoded() + "></iframe>");
+    TRSSAgregator e = entry(m_server.url(u"/framed-other"_s).toString());
+    e.name = u"Каталог в рамке"_s;
+    e.field_rss_url = u"feed_url"_s;
+    e.field_dsc = u"about"_s;
+    e.field_email = u"mail"_s;
+    HealthCheck check(sharedBrowserProfile());
+    check.setTimeLimit(10000);
+    check.setFieldLookup(std::make_shared<FillReportLookup>(mappingGuessReplacement()));
+    const QList<HealthCheckResult> results = run(check, {e});
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results[0].name, e.name);
+    QCOMPARE(results[0].outcome, Outcome::Opens);
+    QCOMPARE(results[0].fields.size(), 5);
+    QCOMPARE(results[0].fieldProblems(), QStringList());
+    QVERIFY(!results[0].hasErrors());
+    QVERIFY(results[0].elapsedMs < check.timeLimit());
+}
+
+// A form of two pages shows the feed and the e-mail only after its first page is sent.
+void TestHealthCheck::laterStepIsWarning_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("framePage");
+    QTest::addColumn<QStringList>("problems");
+    QTest::addColumn<bool>("errors");
+
+    const QStringList later{u"feed_url (возможно, на следующем шаге)"_s, u"mail (возможно, на следующем шаге)"_s};
+    const QByteArray firstStep = "<!doctype html><form method=post><input name=site_url><input name=feed_title>"
+                                 "<input type=submit value=Далее></form>";
+    QTest::newRow("first step") << firstStep << QByteArray() << later << false;
+    QTest::newRow("first step in a frame of another origin") << QByteArray() << firstStep << later << false;
+    QTest::newRow("button outside the form")
+        << QByteArray("<!doctype html><form><input name=site_url><input name=feed_title></form><button>Далее</button>")
+        << QByteArray() << QStringList{u"feed_url"_s, u"mail"_s} << true;
+    QTest::newRow("no field of the entry")
+        << QByteArray("<!doctype html><form method=post><input name=q><input type=submit></form>") << QByteArray()
+        << QStringList{u"site_url"_s, u"feed_url"_s, u"feed_title"_s, u"mail"_s} << true;
+}
+
+void TestHealthCheck::laterStepIsWarning()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, framePage);
+    QFETCH(QStringList, problems);
+    QFETCH(bool, errors);
+
+    const QString path = u"/step-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    if (!framePage.isEmpty()) {
+        m_otherServer.setPage(path, framePage);
+        page = "<!doctype html><iframe src=" + m_otherServer.url(path).toEncoded() + "></iframe>";
+    }
+    m_server.setPage(path, page);
+    TRSSAgregator e = entry(m_server.url(path).toString());
+    e.field_rss_url = u"feed_url"_s;
+    e.field_email = u"mail"_s;
+    HealthCheck check(sharedBrowserProfile());
+    check.setTimeLimit(3000);
+    check.setFieldLookup(std::make_shared<FillReportLookup>());
+    const QList<HealthCheckResult> results = run(check, {e});
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results[0].outcome, Outcome::Opens);
+    QCOMPARE(results[0].fieldProblems(), problems);
+    QCOMPARE(results[0].hasErrors(), errors);
 }
 
 void TestHealthCheck::movedElsewhere_data()

@@ -23,6 +23,7 @@ TRSSAgregator entry(const QString &listing)
 {
     TRSSAgregator entry;
     entry.url = u"https://dir.example/add"_s;
+    entry.name = u"Каталог «Пример»"_s;
     entry.listing_url = listing;
     return entry;
 }
@@ -199,6 +200,7 @@ void TestListingCheck::pages()
     QCOMPARE(results.size(), 1);
     const auto result = results.first().first().value<ListingCheck::Result>();
     QCOMPARE(result.url, u"https://dir.example/add"_s);
+    QCOMPARE(result.name, u"Каталог «Пример»"_s);
     QCOMPARE(result.outcome, outcome);
     QVERIFY2(result.text().contains(text), qPrintable(result.text()));
     QCOMPARE(result.day, QDate::currentDate());
