@@ -12,6 +12,7 @@
 #include "FocusFrameStyle.h"
 #include "HtmlViewerTab.h"
 #include "MessageBox.h"
+#include "Named.h"
 #include "ProfileGroup.h"
 #include "SettingsFileCommand.h"
 #include "SubmissionTracker.h"
@@ -22,8 +23,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 using namespace Qt::StringLiterals;
@@ -91,6 +95,15 @@ void TfrmMain::createTracking()
     });
     new FeedCommands({catalogueMenu(), m_profileGroup, m_settingsFileCommand, m_submissionTracker, m_listPanel,
                       actINILoad, actINISave, [this] { return agregatorList(); }, this});
+
+    catalogueMenu()->addSeparator();
+    auto *signOut = named(new QAction(u"Выйти со всех сайтов"_s, this), u"actSignOutEverywhere"_s);
+    signOut->setStatusTip(u"Удалить куки всех сайтов: на сайты каталогов придётся войти заново"_s);
+    catalogueMenu()->addAction(signOut);
+    connect(signOut, &QAction::triggered, this, [this] {
+        WebBrowser->page()->profile()->cookieStore()->deleteAllCookies();
+        statusBar()->showMessage(u"Куки всех сайтов удалены: на сайты каталогов придётся войти заново."_s, 10000);
+    });
 }
 
 void TfrmMain::FormCreate()
