@@ -89,6 +89,7 @@ void TfrmMain::createTracking()
     m_submissionTracker->addCommands(catalogueMenu(), actGoToSite, WebBrowser,
                                      [this] { return m_agregatorList ? *m_agregatorList : AgregatorList(); });
     connect(actINILoad, &QAction::triggered, m_submissionTracker, &SubmissionTracker::reload);
+    connect(PageControl, &QTabWidget::currentChanged, m_submissionTracker, &SubmissionTracker::clearMessage);
     m_catalogueCommands->setHistory(m_submissionTracker->history());
     connect(m_catalogueCommands, &CatalogueCommands::fileRestored, this, [this](const QString &message) {
         message.isEmpty() ? reloadCatalogue({}) : statusBar()->showMessage(message);
