@@ -20,7 +20,7 @@ SettingsLocation settingsLocation()
 #else
     const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 #endif
-    return SettingsLocation::forFolders(executableDir, configDir, SampleSettings::installedSamplePath(executableDir),
+    return SettingsLocation::forFolders(executableDir, configDir, SampleSettings::samplePath(executableDir),
                                         runsFromBuild(executableDir));
 }
 

@@ -146,8 +146,12 @@ void SettingsFileCommand::create()
         return;
     }
     const QString path = m_location.createPath();
-    if (const Status error = SampleSettings::create(m_location.samplePath(), path))
-        throw TarveloError(error->text());
+    if (const Status error = SampleSettings::create(m_location.samplePath(), path)) {
+        // A sample gone missing, a file in the way or a folder that can't be written: nothing the program
+        // did wrong, so the author gets a warning rather than an error report.
+        MessageBox::showWarning(nullptr, error->text());
+        return;
+    }
     CrashReporter::instance().setLogFolder(QFileInfo(path).absolutePath());
     m_missingReported = false;
     updateAction();

@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTreeView>
 #include <QUndoStack>
+#include <QWebEnginePage>
 
 using namespace Qt::StringLiterals;
 using State = SubmissionStatus::State;
@@ -63,7 +64,7 @@ void SubmissionTracker::reload()
         m_history->clear();
     m_store->setPath(path);
     if (const std::optional<QString> message = m_store->load())
-        showMessage(*message);
+        m_statusBar->showMessage(*message);
 }
 
 void SubmissionTracker::showCount()
@@ -77,9 +78,17 @@ void SubmissionTracker::showCount()
     m_published->setAccessibleName(published);
 }
 
-void SubmissionTracker::showMessage(const QString &text)
+void SubmissionTracker::showMessage(const QString &text, int timeoutMs)
 {
-    m_statusBar->showMessage(text);
+    m_message = text;
+    m_statusBar->showMessage(text, timeoutMs);
+}
+
+void SubmissionTracker::clearMessage()
+{
+    if (!m_message.isEmpty() && m_statusBar->currentMessage() == m_message)
+        m_statusBar->clearMessage();
+    m_message.clear();
 }
 
 void SubmissionTracker::mark(const QStringList &urls, int state, const QUrl &answer)
@@ -87,7 +96,7 @@ void SubmissionTracker::mark(const QStringList &urls, int state, const QUrl &ans
     const SubmissionStatus status{static_cast<State>(state), QDate::currentDate()};
     // Only the watch of the page passes the answering page: that makes the change automatic.
     m_history->push(new StatusMarkCommand(m_store, urls, status, answer.isValid(), answer.toString(),
-                                          [this](const Error &error) { showMessage(error.message()); }));
+                                          [this](const Error &error) { m_statusBar->showMessage(error.message()); }));
 }
 
 void SubmissionTracker::warnIfSent(const QString &url)
@@ -143,9 +152,10 @@ void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fil
             [this](const QString &url, const QUrl &answer) { mark({url}, int(State::Submitted), answer); });
     connect(m_watcher, &SubmissionWatcher::formReturned, this, [this](const QString &errorText) {
         // Shown for a while only: the page keeps the error beside the form, and the fill line comes back.
-        m_statusBar->showMessage(
-            errorText.isEmpty() ? u"Каталог вернул форму"_s : u"Каталог вернул форму: "_s + errorText, ReturnedFormMs);
+        showMessage(errorText.isEmpty() ? u"Каталог вернул форму"_s : u"Каталог вернул форму: "_s + errorText,
+                    ReturnedFormMs);
     });
+    connect(page, &QWebEnginePage::urlChanged, this, &SubmissionTracker::clearMessage);
 }
 
 void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, QWidget *page, CatalogueProvider catalogue)

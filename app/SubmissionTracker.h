@@ -59,6 +59,9 @@ public:
 
     // Rereads the status file; a damaged one is reported in the status bar.
     void reload();
+    // Takes this tracker's notice off the status line, if it is still there: what it said was about the
+    // page or tab that the author has just left.
+    void clearMessage();
 
     // The entry's form submitted in `page` after `goToSite` or `fillForm` filled it for an entry (the one
     // `selected` gives when the command runs) marks that entry "отправлено" once the directory has
@@ -90,7 +93,8 @@ private:
     void undoLast();
     void redoLast();
     void showCount();
-    void showMessage(const QString &text);
+    // A notice about the page or the list that the author is at, taken off again by clearMessage().
+    void showMessage(const QString &text, int timeoutMs = 0);
 
     PathProvider m_settingsPath;
     QWidget *m_window;
@@ -108,4 +112,5 @@ private:
     SubmissionWatcher *m_watcher = nullptr;
     // The entry go to site opened last: the one the browser shows.
     QString m_opened;
+    QString m_message;
 };

@@ -1,5 +1,6 @@
 #include "WindowLayoutMemory.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -96,9 +97,10 @@ void WindowLayoutMemory::restore()
     if (fitsAScreen(geometry))
         m_window->setGeometry(geometry);
     // A window that was maximised from its start has no normal geometry worth keeping; it is still
-    // maximised again, over whatever size it would have had.
+    // maximised again, over whatever size it would have had. Some window managers ignore a state set before
+    // the window is first mapped, so the request waits until it is shown.
     if (stored->value(MaximizedKey).toBool())
-        m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
+        m_window->installEventFilter(this);
     const QList<QSplitter *> splitters = m_window->findChildren<QSplitter *>();
     for (QSplitter *splitter : splitters) {
         if (splitter->objectName().isEmpty())
@@ -107,6 +109,18 @@ void WindowLayoutMemory::restore()
         if (splitter->restoreState(stored->value(splitterKey(splitter)).toByteArray()))
             keepEachPaneShown(splitter, std::max(int(std::accumulate(own.begin(), own.end(), qint64(0))), 1));
     }
+}
+
+bool WindowLayoutMemory::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Show) {
+        m_window->removeEventFilter(this);
+        // The show event comes before the platform window is mapped: maximise on the next turn.
+        QMetaObject::invokeMethod(
+            this, [this] { m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized); },
+            Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowLayoutMemory::save() const

@@ -18,13 +18,17 @@ class WindowLayoutMemory final : public QObject
 public:
     explicit WindowLayoutMemory(QMainWindow *window);
 
-    // Before the window is shown. A saved geometry that no screen shows well enough is ignored.
+    // Before the window is shown. A saved geometry that no screen shows well enough is ignored. A window
+    // saved maximised is maximised once it is shown.
     void restore();
     void save() const;
 
     // Whether a window at `geometry` would show its top edge and a usable part of itself on some screen.
     static bool fitsAScreen(const QRect &geometry);
     static std::unique_ptr<QSettings> settings();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QMainWindow *m_window;

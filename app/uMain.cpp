@@ -12,6 +12,7 @@
 #include "FocusFrameStyle.h"
 #include "HtmlViewerTab.h"
 #include "MessageBox.h"
+#include "Named.h"
 #include "ProfileGroup.h"
 #include "SettingsFileCommand.h"
 #include "SubmissionTracker.h"
@@ -22,8 +23,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 using namespace Qt::StringLiterals;
@@ -85,12 +89,22 @@ void TfrmMain::createTracking()
     m_submissionTracker->addCommands(catalogueMenu(), actGoToSite, WebBrowser,
                                      [this] { return m_agregatorList ? *m_agregatorList : AgregatorList(); });
     connect(actINILoad, &QAction::triggered, m_submissionTracker, &SubmissionTracker::reload);
+    connect(PageControl, &QTabWidget::currentChanged, m_submissionTracker, &SubmissionTracker::clearMessage);
     m_catalogueCommands->setHistory(m_submissionTracker->history());
     connect(m_catalogueCommands, &CatalogueCommands::fileRestored, this, [this](const QString &message) {
         message.isEmpty() ? reloadCatalogue({}) : statusBar()->showMessage(message);
     });
     new FeedCommands({catalogueMenu(), m_profileGroup, m_settingsFileCommand, m_submissionTracker, m_listPanel,
                       actINILoad, actINISave, [this] { return agregatorList(); }, this});
+
+    catalogueMenu()->addSeparator();
+    auto *signOut = named(new QAction(u"Выйти со всех сайтов"_s, this), u"actSignOutEverywhere"_s);
+    signOut->setStatusTip(u"Удалить куки всех сайтов: на сайты каталогов придётся войти заново"_s);
+    catalogueMenu()->addAction(signOut);
+    connect(signOut, &QAction::triggered, this, [this] {
+        WebBrowser->page()->profile()->cookieStore()->deleteAllCookies();
+        statusBar()->showMessage(u"Куки всех сайтов удалены: на сайты каталогов придётся войти заново."_s, 10000);
+    });
 }
 
 void TfrmMain::FormCreate()

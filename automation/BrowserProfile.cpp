@@ -37,7 +37,8 @@ QWebEngineProfile *sharedBrowserProfile()
         }
         // The HTTP cache has a folder of its own, which the engine keeps within this size.
         profile->setHttpCacheMaximumSize(HttpCacheMaxBytes);
-        profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+        // Session cookies too: many directories keep a login in one, and it should outlast a restart.
+        profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
         profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
         // The program speaks Russian; sites that can should too.
         profile->setHttpAcceptLanguage(u"ru, en"_s);

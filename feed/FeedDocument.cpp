@@ -1,8 +1,12 @@
 #include "FeedDocument.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTimeZone>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +48,30 @@ void readAtomLink(const QXmlStreamReader &xml, QString &link, QString *self)
         link = href;
     else if (rel == u"self"_s && self && self->isEmpty())
         *self = href;
+}
+
+// A parser error just after an "&" that begins no character or entity reference, as in "?a=1&b=2" or
+// "чай & кофе": the column (from 1) of that "&" on the error's line.
+std::optional<int> unescapedAmpersand(const QByteArray &bytes, QStringView encoding, qint64 lineNumber,
+                                      qint64 columnNumber)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lineNumber < 1 || lineNumber > lines.size())
+        return std::nullopt;
+    // Decoded as the parser decoded it, since its column counts characters.
+    QStringDecoder decoder(encoding.isEmpty() ? QByteArray("UTF-8") : encoding.toLatin1());
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringConverter::Utf8);
+    const QString line = decoder.decode(lines.at(lineNumber - 1));
+    const qsizetype amp = line.lastIndexOf(u'&', std::min<qsizetype>(columnNumber, line.size() - 1));
+    if (amp < 0)
+        return std::nullopt;
+    static const QRegularExpression reference(u"\\A&(#[0-9]+|#x[0-9A-Fa-f]+|[A-Za-z_:][A-Za-z0-9._:-]*);"_s);
+    // A well-formed reference to an entity the feed never declared ("&nbsp;") is another fault.
+    if (reference.match(line, amp, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption)
+            .hasMatch())
+        return std::nullopt;
+    return int(amp + 1);
 }
 
 } // namespace
@@ -168,9 +196,16 @@ Result<FeedDocument> FeedDocument::parse(const QByteArray &bytes)
         }
     }
     if (xml.hasError()) {
-        return Error(
-            Error::Kind::InvalidContent,
-            u"%1 (строка %2, столбец %3)"_s.arg(xml.errorString()).arg(xml.lineNumber()).arg(xml.columnNumber()));
+        const QString parserText
+            = u"%1 (строка %2, столбец %3)"_s.arg(xml.errorString()).arg(xml.lineNumber()).arg(xml.columnNumber());
+        if (const std::optional<int> column
+            = unescapedAmpersand(bytes, xml.documentEncoding(), xml.lineNumber(), xml.columnNumber())) {
+            return Error(Error::Kind::InvalidContent,
+                         u"В ленте есть неэкранированный символ «&» (строка %1, столбец %2)."_s.arg(xml.lineNumber())
+                             .arg(*column),
+                         parserText);
+        }
+        return Error(Error::Kind::InvalidContent, parserText);
     }
     if (!rooted)
         return Error(Error::Kind::InvalidContent, u"документ пуст"_s);

@@ -39,7 +39,8 @@ struct FeedDocument
     static QString kindName(Kind kind);
 
     // A document that is not well-formed XML, or whose root is none of the three kinds, is an error of kind
-    // InvalidContent whose message says which.
+    // InvalidContent whose message says which. For an unescaped "&" the message says so in words and the
+    // parser's own text is the reason.
     static Result<FeedDocument> parse(const QByteArray &bytes);
 
     // RFC 822 dates of RSS 2.0 (a day name optional, a numeric zone or GMT, UT, Z and the US zones) and the

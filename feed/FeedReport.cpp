@@ -74,8 +74,13 @@ QList<FeedFinding> documentFindings(const AddressFetch::Outcome &feed, const QUr
     }
     const Result<FeedDocument> parsed = FeedDocument::parse(feed.body);
     if (!parsed) {
-        findings.append(
-            {Severity::Error, u"Лента — неправильный документ RSS или Atom: %1"_s.arg(parsed.error().message())});
+        // A fault the check can name goes first in words of its own, and the parser's text after it.
+        const Error &error = parsed.error();
+        findings.append({Severity::Error,
+                         error.reason().isEmpty()
+                             ? u"Лента — неправильный документ RSS или Atom: %1"_s.arg(error.message())
+                             : u"Лента — неправильный документ RSS или Atom. %1 Разбор XML: %2"_s.arg(error.message(),
+                                                                                                      error.reason())});
         return findings;
     }
     const FeedDocument &doc = parsed.value();

@@ -45,6 +45,12 @@ QString installedSamplePath(const QString &executableDir)
     return QStandardPaths::locate(QStandardPaths::GenericDataLocation, DataSubfolder + u'/' + fileName);
 }
 
+QString samplePath(const QString &executableDir)
+{
+    const QString installed = installedSamplePath(executableDir);
+    return installed.isEmpty() ? QString::fromUtf16(BuiltInPath) : installed;
+}
+
 Status create(const QString &samplePath, const QString &targetPath)
 {
     if (samplePath.isEmpty() || !SettingsPath::isPresent(samplePath))

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -31,6 +32,7 @@ private slots:
     void backForwardAndAddress();
     void reloadLoadsAgainAndStopEndsALoad();
     void openedEntryStaysMarkedAndOtherPageShows();
+    void signOutForgetsEveryCookie();
 
 private:
     QWebEngineView *createView();
@@ -158,6 +160,32 @@ void TestBrowserBar::openedEntryStaysMarkedAndOtherPageShows()
     // A refresh builds the list anew: no row is the opened one any more.
     window.findChild<QAction *>(u"actRefresh"_s)->trigger();
     QVERIFY(!bold(1));
+}
+
+void TestBrowserBar::signOutForgetsEveryCookie()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    QVERIFY(TestUtil::writeFile(path, "[BLOG]\r\nURL=http://blog.example/\r\n"));
+    TfrmMain window(path);
+    auto *view = window.findChild<QWebEngineView *>(u"WebBrowser"_s);
+    QVERIFY(TestUtil::loadSync(view->page(), m_server.url(u"/a"_s)));
+    // A login's session cookie and a remembered one.
+    TestUtil::evaluateJavaScriptSync(view->page(),
+                                     u"document.cookie = 'sid=1; path=/';"
+                                     u"document.cookie = 'remember=1; path=/; max-age=86400'; true"_s);
+    const auto cookies
+        = [view] { return TestUtil::evaluateJavaScriptSync(view->page(), u"document.cookie"_s).toString(); };
+    QTRY_COMPARE_WITH_TIMEOUT(cookies(), u"sid=1; remember=1"_s, 10000);
+
+    auto *signOut = window.findChild<QAction *>(u"actSignOutEverywhere"_s);
+    QVERIFY(signOut);
+    QCOMPARE(signOut->text(), u"Выйти со всех сайтов"_s);
+    QVERIFY(window.findChild<QMenu *>(u"mnuCatalogue"_s)->actions().contains(signOut));
+    signOut->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(cookies(), QString(), 10000);
+    QVERIFY(TestUtil::loadSync(view->page(), m_server.url(u"/b"_s)));
+    QCOMPARE(cookies(), QString());
 }
 
 TARVELO_TEST_MAIN(TestBrowserBar)

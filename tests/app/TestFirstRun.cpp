@@ -1,4 +1,5 @@
 #include "BlogProfile.h"
+#include "CrashReportDialog.h"
 #include "CrashReporter.h"
 #include "FillCommands.h"
 #include "IniFile.h"
@@ -48,7 +49,9 @@ private slots:
     void missingMessageCreatesAtStart();
     void missingMessageCreatesOnSaveKeepingEdits();
     void missingMessageWithoutSampleHasOnlyOk();
+    void createWithoutSampleWarns();
     void settingsNoticesGiveWayToFillLine();
+    void demoPageFilledEndToEnd_data();
     void demoPageFilledEndToEnd();
     void windowAndAboutBoxCarryIcon();
 
@@ -251,13 +254,56 @@ void TestFirstRun::settingsNoticesGiveWayToFillLine()
     QCOMPARE(statusText(), QString());
 }
 
+void TestFirstRun::createWithoutSampleWarns()
+{
+    ModalAnswerer answerer;
+    m_window = std::make_unique<TfrmMain>(
+        SettingsLocation::forFolders(path(u"bin"_s), path(u"config"_s), path(u"no sample/Tarvelo.ini"_s), false));
+    CrashReporter::instance().resetErrorCount();
+    CrashReportDialog::setAutoAnswer([](CrashReportDialog &) { return CrashReportDialog::Answer::Ok; });
+    createAction()->trigger();
+    CrashReportDialog::setAutoAnswer({});
+
+    QCOMPARE(CrashReporter::instance().errorCount(), 0);
+    QCOMPARE(answerer.shown.size(), 2);
+    QCOMPARE(answerer.shown.last().icon, QMessageBox::Warning);
+    QCOMPARE(answerer.shown.last().text, u"Пример файла Tarvelo.ini не найден: программа установлена не полностью."_s);
+    QVERIFY(QDir(path(u"config"_s)).isEmpty());
+}
+
+void TestFirstRun::demoPageFilledEndToEnd_data()
+{
+    QTest::addColumn<bool>("loneBinary");
+    // The sample's relative address follows the settings file wherever it goes.
+    QTest::newRow("copied folder") << false;
+    QTest::newRow("lone executable: the sample built into the program") << true;
+}
+
 void TestFirstRun::demoPageFilledEndToEnd()
 {
-    // A copied folder: the sample's relative address follows the settings file wherever it goes.
-    const QString settings = path(u"copied folder/Tarvelo.ini"_s);
-    QCOMPARE(SampleSettings::create(SamplePath, settings), std::nullopt);
+    QFETCH(bool, loneBinary);
+    QString folder;
     ModalAnswerer answerer;
-    m_window = std::make_unique<TfrmMain>(settings);
+    if (loneBinary) {
+        if (!SampleSettings::installedSamplePath(path(u"bin"_s)).isEmpty())
+            QSKIP("A sample is installed on this system: the executable is not alone.");
+        m_window = std::make_unique<TfrmMain>(SettingsLocation::forFolders(
+            path(u"bin"_s), path(u"config"_s), SampleSettings::samplePath(path(u"bin"_s)), true));
+        QCOMPARE(answerer.shown.size(), 1);
+        answerer.shown.clear();
+        createAction()->trigger();
+        folder = path(u"bin"_s);
+        QCOMPARE(TestUtil::readFile(folder + u"/Tarvelo.ini"_s), TestUtil::readFile(SamplePath));
+        const QDir demo(QStringLiteral(TARVELO_EXAMPLES_DIR "/demo"));
+        const QStringList demoFiles = demo.entryList(QDir::Files);
+        QVERIFY(!demoFiles.isEmpty());
+        for (const QString &file : demoFiles)
+            QCOMPARE(TestUtil::readFile(folder + u"/demo/"_s + file), TestUtil::readFile(demo.filePath(file)));
+    } else {
+        folder = path(u"copied folder"_s);
+        QCOMPARE(SampleSettings::create(SamplePath, folder + u"/Tarvelo.ini"_s), std::nullopt);
+        m_window = std::make_unique<TfrmMain>(QString(folder + u"/Tarvelo.ini"_s));
+    }
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QVERIFY(answerer.shown.isEmpty());
@@ -270,7 +316,7 @@ void TestFirstRun::demoPageFilledEndToEnd()
     QVERIFY(filled.wait(20000));
 
     auto *browser = m_window->findChild<QWebEngineView *>(u"WebBrowser"_s);
-    QCOMPARE(browser->url(), QUrl::fromLocalFile(path(u"copied folder/demo/index.html"_s)));
+    QCOMPARE(browser->url(), QUrl::fromLocalFile(folder + u"/demo/index.html"_s));
     QCOMPARE(filled.first().first().toStringList(),
              QStringList({u"INPUT#siteurl"_s, u"INPUT#rss"_s, u"INPUT#title"_s, u"TEXTAREA#description"_s,
                           u"INPUT#email"_s, u"INPUT#tags"_s}));

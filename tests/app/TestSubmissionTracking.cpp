@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -150,6 +151,8 @@ private Q_SLOTS:
     void notTheAuthorsSubmission_data();
     void notTheAuthorsSubmission();
     void cancelledLeaveKeepsEntryArmed();
+    void noticesGoWithPageOrTab_data();
+    void noticesGoWithPageOrTab();
 
 private:
     void createWindow(const QStringList &paths = {u"/one"_s, u"/two"_s, u"/three"_s});
@@ -588,6 +591,51 @@ void TestSubmissionTracking::pageBehaviours()
     QVERIFY(!watcher()->isAwaitingAnswer());
     QCOMPARE(stateOnDisk(url(entry)), State(expected));
     QCOMPARE(countText(), u"Отправлено: 0 из 1"_s);
+}
+
+void TestSubmissionTracking::noticesGoWithPageOrTab_data()
+{
+    QTest::addColumn<bool>("returnedForm");
+    QTest::addColumn<bool>("otherTab");
+    QTest::newRow("nothing unsubmitted, another page") << false << false;
+    QTest::newRow("nothing unsubmitted, the other tab") << false << true;
+    QTest::newRow("form returned, another page") << true << false;
+    QTest::newRow("form returned, the other tab") << true << true;
+}
+
+void TestSubmissionTracking::noticesGoWithPageOrTab()
+{
+    QFETCH(bool, returnedForm);
+    QFETCH(bool, otherTab);
+    QStatusBar *bar = nullptr;
+    if (returnedForm) {
+        m_entry = u"/error"_s;
+        createWindow({m_entry});
+        bar = m_window->findChild<QStatusBar *>(u"StatusBar"_s);
+        goToRow(0);
+        for (const QString &step :
+             {u"js:document.getElementById('captcha').value = 'x'"_s, u"click:go"_s, u"status:Каталог вернул форму"_s})
+            runStep(step);
+    } else {
+        {
+            SubmissionStatusStore store(statusPath());
+            store.load();
+            for (const QString &path : {u"/one"_s, u"/two"_s, u"/three"_s})
+                store.setStatus(url(path), {State::Submitted, QDate(2026, 1, 1)});
+        }
+        createWindow();
+        bar = m_window->findChild<QStatusBar *>(u"StatusBar"_s);
+        QTest::keyClick(m_window.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(bar->currentMessage(), u"Неотправленных агрегаторов в списке нет."_s);
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    if (otherTab)
+        m_window->findChild<QTabWidget *>(u"PageControl"_s)->setCurrentIndex(1);
+    else
+        QVERIFY(TestUtil::loadSync(browser()->page(), m_server.url(u"/done"_s)));
+    QCOMPARE(bar->currentMessage(), QString());
 }
 
 void TestSubmissionTracking::nextUnsubmittedGoesToSite()

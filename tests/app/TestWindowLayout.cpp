@@ -192,10 +192,11 @@ void TestWindowLayout::maximisedWindowComesBackMaximised()
         QVERIFY(window->close());
     }
     const std::unique_ptr<TfrmMain> window = createWindow();
-    QVERIFY(window->windowState().testFlag(Qt::WindowMaximized));
+    // Asked for only once the window is shown: some window managers ignore it for a window not yet mapped.
+    QVERIFY(!window->windowState().testFlag(Qt::WindowMaximized));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QVERIFY(window->isMaximized());
+    QTRY_VERIFY(window->isMaximized());
 
     // Un-maximised and closed: the next start is a normal window.
     window->showNormal();

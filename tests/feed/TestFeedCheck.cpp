@@ -56,6 +56,8 @@ void TestFeedCheck::initTestCase()
     feed(u"atom.xml"_s, "application/atom+xml; charset=utf-8");
     feed(u"plain.xml"_s, "text/xml");
     feed(u"malformed.xml"_s);
+    feed(u"unescaped-amp.xml"_s);
+    feed(u"unescaped-amp-link.xml"_s);
     feed(u"html-feed.html"_s, "text/html; charset=utf-8");
     feed(u"empty.xml"_s);
     feed(u"bad-date.xml"_s);
@@ -98,7 +100,17 @@ void TestFeedCheck::findings_data()
                           << QStringList{};
     QTest::newRow("malformed XML") << u"/malformed"_s << u"="_s << t << 1 << 0
                                    << QStringList{u"E:неправильный документ RSS или Atom"_s}
-                                   << QStringList{u"Записей"_s, u"правильный XML"_s};
+                                   << QStringList{u"Записей"_s, u"правильный XML"_s, u"неэкранированный"_s};
+    // The parser's own text follows the sentence: its wording is Qt's.
+    QTest::newRow("unescaped & in text")
+        << u"/unescaped-amp"_s << u"="_s << t << 1 << 0
+        << QStringList{u"E:Лента — неправильный документ RSS или Atom. В ленте есть неэкранированный символ «&» "
+                       u"(строка 3, столбец 18). Разбор XML: "_s}
+        << QStringList{u"Записей"_s};
+    QTest::newRow("unescaped & in an address")
+        << u"/unescaped-amp-link"_s << u"="_s << t << 1 << 0
+        << QStringList{u"E:В ленте есть неэкранированный символ «&» (строка 3, столбец 31). Разбор XML: "_s}
+        << QStringList{u"Записей"_s};
     QTest::newRow("HTML as feed") << u"/html-feed"_s << u"="_s << t << 1 << 1
                                   << QStringList{u"W:с типом text/html"_s, u"E:неправильный документ"_s}
                                   << QStringList{u"Записей"_s};
