@@ -49,6 +49,15 @@ QByteArray form(const QByteArray &action, const QByteArray &fields, const QByteA
 }
 
 const QByteArray Thanks = "<!doctype html><p>Спасибо, заявка принята</p>";
+// A form returned with the directory's message standing just above it, and with only its usual words there.
+const QByteArray RefusedAgain = "<!doctype html><html><body><h1>Добавить блог</h1>"
+                                "<div>Неверный e-mail. Проверьте адрес и отправьте форму ещё раз.</div>"
+                                "<form id=f action=/refused-back method=post><input name=site_url>"
+                                "<input type=submit id=go value=Send></form></body></html>";
+const QByteArray ShownAgain = "<!doctype html><html><body><h1>Добавить блог</h1>"
+                              "<div>Заполните форму, и блог появится в каталоге.</div>"
+                              "<form id=f action=/shown-back method=post><input name=site_url>"
+                              "<input type=submit id=go value=Send></form></body></html>";
 // Sends its form by itself as soon as the fill has typed into it.
 const QByteArray SelfSendScript
     = "<script>setInterval(function () { var f = document.getElementById('f');"
@@ -248,6 +257,11 @@ void TestSubmissionTracking::initTestCase()
     m_server.setPage(u"/slow"_s, form("/nowhere", "<input name=site_url>", SlowFetchScript));
     m_server.setPage(u"/other-host"_s, form("/other-thanks", "<input name=site_url value=http://blog.example/>"));
     m_server.setPage(u"/other-thanks"_s, Thanks);
+
+    m_server.setPage(u"/refused"_s, form("/refused-back", "<input name=site_url>"));
+    m_server.setPage(u"/refused-back"_s, RefusedAgain);
+    m_server.setPage(u"/shown"_s, form("/shown-back", "<input name=site_url>"));
+    m_server.setPage(u"/shown-back"_s, ShownAgain);
 }
 
 void TestSubmissionTracking::init()
@@ -482,6 +496,11 @@ void TestSubmissionTracking::pageBehaviours_data()
     QTest::newRow("same form returned with an error text")
         << u"/error"_s << none << QStringList{u"js:document.getElementById('captcha').value = 'x'"_s, u"click:go"_s}
         << none << u"Каталог вернул форму: Неверный код с картинки"_s;
+    QTest::newRow("same form returned with a message above it")
+        << u"/refused"_s << none << QStringList{u"click:go"_s} << none
+        << u"Каталог вернул форму: Неверный e-mail. Проверьте адрес и отправьте форму ещё раз."_s;
+    QTest::newRow("same form returned with its usual words above it")
+        << u"/shown"_s << none << QStringList{u"click:go"_s} << none << u"Каталог вернул форму"_s;
     QTest::newRow("redirected to a login form, login submitted")
         << u"/protected"_s << none
         << QStringList{u"js:document.getElementById('user').value = 'me'"_s, u"click:go"_s, u"shown:/after-login"_s}
