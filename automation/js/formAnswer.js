@@ -1,7 +1,8 @@
 // What the page shows after a form was sent: which of the wanted fields (by name or id, a to z folded)
 // are on show as text fields, in this document and in the frames of the same origin, whether each is
-// empty, and the error text shown near the first form that holds one of them.
-// args.fields: [name, ...]. Answers { fields: [{ name, empty }], error }.
+// empty, which are on show as a choice (a radio group or a list) and whether one is made, and the error
+// text shown near the first form that holds one of the text fields.
+// args.fields: [name, ...]. Answers { fields: [{ name, empty }], choices: [{ name, empty }], error }.
 (function (args) {
     'use strict';
 
@@ -80,18 +81,45 @@
         return messageAbove(form);
     }
 
-    const answer = { fields: [], error: '' };
+    const answer = { fields: [], choices: [], error: '' };
     const seen = new Set();
+    const seenChoices = new Set();
     let firstForm = null;
 
+    function wantedName(field) {
+        const byName = wanted.get(upperAscii(field.getAttribute('name')));
+        return byName !== undefined ? byName : wanted.get(upperAscii(field.id));
+    }
+
+    function radioChecked(radio) {
+        const root = radio.getRootNode();
+        for (const other of root.querySelectorAll('input[type="radio" i]')) {
+            if (other.name === radio.name && other.form === radio.form && other.checked)
+                return true;
+        }
+        return false;
+    }
+
+    function scanChoices(doc) {
+        for (const field of doc.querySelectorAll('input[type="radio" i], select')) {
+            const name = wantedName(field);
+            if (name === undefined || seenChoices.has(name) || field.disabled || !shown(field))
+                continue;
+            seenChoices.add(name);
+            const empty = field.tagName === 'SELECT' ? field.selectedIndex < 0 || field.value === ''
+                                                     : !radioChecked(field);
+            answer.choices.push({ name: name, empty: empty });
+        }
+    }
+
     function scan(doc, depth) {
+        scanChoices(doc);
         const fields = doc.querySelectorAll('input, textarea');
         for (const field of fields) {
             const type = field.tagName === 'TEXTAREA' ? 'textarea' : field.type;
             if (!textTypes.has(type))
                 continue;
-            const byName = wanted.get(upperAscii(field.getAttribute('name')));
-            const name = byName !== undefined ? byName : wanted.get(upperAscii(field.id));
+            const name = wantedName(field);
             if (name === undefined || !shown(field))
                 continue;
             if (!firstForm && field.form)

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
@@ -183,6 +184,8 @@ private:
     std::unique_ptr<TfrmMain> m_window;
     // The entry path of the page-behaviour row running.
     QString m_entry;
+    // Catalogue keys of the entries that map more than the address, the feed and the e-mail.
+    QHash<QString, QByteArray> m_entryKeys;
 };
 
 void TestSubmissionTracking::initTestCase()
@@ -258,6 +261,14 @@ void TestSubmissionTracking::initTestCase()
     m_server.setPage(u"/other-host"_s, form("/other-thanks", "<input name=site_url value=http://blog.example/>"));
     m_server.setPage(u"/other-thanks"_s, Thanks);
 
+    m_entryKeys.insert(u"/category"_s, "field_category=cat\r\n");
+    m_server.setPage(u"/category"_s, form("/category-2", "<input name=site_url>"));
+    m_server.setPage(u"/category-2"_s,
+                     form("/category-done",
+                          "<input name=feed id=feed><input name=mail id=mail>"
+                          "<label><input type=radio name=cat id=food value=1>Кулинария</label>"
+                          "<label><input type=radio name=cat id=tech value=2>Технологии</label>"));
+    m_server.setPage(u"/category-done"_s, Thanks);
     m_server.setPage(u"/refused"_s, form("/refused-back", "<input name=site_url>"));
     m_server.setPage(u"/refused-back"_s, RefusedAgain);
     m_server.setPage(u"/shown"_s, form("/shown-back", "<input name=site_url>"));
@@ -282,11 +293,11 @@ void TestSubmissionTracking::cleanup()
 void TestSubmissionTracking::createWindow(const QStringList &paths)
 {
     QByteArray ini = "[BLOG]\r\nURL=http://blog.example/\r\nTITLE=Notes\r\nRSSURL=http://blog.example/feed\r\n"
-                     "EMAIL=me@blog.example\r\n";
+                     "EMAIL=me@blog.example\r\nCATEGORY=Технологии\r\n";
     int n = 0;
     for (const QString &path : paths)
         ini += "[SITE" + QByteArray::number(++n) + "]\r\nurl=" + url(path).toUtf8()
-            + "\r\nfield_url=site_url\r\nfield_rss_url=feed\r\nfield_email=mail\r\n";
+            + "\r\nfield_url=site_url\r\nfield_rss_url=feed\r\nfield_email=mail\r\n" + m_entryKeys.value(path);
     QVERIFY(TestUtil::writeFile(m_dir->filePath(u"Tarvelo.ini"_s), ini));
     ModalAnswerer answerer;
     m_window = std::make_unique<TfrmMain>(m_dir->filePath(u"Tarvelo.ini"_s));
@@ -501,6 +512,16 @@ void TestSubmissionTracking::pageBehaviours_data()
         << u"Каталог вернул форму: Неверный e-mail. Проверьте адрес и отправьте форму ещё раз."_s;
     QTest::newRow("same form returned with its usual words above it")
         << u"/shown"_s << none << QStringList{u"click:go"_s} << none << u"Каталог вернул форму"_s;
+    QTest::newRow("two steps, a category on the second")
+        << u"/category"_s << none
+        << QStringList{u"click:go"_s,
+                       u"shown:/category-2"_s,
+                       u"until:document.getElementById('tech').checked && !document.getElementById('food').checked"
+                       u" && document.getElementById('mail').value === 'me@blog.example'"_s,
+                       u"line:Шаг 2: заполнено полей: 3 из 3"_s,
+                       u"click:go"_s,
+                       u"answer:/category-done"_s}
+        << submitted << QString();
     QTest::newRow("redirected to a login form, login submitted")
         << u"/protected"_s << none
         << QStringList{u"js:document.getElementById('user').value = 'me'"_s, u"click:go"_s, u"shown:/after-login"_s}
