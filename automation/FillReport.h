@@ -72,12 +72,16 @@ struct FillReport
     QStringList leftToAuthor;
     // The page seems to keep parts of itself in closed shadow roots, which no fill can reach.
     bool closedRoots = false;
+    // The page shows a password field and the fill typed nothing.
+    bool signIn = false;
 
     int filledCount() const;
     int triedCount() const;
+    // A sign-in page on the way to the form: it asks for a password and holds none of the entry's fields.
+    bool waitsForSignIn() const;
     // "Заполнено полей: 4 из 5; нет на странице: email", prefixed "HTTP 404: " for an error status and
     // "Шаг 2: " for a later step, followed by what the author has to know or do: values the fields do not
-    // take, "Осталось вам: " and labels.
+    // take, "Осталось вам: " and labels. A sign-in page gets "Нужен вход: …" instead.
     QString statusLine() const;
 
     // Builds the report from the page script's answer for the rows of `mapping` that are not skipped.

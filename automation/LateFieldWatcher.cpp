@@ -73,6 +73,7 @@ void LateFieldWatcher::onAnswer(int id, const QVariant &answer)
         report.leftToAuthor
             = state.contains(u"author"_s) ? state.value(u"author"_s).toStringList() : m_report.leftToAuthor;
         report.closedRoots = m_report.closedRoots;
+        report.signIn = m_report.signIn;
         if (!(report == m_report)) {
             m_report = report;
             Q_EMIT reportChanged(m_report);

@@ -758,6 +758,11 @@
         return labels;
     }
 
+    // A page that asks for a password first: its form comes after the author signs in.
+    function asksSignIn() {
+        return elements('input[type="password" i]').some(function (field) { return !hidden(field); });
+    }
+
     function warnFields(rows) {
         rows.forEach(function (row) {
             row.elements.forEach(function (entry) {
@@ -1143,10 +1148,12 @@
     } catch (e) {
         // A page that breaks the fill gets no message; what was typed stays.
     }
-    var result = { filled: filled, rows: [], author: [], watching: false, reportMs: 0, closedRoots: false };
+    var result = { filled: filled, rows: [], author: [], watching: false, reportMs: 0, closedRoots: false,
+                   signIn: false };
     try {
         warnFields(rows.slice(0, reached));
         result.author = authorFields(rows.slice(0, reached));
+        result.signIn = filled.length === 0 && asksSignIn();
     } catch (e) {
         // The report stands without the list of the author's fields.
     }

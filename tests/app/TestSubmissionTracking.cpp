@@ -261,6 +261,11 @@ void TestSubmissionTracking::initTestCase()
     m_server.setPage(u"/other-host"_s, form("/other-thanks", "<input name=site_url value=http://blog.example/>"));
     m_server.setPage(u"/other-thanks"_s, Thanks);
 
+    m_server.setRedirect(u"/members"_s, m_server.url(u"/members-login"_s).toEncoded());
+    m_server.setPage(u"/members-login"_s,
+                     form("/members-in", "<input name=user id=user><input type=password name=pw value=secret>"));
+    m_server.setPage(u"/members-in"_s, form("/members-thanks", "<input name=site_url><input name=feed id=feed>"));
+    m_server.setPage(u"/members-thanks"_s, Thanks);
     m_entryKeys.insert(u"/category"_s, "field_category=cat\r\n");
     m_server.setPage(u"/category"_s, form("/category-2", "<input name=site_url>"));
     m_server.setPage(u"/category-2"_s,
@@ -512,6 +517,17 @@ void TestSubmissionTracking::pageBehaviours_data()
         << u"Каталог вернул форму: Неверный e-mail. Проверьте адрес и отправьте форму ещё раз."_s;
     QTest::newRow("same form returned with its usual words above it")
         << u"/shown"_s << none << QStringList{u"click:go"_s} << none << u"Каталог вернул форму"_s;
+    QTest::newRow("sign-in page first, the form filled after the sign-in")
+        << u"/members"_s << none
+        << QStringList{u"line:Нужен вход: войдите, и форма заполнится сама"_s,
+                       u"js:document.getElementById('user').value = 'me'"_s,
+                       u"click:go"_s,
+                       u"shown:/members-in"_s,
+                       u"until:document.getElementsByName('site_url')[0].value === 'http://blog.example/'"
+                       u" && document.getElementById('feed').value === 'http://blog.example/feed'"_s,
+                       u"click:go"_s,
+                       u"answer:/members-thanks"_s}
+        << submitted << QString();
     QTest::newRow("two steps, a category on the second")
         << u"/category"_s << none
         << QStringList{u"click:go"_s,
