@@ -74,6 +74,8 @@ struct FillReport
     bool closedRoots = false;
     // The page shows a password field and the fill typed nothing.
     bool signIn = false;
+    // Nothing was left to the author, and the form's submit button has the page's focus.
+    bool submitFocused = false;
 
     int filledCount() const;
     int triedCount() const;

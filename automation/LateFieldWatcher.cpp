@@ -20,6 +20,8 @@ void LateFieldWatcher::follow(int id, const QList<MappingRow> &mapping, const Fi
     m_id = id;
     m_mapping = mapping;
     m_report = report;
+    // The fill moved the focus; the watch's reports leave it where the author has put it since.
+    m_report.submitFocused = false;
     m_version = 1;
     m_observerMs = 0;
     m_asking = false;

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHash>
 #include <QItemSelectionModel>
@@ -476,6 +477,15 @@ void TestSubmissionTracking::runStep(const QString &step)
         auto *bar = m_window->findChild<QStatusBar *>(u"StatusBar"_s);
         QTRY_VERIFY2_WITH_TIMEOUT(bar->currentMessage().startsWith(arg), qPrintable(bar->currentMessage()),
                                   SubmissionWatcher::AnswerMs + 5000);
+    } else if (verb == u"focused") {
+        // The page's focus is on the element `arg`, and the keyboard is in the page.
+        QTRY_COMPARE_WITH_TIMEOUT(js(u"document.activeElement ? document.activeElement.id : ''"_s).toString(), arg,
+                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), browser()->focusProxy(), 20000);
+    } else if (verb == u"enter") {
+        // The author's Enter, pressed wherever the keyboard is.
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     } else if (verb == u"marked") {
         QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(m_entry)), State::Submitted, 20000);
     } else if (verb == u"undo") {
@@ -510,13 +520,17 @@ void TestSubmissionTracking::pageBehaviours_data()
         << u"/slow"_s << none << QStringList{u"click:go"_s, u"until:document.forms.length === 0"_s} << submitted
         << QString();
     QTest::newRow("same form returned with an error text")
-        << u"/error"_s << none << QStringList{u"js:document.getElementById('captcha').value = 'x'"_s, u"click:go"_s}
+        << u"/error"_s << none
+        << QStringList{u"focused:captcha"_s, u"js:document.getElementById('captcha').value = 'x'"_s, u"click:go"_s}
         << none << u"Каталог вернул форму: Неверный код с картинки"_s;
     QTest::newRow("same form returned with a message above it")
         << u"/refused"_s << none << QStringList{u"click:go"_s} << none
         << u"Каталог вернул форму: Неверный e-mail. Проверьте адрес и отправьте форму ещё раз."_s;
     QTest::newRow("same form returned with its usual words above it")
         << u"/shown"_s << none << QStringList{u"click:go"_s} << none << u"Каталог вернул форму"_s;
+    QTest::newRow("nothing left to the author, Enter on the submit button")
+        << u"/nav"_s << none << QStringList{u"focused:go"_s, u"enter:"_s, u"answer:/nav-thanks"_s} << submitted
+        << QString();
     QTest::newRow("sign-in page first, the form filled after the sign-in")
         << u"/members"_s << none
         << QStringList{u"line:Нужен вход: войдите, и форма заполнится сама"_s,
