@@ -132,10 +132,11 @@ void FillStatusPresenter::onLoadingChanged(const QWebEngineLoadingInfo &info)
 
 void FillStatusPresenter::onReport(const FillReport &report)
 {
-    // The page has put its focus on the first field the author has to fill; the keyboard goes there too.
-    // Reports of the late-field watch carry the same list and leave the focus where the author put it.
+    // The page has put its focus on the first field the author has to fill, or on the submit button when
+    // nothing is left; the keyboard goes there too. Reports of the late-field watch carry the same list and
+    // leave the focus where the author put it.
     const bool newWork = !report.leftToAuthor.isEmpty() && report.leftToAuthor != m_report.leftToAuthor;
-    if (QWebEngineView *view = newWork && m_page ? QWebEngineView::forPage(m_page) : nullptr)
+    if (QWebEngineView *view = (newWork || report.submitFocused) && m_page ? QWebEngineView::forPage(m_page) : nullptr)
         view->setFocus(Qt::OtherFocusReason);
     m_report = report;
     m_hasReport = true;

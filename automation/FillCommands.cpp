@@ -10,6 +10,8 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 FillCommands::FillCommands(QWebEnginePage *page, QObject *parent)
@@ -23,6 +25,9 @@ FillCommands::FillCommands(QWebEnginePage *page, QObject *parent)
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMs);
     connect(&m_settle, &QTimer::timeout, this, &FillCommands::fillPending);
+    m_signInSettle.setSingleShot(true);
+    m_signInSettle.setInterval(SettleMs);
+    connect(&m_signInSettle, &QTimer::timeout, this, &FillCommands::fillAfterSignIn);
     if (page)
         connect(page, &QWebEnginePage::loadingChanged, this, &FillCommands::onLoadingChanged);
 }
@@ -42,6 +47,7 @@ Status FillCommands::goToSite(const TRSSAgregator &entry, const QUrl &url, Profi
         return Error(Error::Kind::InvalidInput, u"Не удалось открыть адрес «%1»: адрес неверен."_s.arg(entry.url));
     m_settle.stop();
     m_watcher->stop();
+    m_afterSignIn.reset();
     m_pending = Request{entry, url, std::move(profile)};
     m_pending->fromSettledPage = !m_page->isLoading();
     m_page->load(url);
@@ -68,6 +74,7 @@ void FillCommands::onLoadingChanged(const QWebEngineLoadingInfo &info)
     case QWebEngineLoadingInfo::LoadStartedStatus:
         // The document that a watch follows is on its way out.
         m_watcher->stop();
+        m_signInSettle.stop();
         m_httpStatus = 0;
         if (m_pending && m_pending->fromSettledPage && !m_pending->started) {
             // Another load before the requested one began: the author stayed on the page ("leave this
@@ -86,6 +93,8 @@ void FillCommands::onLoadingChanged(const QWebEngineLoadingInfo &info)
         m_httpStatus = info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain ? info.errorCode() : 0;
         // A page served with an error status is still a page the author may fill.
         onLoadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus || m_httpStatus >= 400);
+        if (m_afterSignIn && !m_pending && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+            m_signInSettle.start();
         break;
     }
 }
@@ -107,6 +116,26 @@ void FillCommands::fillPending()
     fill(request.entry, request.profile ? request.profile() : BlogProfile{});
 }
 
+void FillCommands::fillAfterSignIn()
+{
+    if (!m_afterSignIn || !m_page || m_pending || m_page->isLoading())
+        return;
+    // The profile goes to the site that asked for it and nowhere else.
+    if (!SameSite::matches(m_afterSignIn->site, m_page->url())) {
+        m_afterSignIn.reset();
+        return;
+    }
+    // Pages between the sign-in and the form (a welcome, the sign-in again) are looked at, not filled.
+    lookUpFields(*m_pageModel, m_afterSignIn->entry,
+                 [self = QPointer(this), shown = m_page->url()](const FillReport &found) {
+                     if (!self || !self->m_afterSignIn || !self->m_page || self->m_page->isLoading()
+                         || self->m_page->url() != shown || found.filledCount() == 0)
+                         return;
+                     const AfterSignIn waiting = *std::exchange(self->m_afterSignIn, std::nullopt);
+                     self->fill(waiting.entry, waiting.profile);
+                 });
+}
+
 void FillCommands::fillForm(const std::optional<TRSSAgregator> &entry, const BlogProfile &profile)
 {
     if (!m_page || !entry)
@@ -124,6 +153,7 @@ void FillCommands::fillStep(const TRSSAgregator &entry, const BlogProfile &profi
 void FillCommands::fill(const TRSSAgregator &entry, const BlogProfile &profile, const QStringList &only, int step)
 {
     m_watcher->stop();
+    m_afterSignIn.reset();
     QList<MappingRow> mapping = profileMapping(entry, profile);
     if (!only.isEmpty()) {
         mapping.removeIf([&only](const MappingRow &row) {
@@ -132,12 +162,14 @@ void FillCommands::fill(const TRSSAgregator &entry, const BlogProfile &profile, 
     }
     const int watchId = m_watcher->nextId();
     fillMapping(*m_pageModel, mapping, LateFieldWatch{watchId, LateFieldWatcher::WatchMs},
-                [self = QPointer(this), mapping, watchId, step](const FillResult &result) {
+                [self = QPointer(this), mapping, watchId, step, entry, profile](const FillResult &result) {
                     if (!self)
                         return;
                     FillReport report = result.report;
                     report.httpStatus = self->m_httpStatus;
                     report.step = step;
+                    if (report.waitsForSignIn() && self->m_page)
+                        self->m_afterSignIn = AfterSignIn{entry, profile, self->m_page->url()};
                     if (result.watching)
                         self->m_watcher->follow(watchId, mapping, report);
                     Q_EMIT self->filled(result.filled);

@@ -23,7 +23,9 @@ class QWebEnginePage;
 // aggregator's page and fills it once it has loaded and settled; fill form fills the page shown now.
 // Neither submits anything nor shows anything; `filled` tells which elements got a value and `reportReady`
 // what became of each row of the mapping. After a fill the page is watched for fields that appear late
-// (LateFieldWatcher), and `reportReady` comes again whenever the watch fills one.
+// (LateFieldWatcher), and `reportReady` comes again whenever the watch fills one. A fill that finds a sign-in
+// page instead of the entry's form waits for the author to sign in: the next page of the same site that shows
+// the entry's fields is filled.
 class FillCommands final : public QObject
 {
     Q_OBJECT
@@ -55,6 +57,7 @@ public:
     // The page a go to site is loading and will fill, until it has loaded; empty otherwise.
     QUrl pageToFill() const { return m_pending && !m_pending->loaded ? m_pending->url : QUrl(); }
     bool isWatching() const;
+    bool isWaitingForSignIn() const { return m_afterSignIn.has_value(); }
     // The HTTP status the page shown now was served with, 0 when unknown.
     int httpStatus() const { return m_httpStatus; }
     LateFieldWatcher *watcher() const { return m_watcher; }
@@ -76,9 +79,17 @@ private:
         bool loaded = false;
     };
 
+    struct AfterSignIn
+    {
+        TRSSAgregator entry;
+        BlogProfile profile;
+        QUrl site;
+    };
+
     void onLoadFinished(bool ok);
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
     void fillPending();
+    void fillAfterSignIn();
     void fill(const TRSSAgregator &entry, const BlogProfile &profile, const QStringList &only = {}, int step = 1);
 
     QPointer<QWebEnginePage> m_page;
@@ -86,5 +97,7 @@ private:
     LateFieldWatcher *m_watcher;
     int m_httpStatus = 0;
     QTimer m_settle;
+    QTimer m_signInSettle;
     std::optional<Request> m_pending;
+    std::optional<AfterSignIn> m_afterSignIn;
 };

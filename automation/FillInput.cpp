@@ -65,6 +65,8 @@ void fillMapping(PageModel &page, const QList<MappingRow> &mapping, std::optiona
         FillReport report = FillReport::fromScript(mapping, answer.value(u"rows"_s));
         report.leftToAuthor = answer.value(u"author"_s).toStringList();
         report.closedRoots = answer.value(u"closedRoots"_s).toBool();
+        report.signIn = answer.value(u"signIn"_s).toBool();
+        report.submitFocused = answer.value(u"submitFocused"_s).toBool();
         done(FillResult{answer.value(u"filled"_s).toStringList(), report, answer.value(u"watching"_s).toBool(),
                         answer.value(u"reportMs"_s).toDouble()});
     });

@@ -136,11 +136,21 @@ int FillReport::triedCount() const
                              [](const FillReportRow &row) { return row.outcome != FillReportRow::Outcome::Skipped; }));
 }
 
+bool FillReport::waitsForSignIn() const
+{
+    return signIn && !lookUp && triedCount() > 0
+        && std::all_of(rows.cbegin(), rows.cend(), [](const FillReportRow &row) {
+               return row.outcome == FillReportRow::Outcome::Missing || row.outcome == FillReportRow::Outcome::Skipped;
+           });
+}
+
 QString FillReport::statusLine() const
 {
     QString line;
     if (httpStatus >= 400)
         line += u"HTTP %1: "_s.arg(httpStatus);
+    if (waitsForSignIn())
+        return line + u"Нужен вход: войдите, и форма заполнится сама"_s;
     line += step > 1 ? u"Шаг %1: заполнено полей: "_s.arg(step) : u"Заполнено полей: "_s;
     line += u"%1 из %2"_s.arg(filledCount()).arg(triedCount());
     QStringList missing, notText, differs, failed, hidden, problems;

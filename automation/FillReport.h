@@ -74,12 +74,18 @@ struct FillReport
     bool closedRoots = false;
     // In a look-up: a field that was found is in a form with a control that sends it.
     bool sendableForm = false;
+    // The page shows a password field and the fill typed nothing.
+    bool signIn = false;
+    // Nothing was left to the author, and the form's submit button has the page's focus.
+    bool submitFocused = false;
 
     int filledCount() const;
     int triedCount() const;
+    // A sign-in page on the way to the form: it asks for a password and holds none of the entry's fields.
+    bool waitsForSignIn() const;
     // "Заполнено полей: 4 из 5; нет на странице: email", prefixed "HTTP 404: " for an error status and
     // "Шаг 2: " for a later step, followed by what the author has to know or do: values the fields do not
-    // take, "Осталось вам: " and labels.
+    // take, "Осталось вам: " and labels. A sign-in page gets "Нужен вход: …" instead.
     QString statusLine() const;
 
     // Builds the report from the page script's answer for the rows of `mapping` that are not skipped.

@@ -20,6 +20,8 @@ void LateFieldWatcher::follow(int id, const QList<MappingRow> &mapping, const Fi
     m_id = id;
     m_mapping = mapping;
     m_report = report;
+    // The fill moved the focus; the watch's reports leave it where the author has put it since.
+    m_report.submitFocused = false;
     m_version = 1;
     m_observerMs = 0;
     m_asking = false;
@@ -73,6 +75,7 @@ void LateFieldWatcher::onAnswer(int id, const QVariant &answer)
         report.leftToAuthor
             = state.contains(u"author"_s) ? state.value(u"author"_s).toStringList() : m_report.leftToAuthor;
         report.closedRoots = m_report.closedRoots;
+        report.signIn = m_report.signIn;
         if (!(report == m_report)) {
             m_report = report;
             Q_EMIT reportChanged(m_report);

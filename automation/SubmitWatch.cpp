@@ -90,6 +90,11 @@ void SubmitWatch::inspect(const QStringList &fieldNames, std::function<void(cons
                                    if (map.value(u"empty"_s).toBool())
                                        form.emptyFields.append(name);
                                }
+                               for (const QVariant &choice : answer.value(u"choices"_s).toList()) {
+                                   const QVariantMap map = choice.toMap();
+                                   if (map.value(u"empty"_s).toBool())
+                                       form.emptyChoices.append(map.value(u"name"_s).toString());
+                               }
                                form.errorText = answer.value(u"error"_s).toString();
                                done(form);
                            });

@@ -13,12 +13,13 @@ class PageModel;
 class QWebChannel;
 class QWebEnginePage;
 
-// What the page shows of some wanted fields: those on show as text fields, which of them are empty, and
-// the error text shown near their form.
+// What the page shows of some wanted fields: those on show as text fields, which of them are empty, the
+// radio groups and lists on show with no choice made, and the error text shown near the text fields' form.
 struct FormAnswer
 {
     QStringList shownFields;
     QStringList emptyFields;
+    QStringList emptyChoices;
     QString errorText;
     // False when the page did not answer the question (a broken or script-less document).
     bool known = false;

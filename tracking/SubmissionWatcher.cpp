@@ -214,8 +214,10 @@ void SubmissionWatcher::decide(const FormAnswer &answer, bool final)
     }
     stopAwaiting();
     ++m_armed->step;
-    if (m_fill && !answer.emptyFields.isEmpty())
-        m_fill->fillStep(m_armed->entry, m_profile ? m_profile() : BlogProfile{}, answer.emptyFields, m_armed->step);
+    // The step's lists and radio groups (the category) are filled with its text fields.
+    const QStringList empty = answer.emptyFields + answer.emptyChoices;
+    if (m_fill && !empty.isEmpty())
+        m_fill->fillStep(m_armed->entry, m_profile ? m_profile() : BlogProfile{}, empty, m_armed->step);
 }
 
 void SubmissionWatcher::stopAwaiting()

@@ -764,6 +764,49 @@
         return labels;
     }
 
+    // A page that asks for a password first: its form comes after the author signs in.
+    function asksSignIn() {
+        return elements('input[type="password" i]').some(function (field) { return !hidden(field); });
+    }
+
+    // With every found row filled as it is, no value the page rejects and nothing left to the author, the
+    // keyboard goes to the form's submit button: the author's Enter sends the form. Nothing is clicked.
+    function focusSubmit(rows, author) {
+        if (author.length > 0)
+            return false;
+        var form = null;
+        for (var i = 0; i < rows.length; ++i) {
+            var row = rows[i];
+            if (row.wanted === '')
+                continue;
+            if (row.noChoice || (row.elements.length === 0 && row.kind))
+                return false;
+            if (row.elements.length === 0)
+                continue; // not on this page, or a trap for robots
+            if (!holds(row))
+                return false;
+            for (var e = 0; e < row.elements.length; ++e) {
+                var element = row.elements[e].element;
+                var validity = element.validity;
+                if ((element.maxLength >= 0 && typeof row.elements[e].typed === 'string'
+                     && row.elements[e].typed.length > element.maxLength)
+                    || (validity && (validity.patternMismatch || validity.typeMismatch)))
+                    return false;
+                form = form || element.form;
+            }
+        }
+        if (!form)
+            return false;
+        var buttons = Array.prototype.filter.call(form.elements, function (element) {
+            return (element.type === 'submit' || element.type === 'image') && !element.disabled && !hidden(element);
+        });
+        if (buttons.length === 0)
+            return false;
+        buttons[0].scrollIntoView({ block: 'nearest', inline: 'nearest' });
+        buttons[0].focus({ preventScroll: true });
+        return buttons[0].getRootNode().activeElement === buttons[0];
+    }
+
     function warnFields(rows) {
         rows.forEach(function (row) {
             row.elements.forEach(function (entry) {
@@ -1226,10 +1269,14 @@
     } catch (e) {
         // A page that breaks the fill gets no message; what was typed stays.
     }
-    var result = { filled: filled, rows: [], author: [], watching: false, reportMs: 0, closedRoots: false };
+    var result = { filled: filled, rows: [], author: [], watching: false, reportMs: 0, closedRoots: false,
+                   signIn: false, submitFocused: false };
     try {
         warnFields(rows.slice(0, reached));
         result.author = authorFields(rows.slice(0, reached));
+        result.signIn = filled.length === 0 && asksSignIn();
+        if (reached === rows.length && filled.length > 0)
+            result.submitFocused = focusSubmit(rows, result.author);
     } catch (e) {
         // The report stands without the list of the author's fields.
     }

@@ -12,7 +12,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
@@ -50,6 +52,15 @@ QByteArray form(const QByteArray &action, const QByteArray &fields, const QByteA
 }
 
 const QByteArray Thanks = "<!doctype html><p>Спасибо, заявка принята</p>";
+// A form returned with the directory's message standing just above it, and with only its usual words there.
+const QByteArray RefusedAgain = "<!doctype html><html><body><h1>Добавить блог</h1>"
+                                "<div>Неверный e-mail. Проверьте адрес и отправьте форму ещё раз.</div>"
+                                "<form id=f action=/refused-back method=post><input name=site_url>"
+                                "<input type=submit id=go value=Send></form></body></html>";
+const QByteArray ShownAgain = "<!doctype html><html><body><h1>Добавить блог</h1>"
+                              "<div>Заполните форму, и блог появится в каталоге.</div>"
+                              "<form id=f action=/shown-back method=post><input name=site_url>"
+                              "<input type=submit id=go value=Send></form></body></html>";
 // Sends its form by itself as soon as the fill has typed into it.
 const QByteArray SelfSendScript
     = "<script>setInterval(function () { var f = document.getElementById('f');"
@@ -180,6 +191,8 @@ private:
     std::unique_ptr<TfrmMain> m_window;
     // The entry path of the page-behaviour row running.
     QString m_entry;
+    // Catalogue keys of the entries that map more than the address, the feed and the e-mail.
+    QHash<QString, QByteArray> m_entryKeys;
 };
 
 void TestSubmissionTracking::initTestCase()
@@ -254,6 +267,24 @@ void TestSubmissionTracking::initTestCase()
     m_server.setPage(u"/slow"_s, form("/nowhere", "<input name=site_url>", SlowFetchScript));
     m_server.setPage(u"/other-host"_s, form("/other-thanks", "<input name=site_url value=http://blog.example/>"));
     m_server.setPage(u"/other-thanks"_s, Thanks);
+
+    m_server.setRedirect(u"/members"_s, m_server.url(u"/members-login"_s).toEncoded());
+    m_server.setPage(u"/members-login"_s,
+                     form("/members-in", "<input name=user id=user><input type=password name=pw value=secret>"));
+    m_server.setPage(u"/members-in"_s, form("/members-thanks", "<input name=site_url><input name=feed id=feed>"));
+    m_server.setPage(u"/members-thanks"_s, Thanks);
+    m_entryKeys.insert(u"/category"_s, "field_category=cat\r\n");
+    m_server.setPage(u"/category"_s, form("/category-2", "<input name=site_url>"));
+    m_server.setPage(u"/category-2"_s,
+                     form("/category-done",
+                          "<input name=feed id=feed><input name=mail id=mail>"
+                          "<label><input type=radio name=cat id=food value=1>Кулинария</label>"
+                          "<label><input type=radio name=cat id=tech value=2>Технологии</label>"));
+    m_server.setPage(u"/category-done"_s, Thanks);
+    m_server.setPage(u"/refused"_s, form("/refused-back", "<input name=site_url>"));
+    m_server.setPage(u"/refused-back"_s, RefusedAgain);
+    m_server.setPage(u"/shown"_s, form("/shown-back", "<input name=site_url>"));
+    m_server.setPage(u"/shown-back"_s, ShownAgain);
 }
 
 void TestSubmissionTracking::init()
@@ -274,11 +305,11 @@ void TestSubmissionTracking::cleanup()
 void TestSubmissionTracking::createWindow(const QStringList &paths)
 {
     QByteArray ini = "[BLOG]\r\nURL=http://blog.example/\r\nTITLE=Notes\r\nRSSURL=http://blog.example/feed\r\n"
-                     "EMAIL=me@blog.example\r\n";
+                     "EMAIL=me@blog.example\r\nCATEGORY=Технологии\r\n";
     int n = 0;
     for (const QString &path : paths)
         ini += "[SITE" + QByteArray::number(++n) + "]\r\nurl=" + url(path).toUtf8()
-            + "\r\nfield_url=site_url\r\nfield_rss_url=feed\r\nfield_email=mail\r\n";
+            + "\r\nfield_url=site_url\r\nfield_rss_url=feed\r\nfield_email=mail\r\n" + m_entryKeys.value(path);
     QVERIFY(TestUtil::writeFile(m_dir->filePath(u"Tarvelo.ini"_s), ini));
     ModalAnswerer answerer;
     m_window = std::make_unique<TfrmMain>(m_dir->filePath(u"Tarvelo.ini"_s));
@@ -452,6 +483,15 @@ void TestSubmissionTracking::runStep(const QString &step)
         auto *bar = m_window->findChild<QStatusBar *>(u"StatusBar"_s);
         QTRY_VERIFY2_WITH_TIMEOUT(bar->currentMessage().startsWith(arg), qPrintable(bar->currentMessage()),
                                   SubmissionWatcher::AnswerMs + 5000);
+    } else if (verb == u"focused") {
+        // The page's focus is on the element `arg`, and the keyboard is in the page.
+        QTRY_COMPARE_WITH_TIMEOUT(js(u"document.activeElement ? document.activeElement.id : ''"_s).toString(), arg,
+                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), browser()->focusProxy(), 20000);
+    } else if (verb == u"enter") {
+        // The author's Enter, pressed wherever the keyboard is.
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     } else if (verb == u"marked") {
         QTRY_COMPARE_WITH_TIMEOUT(stateOnDisk(url(m_entry)), State::Submitted, 20000);
     } else if (verb == u"undo") {
@@ -486,8 +526,38 @@ void TestSubmissionTracking::pageBehaviours_data()
         << u"/slow"_s << none << QStringList{u"click:go"_s, u"until:document.forms.length === 0"_s} << submitted
         << QString();
     QTest::newRow("same form returned with an error text")
-        << u"/error"_s << none << QStringList{u"js:document.getElementById('captcha').value = 'x'"_s, u"click:go"_s}
+        << u"/error"_s << none
+        << QStringList{u"focused:captcha"_s, u"js:document.getElementById('captcha').value = 'x'"_s, u"click:go"_s}
         << none << u"Каталог вернул форму: Неверный код с картинки"_s;
+    QTest::newRow("same form returned with a message above it")
+        << u"/refused"_s << none << QStringList{u"click:go"_s} << none
+        << u"Каталог вернул форму: Неверный e-mail. Проверьте адрес и отправьте форму ещё раз."_s;
+    QTest::newRow("same form returned with its usual words above it")
+        << u"/shown"_s << none << QStringList{u"click:go"_s} << none << u"Каталог вернул форму"_s;
+    QTest::newRow("nothing left to the author, Enter on the submit button")
+        << u"/nav"_s << none << QStringList{u"focused:go"_s, u"enter:"_s, u"answer:/nav-thanks"_s} << submitted
+        << QString();
+    QTest::newRow("sign-in page first, the form filled after the sign-in")
+        << u"/members"_s << none
+        << QStringList{u"line:Нужен вход: войдите, и форма заполнится сама"_s,
+                       u"js:document.getElementById('user').value = 'me'"_s,
+                       u"click:go"_s,
+                       u"shown:/members-in"_s,
+                       u"until:document.getElementsByName('site_url')[0].value === 'http://blog.example/'"
+                       u" && document.getElementById('feed').value === 'http://blog.example/feed'"_s,
+                       u"click:go"_s,
+                       u"answer:/members-thanks"_s}
+        << submitted << QString();
+    QTest::newRow("two steps, a category on the second")
+        << u"/category"_s << none
+        << QStringList{u"click:go"_s,
+                       u"shown:/category-2"_s,
+                       u"until:document.getElementById('tech').checked && !document.getElementById('food').checked"
+                       u" && document.getElementById('mail').value === 'me@blog.example'"_s,
+                       u"line:Шаг 2: заполнено полей: 3 из 3"_s,
+                       u"click:go"_s,
+                       u"answer:/category-done"_s}
+        << submitted << QString();
     QTest::newRow("redirected to a login form, login submitted")
         << u"/protected"_s << none
         << QStringList{u"js:document.getElementById('user').value = 'me'"_s, u"click:go"_s, u"shown:/after-login"_s}
