@@ -76,6 +76,10 @@ QWidget *HtmlViewerTab::createAddressPanel()
     connect(edtURLHTML, &QLineEdit::returnPressed, btnLoadHTML, &QPushButton::click);
     // Off, the page works as in a browser (log in, a form's next step); on, a click on a field picks it.
     btnPickFields = named(new QPushButton(u"&Выбор полей"_s), u"btnPickFields"_s);
+    // The underlined В sits on the D key: a shortcut by key works on a Latin layout too, and on a Cyrillic
+    // one, where Qt also tries the Latin key of the key pressed. The mnemonic would match by letter only,
+    // and beside this shortcut it would make the key ambiguous.
+    btnPickFields->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
     btnPickFields->setCheckable(true);
     btnPickFields->setChecked(true);
     btnPickFields->setToolTip(u"Щелчок по полю страницы записывает его имя в поле ниже. Выключите, чтобы "

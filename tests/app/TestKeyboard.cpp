@@ -44,6 +44,7 @@ private slots:
     void tooltipsShowShortcuts();
     void tabLeavesMemo1();
     void enterInViewerAddressLoadsPage();
+    void altDTogglesPickingOnALatinLayout();
     void focusFrameShows_data();
     void focusFrameShows();
 
@@ -138,6 +139,20 @@ void TestKeyboard::enterInViewerAddressLoadsPage()
     press(Qt::Key_Return);
     QVERIFY(loaded.wait(20000));
     QCOMPARE(viewer->url(), m_server.url(u"/two"_s));
+}
+
+void TestKeyboard::altDTogglesPickingOnALatinLayout()
+{
+    createWindow();
+    m_window->findChild<QTabWidget *>(u"PageControl"_s)->setCurrentIndex(1);
+    auto *toggle = m_window->findChild<QPushButton *>(u"btnPickFields"_s);
+    m_window->findChild<QLineEdit *>(u"edtURLHTML"_s)->setFocus();
+    QVERIFY(toggle->isChecked());
+    // The key of the underlined В, as a Latin layout gives it.
+    press(QKeyCombination(Qt::AltModifier, Qt::Key_D));
+    QTRY_VERIFY(!toggle->isChecked());
+    press(QKeyCombination(Qt::AltModifier, Qt::Key_D));
+    QTRY_VERIFY(toggle->isChecked());
 }
 
 void TestKeyboard::ctrlReturnFillsForm()
