@@ -3,8 +3,14 @@
 #include "BrowserBar.h"
 #include "FillCommands.h"
 #include "FormWidgets.h"
+#include "Named.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QStatusBar>
 #include <QVBoxLayout>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 using namespace Qt::StringLiterals;
@@ -27,4 +33,16 @@ BrowserPanel::BrowserPanel(QWidget *parent)
 void BrowserPanel::entryOpened(const QUrl &page)
 {
     m_bar->entryOpened(page);
+}
+
+void BrowserPanel::addSignOutCommand(QMenu *menu, QStatusBar *statusBar)
+{
+    menu->addSeparator();
+    auto *signOut = named(new QAction(u"Выйти со всех сайтов"_s, this), u"actSignOutEverywhere"_s);
+    signOut->setStatusTip(u"Удалить куки всех сайтов: на сайты каталогов придётся войти заново"_s);
+    menu->addAction(signOut);
+    connect(signOut, &QAction::triggered, this, [this, statusBar] {
+        m_view->page()->profile()->cookieStore()->deleteAllCookies();
+        statusBar->showMessage(u"Куки всех сайтов удалены: на сайты каталогов придётся войти заново."_s, 10000);
+    });
 }

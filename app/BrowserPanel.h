@@ -4,6 +4,8 @@
 
 class BrowserBar;
 class FillCommands;
+class QMenu;
+class QStatusBar;
 class QUrl;
 class QWebEngineView;
 
@@ -21,6 +23,9 @@ public:
     FillCommands *fillCommands() const { return m_fillCommands; }
     // The browser is about to load `page` for a catalogue entry.
     void entryOpened(const QUrl &page);
+    // "Выйти со всех сайтов", after a separator at the end of `menu`: forgets every cookie of the browser's
+    // profile and says so on `statusBar`.
+    void addSignOutCommand(QMenu *menu, QStatusBar *statusBar);
 
 private:
     QWebEngineView *m_view;

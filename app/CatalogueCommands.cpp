@@ -3,10 +3,10 @@
 #include "CatalogueEditor.h"
 #include "IniFile.h"
 #include "MessageBox.h"
+#include "RegularFile.h"
 #include "SettingsFileChange.h"
 #include "SettingsFileCommand.h"
 
-#include <QFile>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -31,16 +31,6 @@ bool CatalogueCommands::fail(const Error &error) const
         showFailure(m_dialogParent, error);
     return false;
 }
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 bool CatalogueCommands::add(const TRSSAgregator &entry)
 {
@@ -90,15 +80,16 @@ bool CatalogueCommands::remove(const QList<TRSSAgregator> &entries)
     QStringList urls;
     for (const TRSSAgregator &entry : entries)
         urls.append(entry.url);
-    const QByteArray before = readAll(path);
+    const Result<QByteArray> before = RegularFile::readAll(path);
     // A removal is the change most often regretted: it always gets a backup generation of its own.
     if (const Status error = IniFile::keepGeneration(path))
         return fail(*error);
     if (const Status error = CatalogueEditor::remove(path, urls))
         return fail(*error);
-    if (m_history && !before.isEmpty()) {
+    const Result<QByteArray> after = RegularFile::readAll(path);
+    if (m_history && before && after) {
         m_history->push(new SettingsFileChange(
-            path, before, readAll(path), u"удаление из каталога (%1)"_s.arg(entries.size()),
+            path, before.value(), after.value(), u"удаление из каталога (%1)"_s.arg(entries.size()),
             [this] { Q_EMIT fileRestored({}); }, [this](const QString &message) { Q_EMIT fileRestored(message); }));
     }
     return true;

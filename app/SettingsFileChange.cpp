@@ -3,9 +3,9 @@
 #include "AtomicFile.h"
 #include "Error.h"
 #include "FileBackup.h"
+#include "RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -36,9 +36,8 @@ void SettingsFileChange::undo()
 
 void SettingsFileChange::replace(const QByteArray &expected, const QByteArray &bytes)
 {
-    QFile file(m_path);
-    const bool unchanged = file.open(QIODevice::ReadOnly) && file.readAll() == expected;
-    file.close();
+    const Result<QByteArray> current = RegularFile::readAll(m_path);
+    const bool unchanged = current && current.value() == expected;
     Status error;
     if (!unchanged)
         error = Error(Error::Kind::InvalidInput,

@@ -2,6 +2,7 @@
 
 #include "CrashReporter.h"
 #include "ErrorReporter.h"
+#include "FileBackup.h"
 #include "MessageBox.h"
 #include "Named.h"
 #include "SampleSettings.h"
@@ -41,6 +42,9 @@ SettingsFileCommand::SettingsFileCommand(const SettingsLocation &location, QMenu
     menu->addAction(m_action);
     connect(menu, &QMenu::aboutToShow, this, &SettingsFileCommand::updateAction);
     connect(m_action, &QAction::triggered, this, ErrorReporter::guarded(this, &SettingsFileCommand::create));
+    // Whichever file was saved without its backup (the settings, the statuses), the line says so.
+    connect(FileBackup::notices(), &FileBackup::Notices::skipped, statusBar,
+            [statusBar](const QString &text) { statusBar->showMessage(text); });
     // Menu hovers and other passing messages clear the status line; the searched places come back after
     // them for as long as there is no settings file.
     connect(m_statusBar, &QStatusBar::messageChanged, this, [this](const QString &message) {

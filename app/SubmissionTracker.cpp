@@ -110,27 +110,16 @@ void SubmissionTracker::warnIfSent(const QString &url)
         NoticeMs);
 }
 
-void SubmissionTracker::undoLast()
+void SubmissionTracker::moveInHistory(bool back)
 {
-    if (!m_history->canUndo())
+    if (back ? !m_history->canUndo() : !m_history->canRedo())
         return;
-    const QString text = m_history->undoText();
+    const QString text = back ? m_history->undoText() : m_history->redoText();
     const int steps = m_history->count();
-    m_history->undo();
-    // A step that could not be taken back leaves the history, and has said why.
+    back ? m_history->undo() : m_history->redo();
+    // A step that could not be taken back or made again leaves the history, and has said why.
     if (m_history->count() == steps)
-        showMessage(u"Отменено: "_s + text);
-}
-
-void SubmissionTracker::redoLast()
-{
-    if (!m_history->canRedo())
-        return;
-    const QString text = m_history->redoText();
-    const int steps = m_history->count();
-    m_history->redo();
-    if (m_history->count() == steps)
-        showMessage(u"Повторено: "_s + text);
+        showMessage((back ? u"Отменено: "_s : u"Повторено: "_s) + text);
 }
 
 void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite, QAction *fillForm,
@@ -210,13 +199,13 @@ void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, QWi
     auto *undo = named(new QAction(u"Отменить отметку"_s, m_list), u"actStatusUndo"_s);
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(undo, &QAction::triggered, this, ErrorReporter::guarded(this, &SubmissionTracker::undoLast));
+    connect(undo, &QAction::triggered, this, [this] { ErrorReporter::guard([this] { moveInHistory(true); }); });
     m_list->addAction(undo);
     statusMenu->addAction(undo);
     auto *redo = named(new QAction(u"Повторить отметку"_s, m_list), u"actStatusRedo"_s);
     redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     redo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(redo, &QAction::triggered, this, ErrorReporter::guarded(this, &SubmissionTracker::redoLast));
+    connect(redo, &QAction::triggered, this, [this] { ErrorReporter::guard([this] { moveInHistory(false); }); });
     m_list->addAction(redo);
     statusMenu->addAction(redo);
     undo->setEnabled(false);

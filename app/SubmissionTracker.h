@@ -90,8 +90,8 @@ private:
     void mark(const QStringList &urls, int state, const QUrl &answer = {});
     // Says so in the status line when `url`, being opened, is "отправлено" already.
     void warnIfSent(const QString &url);
-    void undoLast();
-    void redoLast();
+    // Takes back the last step of the history, or with `back` false makes the last one undone again.
+    void moveInHistory(bool back);
     void showCount();
     // A notice about the page or the list that the author is at, taken off again by clearMessage().
     void showMessage(const QString &text, int timeoutMs = 0);

@@ -6,13 +6,11 @@
 #include "CatalogueCommands.h"
 #include "ErrorReporter.h"
 #include "FeedCommands.h"
-#include "FileBackup.h"
 #include "FillCommands.h"
 #include "FillStatusPresenter.h"
 #include "FocusFrameStyle.h"
 #include "HtmlViewerTab.h"
 #include "MessageBox.h"
-#include "Named.h"
 #include "ProfileGroup.h"
 #include "SettingsFileCommand.h"
 #include "SubmissionTracker.h"
@@ -23,11 +21,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QWebEngineCookieStore>
-#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 using namespace Qt::StringLiterals;
@@ -70,10 +65,6 @@ void TfrmMain::createPanels()
     connect(tsHTMLViewer, &HtmlViewerTab::addToCatalogueRequested, this,
             [this](const TRSSAgregator &entry) { ErrorReporter::guard([&] { addToCatalogue(entry); }); });
 
-    // Whichever file was saved without its backup (the settings, the statuses), the line says so.
-    connect(FileBackup::notices(), &FileBackup::Notices::skipped, statusBar(),
-            [bar = statusBar()](const QString &text) { bar->showMessage(text); });
-
     m_settingsFileCommand = new SettingsFileCommand(m_settings, catalogueMenu(), statusBar(), this);
     connect(m_settingsFileCommand, &SettingsFileCommand::created, this, &TfrmMain::btnRefreshClick);
     m_catalogueCommands = new CatalogueCommands(m_settingsFileCommand, this, this);
@@ -97,14 +88,7 @@ void TfrmMain::createTracking()
     new FeedCommands({catalogueMenu(), m_profileGroup, m_settingsFileCommand, m_submissionTracker, m_listPanel,
                       actINILoad, actINISave, [this] { return agregatorList(); }, this});
 
-    catalogueMenu()->addSeparator();
-    auto *signOut = named(new QAction(u"Выйти со всех сайтов"_s, this), u"actSignOutEverywhere"_s);
-    signOut->setStatusTip(u"Удалить куки всех сайтов: на сайты каталогов придётся войти заново"_s);
-    catalogueMenu()->addAction(signOut);
-    connect(signOut, &QAction::triggered, this, [this] {
-        WebBrowser->page()->profile()->cookieStore()->deleteAllCookies();
-        statusBar()->showMessage(u"Куки всех сайтов удалены: на сайты каталогов придётся войти заново."_s, 10000);
-    });
+    m_browserPanel->addSignOutCommand(catalogueMenu(), statusBar());
 }
 
 void TfrmMain::FormCreate()
