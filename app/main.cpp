@@ -1,11 +1,11 @@
-#include "CommandLine.h"
 #include "CrashReporter.h"
-#include "InstalledLayout.h"
 #include "SettingsLocation.h"
-#include "TarveloApplication.h"
-#include "Translations.h"
-#include "uAbout.h"
-#include "uMain.h"
+#include "startup/CommandLine.h"
+#include "startup/InstalledLayout.h"
+#include "startup/TarveloApplication.h"
+#include "startup/Translations.h"
+#include "window/uAbout.h"
+#include "window/uMain.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,8 +1,8 @@
 // Prints how long a field pick takes from the mouse click on the page to the text in the inspector edit,
 // on a small form and on a form of 1,000 inputs.
-#include "FieldPickTarget.h"
 #include "FieldPicker.h"
 #include "TestUtil.h"
+#include "viewer/FieldPickTarget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

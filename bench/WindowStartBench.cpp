@@ -5,7 +5,7 @@
 
 #include "BenchUtil.h"
 #include "TestUtil.h"
-#include "uMain.h"
+#include "window/uMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "FocusFrameStyle.h"
 #include "TestUtil.h"
-#include "uAbout.h"
+#include "widgets/FocusFrameStyle.h"
+#include "window/uAbout.h"
 
 #include <QEnterEvent>
 #include <QImageReader>

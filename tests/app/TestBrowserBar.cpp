@@ -1,10 +1,10 @@
 #include "../automation/TestHttpServer.h"
-#include "BrowserBar.h"
 #include "BrowserProfile.h"
 #include "FillCommands.h"
 #include "TestUtil.h"
 #include "WebPage.h"
-#include "uMain.h"
+#include "browser/BrowserBar.h"
+#include "window/uMain.h"
 
 #include <QAction>
 #include <QFont>

@@ -6,7 +6,7 @@
 #include "IniFile.h"
 #include "ModalAnswerer.h"
 #include "TestUtil.h"
-#include "uMain.h"
+#include "window/uMain.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

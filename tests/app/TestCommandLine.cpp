@@ -1,5 +1,5 @@
-#include "CommandLine.h"
-#include "TarveloApplication.h"
+#include "startup/CommandLine.h"
+#include "startup/TarveloApplication.h"
 
 #include <QTest>
 #include <QTextStream>

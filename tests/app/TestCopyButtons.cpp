@@ -1,7 +1,7 @@
 #include "RtfWriter.h"
 #include "TestUtil.h"
-#include "uAbout.h"
-#include "uMain.h"
+#include "window/uAbout.h"
+#include "window/uMain.h"
 
 #include <QAction>
 #include <QClipboard>

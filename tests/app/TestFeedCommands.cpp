@@ -1,13 +1,13 @@
 #include "FeedCheck.h"
-#include "FeedCheckWindow.h"
 #include "HealthCheck.h"
-#include "ListingCheckWindow.h"
 #include "ModalAnswerer.h"
 #include "SampleSettings.h"
-#include "StatusExportCommand.h"
 #include "SubmissionStatusStore.h"
 #include "TestUtil.h"
-#include "uMain.h"
+#include "checks/FeedCheckWindow.h"
+#include "checks/ListingCheckWindow.h"
+#include "status/StatusExportCommand.h"
+#include "window/uMain.h"
 
 #include <QAction>
 #include <QDir>

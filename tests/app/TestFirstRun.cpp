@@ -5,11 +5,11 @@
 #include "IniFile.h"
 #include "ModalAnswerer.h"
 #include "SampleSettings.h"
-#include "SettingsFileCommand.h"
 #include "SettingsLocation.h"
 #include "TestUtil.h"
-#include "uAbout.h"
-#include "uMain.h"
+#include "catalogue/SettingsFileCommand.h"
+#include "window/uAbout.h"
+#include "window/uMain.h"
 
 #include <QAction>
 #include <QDir>

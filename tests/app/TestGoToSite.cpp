@@ -3,11 +3,11 @@
 #include "CrashReportDialog.h"
 #include "CrashReporter.h"
 #include "FillCommands.h"
-#include "FillReportPanel.h"
 #include "ModalAnswerer.h"
 #include "TarveloError.h"
 #include "TestUtil.h"
-#include "uMain.h"
+#include "browser/FillReportPanel.h"
+#include "window/uMain.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -91,8 +91,10 @@ void TestGoToSite::initTestCase()
     elsewhere.setHost(u"localhost"_s);
     m_server.setPage(u"/away"_s,
                      "<!doctype html><script>location.replace('" + elsewhere.toString().toUtf8() + "')</script>");
-    m_server.setPage(u"/flood"_s, FormPage + "<script>addEventListener('load', function () {"
-                                             " for (let i = 0; i < 20; ++i) alert(i); });</script>");
+    m_server.setPage(u"/flood"_s,
+                     FormPage
+                         + "<script>addEventListener('load', function () {"
+                           " for (let i = 0; i < 20; ++i) alert(i); });</script>");
 }
 
 void TestGoToSite::init()

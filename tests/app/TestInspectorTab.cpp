@@ -1,7 +1,7 @@
 #include "../automation/TestHttpServer.h"
 #include "ModalAnswerer.h"
 #include "TestUtil.h"
-#include "uMain.h"
+#include "window/uMain.h"
 
 #include <QFile>
 #include <QLineEdit>

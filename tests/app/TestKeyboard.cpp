@@ -2,7 +2,7 @@
 #include "FillCommands.h"
 #include "ModalAnswerer.h"
 #include "TestUtil.h"
-#include "uMain.h"
+#include "window/uMain.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

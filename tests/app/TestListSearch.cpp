@@ -1,8 +1,8 @@
 #include "../automation/TestHttpServer.h"
 #include "FillCommands.h"
-#include "ListSearch.h"
 #include "TestUtil.h"
-#include "uMain.h"
+#include "catalogue/ListSearch.h"
+#include "window/uMain.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

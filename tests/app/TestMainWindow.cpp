@@ -1,7 +1,7 @@
-#include "MessageBox.h"
 #include "ModalAnswerer.h"
 #include "TestUtil.h"
-#include "uMain.h"
+#include "widgets/MessageBox.h"
+#include "window/uMain.h"
 
 #include <QDir>
 #include <QFile>

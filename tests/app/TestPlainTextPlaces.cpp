@@ -1,16 +1,16 @@
+#include "AgregatorListModel.h"
 #include "CrashReportDialog.h"
 #include "FillCommands.h"
-#include "FillReportPanel.h"
-#include "FillStatusPresenter.h"
 #include "HealthCheck.h"
-#include "HealthCheckWindow.h"
-#include "MessageBox.h"
 #include "ModalAnswerer.h"
-#include "AgregatorListModel.h"
-#include "StatusLineButton.h"
 #include "SubmissionStatusModel.h"
 #include "SubmissionStatusStore.h"
 #include "TestUtil.h"
+#include "browser/FillReportPanel.h"
+#include "browser/FillStatusPresenter.h"
+#include "checks/HealthCheckWindow.h"
+#include "status/StatusLineButton.h"
+#include "widgets/MessageBox.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>

@@ -1,14 +1,14 @@
 #include "../automation/TestHttpServer.h"
 #include "FillCommands.h"
 #include "HealthCheck.h"
-#include "HealthCheckWindow.h"
 #include "ModalAnswerer.h"
-#include "StatusLineButton.h"
 #include "SubmissionStatusModel.h"
 #include "SubmissionStatusStore.h"
 #include "SubmissionWatcher.h"
 #include "TestUtil.h"
-#include "uMain.h"
+#include "checks/HealthCheckWindow.h"
+#include "status/StatusLineButton.h"
+#include "window/uMain.h"
 
 #include <QAccessible>
 #include <QAction>

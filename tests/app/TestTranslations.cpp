@@ -1,7 +1,7 @@
 #include "BrowserProfile.h"
 #include "TestUtil.h"
-#include "Translations.h"
 #include "WebPage.h"
+#include "startup/Translations.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -3,8 +3,8 @@
 #include "CrashReporter.h"
 #include "ModalAnswerer.h"
 #include "TestUtil.h"
-#include "UnsavedEditsGuard.h"
-#include "uMain.h"
+#include "window/UnsavedEditsGuard.h"
+#include "window/uMain.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>

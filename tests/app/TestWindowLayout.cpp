@@ -1,6 +1,6 @@
 #include "TestUtil.h"
-#include "WindowLayoutMemory.h"
-#include "uMain.h"
+#include "window/WindowLayoutMemory.h"
+#include "window/uMain.h"
 
 #include <QDataStream>
 #include <QScreen>

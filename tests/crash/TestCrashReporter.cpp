@@ -4,11 +4,11 @@
 #include "CrashReportDialog.h"
 #include "CrashReporter.h"
 #include "FatalSignalHandler.h"
-#include "TarveloApplication.h"
-#include "TarveloError.h"
 #include "ResultText.h"
+#include "TarveloError.h"
 #include "TestUtil.h"
-#include "uMain.h"
+#include "startup/TarveloApplication.h"
+#include "window/uMain.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

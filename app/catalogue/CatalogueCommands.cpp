@@ -1,0 +1,111 @@
+#include "catalogue/CatalogueCommands.h"
+
+#include "CatalogueEditor.h"
+#include "IniFile.h"
+#include "RegularFile.h"
+#include "catalogue/SettingsFileChange.h"
+#include "catalogue/SettingsFileCommand.h"
+#include "widgets/MessageBox.h"
+
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+CatalogueCommands::CatalogueCommands(SettingsFileCommand *settingsFile, QWidget *dialogParent, QObject *parent)
+    : QObject(parent)
+    , m_settingsFile(settingsFile)
+    , m_dialogParent(dialogParent)
+{
+}
+
+void CatalogueCommands::showFailure(QWidget *parent, const Error &error)
+{
+    MessageBox::showWarning(parent, error.text());
+}
+
+bool CatalogueCommands::fail(const Error &error) const
+{
+    if (error.kind() == Error::Kind::MissingFile)
+        MessageBox::showMissingSettingsFile();
+    else
+        showFailure(m_dialogParent, error);
+    return false;
+}
+
+bool CatalogueCommands::add(const TRSSAgregator &entry)
+{
+    if (entry.url.trimmed().isEmpty()) {
+        MessageBox::showWarning(m_dialogParent,
+                                u"Укажите ссылку на страницу с формой: без неё агрегатор "
+                                u"нельзя найти в каталоге"_s);
+        return false;
+    }
+    const QString path = m_settingsFile->presentPath();
+    if (path.isEmpty())
+        return false;
+    const std::optional<IniFile> ini = m_settingsFile->loadPresent();
+    if (!ini)
+        return false;
+
+    const QString existing = CatalogueEditor::sectionForUrl(*ini, entry.url);
+    if (!existing.isEmpty()) {
+        const QString question
+            = u"Агрегатор %1 уже есть в каталоге (раздел [%2]).\n\nОбновить его поля?"_s.arg(entry.url, existing);
+        if (!MessageBox::ask(m_dialogParent, question))
+            return false;
+        if (const Status error = IniFile::keepGeneration(path))
+            return fail(*error);
+        if (const Status error = CatalogueEditor::update(path, entry.url, entry))
+            return fail(*error);
+        return true;
+    }
+    const Result<QString> section = CatalogueEditor::append(path, entry);
+    return section ? true : fail(section.error());
+}
+
+bool CatalogueCommands::remove(const QList<TRSSAgregator> &entries)
+{
+    if (entries.isEmpty())
+        return false;
+    const QString path = m_settingsFile->presentPath();
+    if (path.isEmpty())
+        return false;
+    const QString question = entries.size() == 1
+        ? u"Удалить агрегатор %1 из каталога?"_s.arg(
+            entries.first().name.isEmpty() ? entries.first().url
+                                           : u"«%1» (%2)"_s.arg(entries.first().name, entries.first().url))
+        : u"Удалить выбранные агрегаторы из каталога (%1)?"_s.arg(entries.size());
+    if (!MessageBox::ask(m_dialogParent, question))
+        return false;
+    QStringList urls;
+    for (const TRSSAgregator &entry : entries)
+        urls.append(entry.url);
+    const Result<QByteArray> before = RegularFile::readAll(path);
+    // A removal is the change most often regretted: it always gets a backup generation of its own.
+    if (const Status error = IniFile::keepGeneration(path))
+        return fail(*error);
+    if (const Status error = CatalogueEditor::remove(path, urls))
+        return fail(*error);
+    const Result<QByteArray> after = RegularFile::readAll(path);
+    if (m_history && before && after) {
+        m_history->push(new SettingsFileChange(
+            path, before.value(), after.value(), u"удаление из каталога (%1)"_s.arg(entries.size()),
+            [this] { Q_EMIT fileRestored({}); }, [this](const QString &message) { Q_EMIT fileRestored(message); }));
+    }
+    return true;
+}
+
+std::optional<TRSSAgregator> CatalogueCommands::entryFromSection(const QString &text)
+{
+    const IniFile ini = IniFile::fromBytes(text.toUtf8());
+    const QStringList sections = ini.sectionNames();
+    if (sections.isEmpty())
+        return std::nullopt;
+    const QString &s = sections.first();
+    return TRSSAgregator{ini.value(s, u"url"_s),           ini.value(s, u"field_url"_s),
+                         ini.value(s, u"field_rss_url"_s), ini.value(s, u"field_rss_name"_s),
+                         ini.value(s, u"field_dsc"_s),     ini.value(s, u"field_keys"_s),
+                         ini.value(s, u"field_email"_s),   ini.value(s, u"key_delimiter"_s),
+                         ini.value(s, u"name"_s),          ini.value(s, u"listing_url"_s),
+                         ini.value(s, u"field_category"_s)};
+}

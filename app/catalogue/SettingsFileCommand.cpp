@@ -1,0 +1,164 @@
+#include "catalogue/SettingsFileCommand.h"
+
+#include "CrashReporter.h"
+#include "ErrorReporter.h"
+#include "FileBackup.h"
+#include "SampleSettings.h"
+#include "SettingsPath.h"
+#include "TarveloError.h"
+#include "widgets/MessageBox.h"
+#include "widgets/Named.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStatusBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString nativeList(const QStringList &paths)
+{
+    QStringList native;
+    for (const QString &path : paths)
+        native.append(QDir::toNativeSeparators(path));
+    return native.join(u"; "_s);
+}
+
+} // namespace
+
+SettingsFileCommand::SettingsFileCommand(const SettingsLocation &location, QMenu *menu, QStatusBar *statusBar,
+                                         QObject *parent)
+    : QObject(parent)
+    , m_location(location)
+    , m_action(named(new QAction(u"Создать Tarvelo.ini из примера"_s, this), u"actCreateINIFromSample"_s))
+    , m_statusBar(statusBar)
+{
+    m_action->setStatusTip(u"Записать пример файла настроек в %1 и загрузить его"_s.arg(
+        QDir::toNativeSeparators(m_location.createPath())));
+    menu->addAction(m_action);
+    connect(menu, &QMenu::aboutToShow, this, &SettingsFileCommand::updateAction);
+    connect(m_action, &QAction::triggered, this, ErrorReporter::guarded(this, &SettingsFileCommand::create));
+    // Whichever file was saved without its backup (the settings, the statuses), the line says so.
+    connect(FileBackup::notices(), &FileBackup::Notices::skipped, statusBar,
+            [statusBar](const QString &text) { statusBar->showMessage(text); });
+    // Menu hovers and other passing messages clear the status line; the searched places come back after
+    // them for as long as there is no settings file.
+    connect(m_statusBar, &QStatusBar::messageChanged, this, [this](const QString &message) {
+        if (message.isEmpty() && m_missingReported && !m_location.isFound())
+            showSearchedPlaces();
+    });
+    m_statusBar->installEventFilter(this);
+    updateAction();
+}
+
+bool SettingsFileCommand::eventFilter(QObject *watched, QEvent *event)
+{
+    // QStatusBar hides its line widgets for a message only when they are visible at that moment, so a
+    // message given before the window first showed would be painted over them: give it again.
+    if (watched == m_statusBar && event->type() == QEvent::Show && !m_statusBar->currentMessage().isEmpty()) {
+        const QString message = m_statusBar->currentMessage();
+        m_statusBar->clearMessage();
+        m_statusBar->showMessage(message);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString SettingsFileCommand::presentPath()
+{
+    if (SettingsPath::isPresent(m_location.filePath()) || showMissing())
+        return m_location.filePath();
+    return {};
+}
+
+std::optional<IniFile> SettingsFileCommand::loadPresent()
+{
+    const QString path = presentPath();
+    if (path.isEmpty())
+        return std::nullopt;
+    Result<IniFile> ini = IniFile::load(path);
+    if (!ini && ini.error().kind() == Error::Kind::NotRegularFile) {
+        // Not a fault of the program: something other than a file stands where the settings file belongs.
+        MessageBox::showWarning(nullptr, ini.error().text());
+        return std::nullopt;
+    }
+    if (!ini)
+        throw TarveloError(ini.error().text());
+    reportFound();
+    return std::move(ini.value());
+}
+
+QString SettingsFileCommand::folder() const
+{
+    return QFileInfo(m_location.filePath()).absolutePath();
+}
+
+void SettingsFileCommand::reportMissing()
+{
+    m_missingReported = true;
+    updateAction();
+    showSearchedPlaces();
+}
+
+bool SettingsFileCommand::showMissing()
+{
+    updateAction();
+    if (MessageBox::showMissingSettingsFile(canCreate())) {
+        create();
+        if (m_location.isFound())
+            return true;
+    }
+    reportMissing();
+    return false;
+}
+
+bool SettingsFileCommand::canCreate() const
+{
+    return m_action->isEnabled() && QFileInfo::exists(m_location.samplePath());
+}
+
+void SettingsFileCommand::reportFound()
+{
+    updateAction();
+    if (!m_missingReported)
+        return;
+    m_missingReported = false;
+    m_statusBar->clearMessage();
+}
+
+void SettingsFileCommand::showSearchedPlaces()
+{
+    m_statusBar->showMessage(u"Нет Tarvelo.ini: искали %1. Пример: «Каталог → Создать Tarvelo.ini из примера»"_s.arg(
+        nativeList(m_location.searchPaths())));
+}
+
+void SettingsFileCommand::updateAction()
+{
+    m_action->setEnabled(!m_location.isFound());
+}
+
+void SettingsFileCommand::create()
+{
+    if (m_location.isFound()) {
+        // A file that turned up since the menu was opened is never replaced.
+        m_statusBar->showMessage(u"Файл настроек уже есть: %1"_s.arg(QDir::toNativeSeparators(m_location.filePath())),
+                                 NoticeMs);
+        updateAction();
+        return;
+    }
+    const QString path = m_location.createPath();
+    if (const Status error = SampleSettings::create(m_location.samplePath(), path)) {
+        // A sample gone missing, a file in the way or a folder that can't be written: nothing the program
+        // did wrong, so the author gets a warning rather than an error report.
+        MessageBox::showWarning(nullptr, error->text());
+        return;
+    }
+    CrashReporter::instance().setLogFolder(QFileInfo(path).absolutePath());
+    m_missingReported = false;
+    updateAction();
+    Q_EMIT created(path);
+    m_statusBar->showMessage(u"Создан файл настроек из примера: %1"_s.arg(QDir::toNativeSeparators(path)), NoticeMs);
+}

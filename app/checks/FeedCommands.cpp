@@ -1,0 +1,61 @@
+#include "checks/FeedCommands.h"
+
+#include "ErrorReporter.h"
+#include "catalogue/AgregatorListPanel.h"
+#include "catalogue/ProfileGroup.h"
+#include "catalogue/SettingsFileCommand.h"
+#include "checks/FeedCheckWindow.h"
+#include "checks/ListingCheckCommand.h"
+#include "status/FeedAddressChange.h"
+#include "status/StatusExportCommand.h"
+#include "status/SubmissionTracker.h"
+#include "widgets/Named.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+
+FeedCommands::FeedCommands(const Parts &parts)
+    : QObject(parts.window)
+    , m_parts(parts)
+    , m_window(parts.window)
+{
+    QMainWindow *window = parts.window;
+    auto *check = named(new QAction(u"Проверить ленту"_s, window), u"actCheckFeed"_s);
+    connect(check, &QAction::triggered, this, ErrorReporter::guarded(this, &FeedCommands::checkFeed));
+    connect(parts.profile, &ProfileGroup::checkFeedRequested, check, &QAction::trigger);
+    parts.catalogueMenu->addAction(check);
+
+    const auto entries = [catalogue = parts.catalogue] {
+        const AgregatorList *list = catalogue ? catalogue() : nullptr;
+        return list ? list->entries() : QList<TRSSAgregator>();
+    };
+    m_listing = new ListingCheckCommand(
+        parts.catalogueMenu, parts.list->menu(), parts.tracker->store(), parts.catalogue,
+        [profile = parts.profile] { return profile->profile(); }, window);
+    new StatusExportCommand(parts.catalogueMenu, parts.tracker->store(), entries, window->statusBar(), window);
+    new FeedAddressChange(parts.profile, parts.load, parts.save, parts.tracker->store(), entries, window);
+    window->installEventFilter(this);
+}
+
+bool FeedCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    // The findings window is a top-level window of its own: it would keep the program running.
+    if (watched == m_window && event->type() == QEvent::Close) {
+        if (m_feedCheck)
+            m_feedCheck->close();
+        m_listing->closeWindow();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FeedCommands::checkFeed()
+{
+    if (!m_feedCheck)
+        m_feedCheck = new FeedCheckWindow(m_window);
+    const BlogProfile profile = m_parts.profile->profile();
+    m_feedCheck->start({profile.url, profile.rssUrl, profile.title, m_parts.settingsFile->folder()});
+}

@@ -1,0 +1,62 @@
+#include "status/StatusMarkCommand.h"
+
+#include "Error.h"
+#include "SubmissionStatusStore.h"
+
+using namespace Qt::StringLiterals;
+
+StatusMarkCommand::StatusMarkCommand(SubmissionStatusStore *store, const QStringList &urls, SubmissionStatus status,
+                                     bool automatic, const QString &answer, FailureHandler failed)
+    : m_store(store)
+    , m_urls(urls)
+    , m_status(status)
+    , m_automatic(automatic)
+    , m_answer(answer)
+    , m_failed(std::move(failed))
+{
+}
+
+QString StatusMarkCommand::describe(SubmissionStatus::State state, int count)
+{
+    // After "для" the count takes the genitive: 1, 21, 31 … агрегатора, the others агрегаторов.
+    const bool singular = count % 10 == 1 && count % 100 != 11;
+    const QString rows = u"%1 %2"_s.arg(count).arg(singular ? u"агрегатора"_s : u"агрегаторов"_s);
+    if (state == SubmissionStatus::State::None)
+        return u"снятие статуса для "_s + rows;
+    return u"«%1» для %2"_s.arg(SubmissionStatus::text(state), rows);
+}
+
+void StatusMarkCommand::redo()
+{
+    m_made.clear();
+    if (!m_store)
+        return setObsolete(true);
+    for (const QString &url : std::as_const(m_urls)) {
+        const qsizetype before = m_store->history(url).size();
+        const SubmissionStatus was = m_store->status(url);
+        const Status error = m_store->setStatus(url, m_status, m_automatic, m_answer);
+        if (error && m_failed)
+            m_failed(*error);
+        const QList<SubmissionChange> history = m_store->history(url);
+        // The history may be full, so its length alone does not tell whether this mark added to it.
+        if (!history.isEmpty() && (history.size() != before || !(was == m_store->status(url))))
+            m_made.insert(url, history.last());
+    }
+    setText(describe(m_status.state, int(m_made.size())));
+    if (m_made.isEmpty())
+        setObsolete(true);
+}
+
+void StatusMarkCommand::undo()
+{
+    if (!m_store)
+        return;
+    for (auto made = m_made.cbegin(); made != m_made.cend(); ++made) {
+        // A change made since, by the page or another command, is not taken back with this one.
+        const QList<SubmissionChange> history = m_store->history(made.key());
+        if (history.isEmpty() || !(history.last() == made.value()))
+            continue;
+        if (const Status error = m_store->undoLastChange(made.key()); error && m_failed)
+            m_failed(*error);
+    }
+}

@@ -1,0 +1,224 @@
+#include "viewer/HtmlViewerTab.h"
+
+#include "ErrorReporter.h"
+#include "FieldAnnotator.h"
+#include "FieldPicker.h"
+#include "PageAddress.h"
+#include "PlainText.h"
+#include "SectionGenerator.h"
+#include "catalogue/CatalogueCommands.h"
+#include "viewer/FieldPickTarget.h"
+#include "viewer/GuessFieldsCommand.h"
+#include "viewer/InspectorEdits.h"
+#include "widgets/FormWidgets.h"
+#include "widgets/MessageBox.h"
+#include "widgets/Named.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+using namespace Qt::StringLiterals;
+using FormWidgets::buddyLabel;
+
+HtmlViewerTab::HtmlViewerTab(FolderProvider settingsFolder, QWidget *parent)
+    : QWidget(parent)
+    , m_settingsFolder(std::move(settingsFolder))
+{
+    setObjectName(u"tsHTMLViewer"_s);
+    QWidget *addressPanel = createAddressPanel();
+    WB_HTML = FormWidgets::browserView(u"WB_HTML"_s, this);
+    WB_HTML->setAccessibleName(u"Просматриваемая страница"_s);
+    QWidget *fieldsPanel = createFieldsPanel();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(addressPanel);
+    layout->addWidget(WB_HTML, 1);
+    layout->addWidget(fieldsPanel);
+
+    m_inspectorEdits
+        = std::make_unique<InspectorEdits>(m_edits, edtCatalogueName, Memo1, findChild<QLineEdit *>(u"Edit10"_s));
+    m_fieldAnnotator = new FieldAnnotator(WB_HTML->page(), this);
+    connect(m_fieldAnnotator, &FieldAnnotator::annotated, this, &HtmlViewerTab::onAnnotated);
+    m_fieldPicker = new FieldPicker(WB_HTML->page(), this);
+    m_pickTarget = new FieldPickTarget(m_edits.mid(1, 6) << m_edits.at(8), this);
+    connect(m_fieldPicker, &FieldPicker::picked, this, [this](const QString &name) {
+        m_pickTarget->take(name);
+        // What was picked, which a page may have renamed since the hover label was read.
+        Q_EMIT message(u"Выбрано поле: %1"_s.arg(PlainText::elided(name)));
+    });
+    connect(m_fieldPicker, &FieldPicker::refused, this, &HtmlViewerTab::message);
+    connect(btnPickFields, &QPushButton::toggled, m_fieldPicker, &FieldPicker::setEnabled);
+    // The labels are there to be picked; left in the fields, they would go out with what the author types.
+    connect(btnPickFields, &QPushButton::toggled, m_fieldAnnotator, &FieldAnnotator::setLabelsShown);
+    m_guessFields = new GuessFieldsCommand(WB_HTML->page(), m_pickTarget, this);
+    connect(m_guessFields, &GuessFieldsCommand::message, this, &HtmlViewerTab::message);
+}
+
+HtmlViewerTab::~HtmlViewerTab() = default;
+
+QWidget *HtmlViewerTab::createAddressPanel()
+{
+    auto *panel = named(new QWidget, u"Panel3"_s);
+    panel->setFixedHeight(36);
+    edtURLHTML = named(new QLineEdit(u"edtURLHTML"_s), u"edtURLHTML"_s);
+    edtURLHTML->setAccessibleName(u"Адрес страницы"_s);
+    btnLoadHTML = named(new QPushButton(u"Загрузить"_s), u"btnLoadHTML"_s);
+    connect(btnLoadHTML, &QPushButton::clicked, this, ErrorReporter::guarded(this, &HtmlViewerTab::btnLoadHTMLClick));
+    connect(edtURLHTML, &QLineEdit::returnPressed, btnLoadHTML, &QPushButton::click);
+    // Off, the page works as in a browser (log in, a form's next step); on, a click on a field picks it.
+    btnPickFields = named(new QPushButton(u"&Выбор полей"_s), u"btnPickFields"_s);
+    // The underlined В sits on the D key: a shortcut by key works on a Latin layout too, and on a Cyrillic
+    // one, where Qt also tries the Latin key of the key pressed. The mnemonic would match by letter only,
+    // and beside this shortcut it would make the key ambiguous.
+    btnPickFields->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
+    btnPickFields->setCheckable(true);
+    btnPickFields->setChecked(true);
+    btnPickFields->setToolTip(u"Щелчок по полю страницы записывает его имя в поле ниже. Выключите, чтобы "
+                              u"пользоваться страницей: войти на сайт, перейти к следующему шагу формы"_s);
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(edtURLHTML, 1);
+    layout->addWidget(btnLoadHTML);
+    layout->addWidget(btnPickFields);
+    return panel;
+}
+
+QWidget *HtmlViewerTab::createFieldsPanel()
+{
+    auto *panel = named(new QWidget, u"Panel4"_s);
+    panel->setFixedHeight(276);
+    auto *fieldsGroup = named(new QGroupBox(u"Поля формы"_s), u"GroupBox3"_s);
+    auto *form = new QFormLayout(fieldsGroup);
+    form->setVerticalSpacing(2);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    const QString labels[] = {
+        u"Ссылка на страницу с формой для добавления"_s,
+        u"Поле \"URL сайта\""_s,
+        u"Поле \"URL RSS\""_s,
+        u"Поле \"Название сайта/RSS\""_s,
+        u"Поле \"Описание RSS\""_s,
+        u"Поле \"Ключевые слова\""_s,
+        u"Поле \"Email\""_s,
+        u"Разделитель м/у кл. словами"_s,
+        u"Поле категории"_s,
+    };
+    const auto field = [form](const QString &name, const QString &label) {
+        auto *edit = named(new QLineEdit, name);
+        edit->setMinimumWidth(220);
+        form->addRow(buddyLabel(label, edit), edit);
+        return edit;
+    };
+    // The category field came after the delimiter: Edit9 keeps the list in the entry's order, on screen it
+    // stands with the other fields, after the e-mail one.
+    QLineEdit *Edit9 = nullptr;
+    for (int i = 0; i < 8; ++i) {
+        m_edits.append(field(u"Edit%1"_s.arg(i + 1), labels[i]));
+        if (i == 0)
+            edtCatalogueName = field(u"edtCatalogueName"_s, u"Название каталога"_s);
+        if (i == 6)
+            Edit9 = field(u"Edit9"_s, labels[8]);
+    }
+    m_edits.append(Edit9);
+    auto *listing = field(u"Edit10"_s, u"Страница с публикациями"_s);
+    listing->setToolTip(u"Страница каталога со списком лент (раздел или поиск); {url}, {rss} и {title} "
+                        u"заменяются адресом блога, адресом ленты и названием"_s);
+
+    btnGenerate = named(new QPushButton(u"Сформировать код"_s), u"btnGenerate"_s);
+    connect(btnGenerate, &QPushButton::clicked, this, ErrorReporter::guarded(this, &HtmlViewerTab::btnGenerateClick));
+    Memo1 = named(new QPlainTextEdit, u"Memo1"_s);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setAccessibleName(u"Код раздела для INI"_s);
+    Memo1->setTabChangesFocus(true);
+
+    btnGuessFields = named(new QPushButton(u"Подобрать поля"_s), u"btnGuessFields"_s);
+    btnGuessFields->setToolTip(u"Заполнить пустые поля самыми вероятными полями формы на странице"_s);
+    connect(btnGuessFields, &QPushButton::clicked, this,
+            ErrorReporter::guarded(this, &HtmlViewerTab::btnGuessFieldsClick));
+    btnAddToCatalogue = named(new QPushButton(u"Добавить в каталог"_s), u"btnAddToCatalogue"_s);
+    btnAddToCatalogue->setToolTip(u"Записать раздел в Tarvelo.ini и показать его в списке агрегаторов"_s);
+    connect(btnAddToCatalogue, &QPushButton::clicked, this,
+            ErrorReporter::guarded(this, &HtmlViewerTab::btnAddToCatalogueClick));
+    auto *buttons = new QVBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnGuessFields);
+    buttons->addWidget(btnGenerate);
+    buttons->addWidget(btnAddToCatalogue);
+    buttons->addStretch();
+
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(4, 0, 4, 4);
+    layout->addWidget(fieldsGroup);
+    layout->addLayout(buttons);
+    layout->addWidget(Memo1, 1);
+    return panel;
+}
+
+void HtmlViewerTab::ClearFormFields()
+{
+    m_inspectorEdits->clear();
+}
+
+void HtmlViewerTab::clearAddress()
+{
+    edtURLHTML->clear();
+}
+
+void HtmlViewerTab::btnLoadHTMLClick()
+{
+    const QString address = edtURLHTML->text();
+    const QUrl page = PageAddress::resolve(address, m_settingsFolder ? m_settingsFolder() : QString());
+    if (!page.isValid() && !address.trimmed().isEmpty())
+        Q_EMIT message(u"Адрес «%1» не открыть: нужен адрес страницы (http, https) или файла"_s.arg(address));
+    m_fieldAnnotator->load(address, page);
+}
+
+void HtmlViewerTab::openEntry(const TRSSAgregator &entry, const QUrl &page)
+{
+    edtURLHTML->setText(entry.url);
+    m_inspectorEdits->show(entry);
+    m_openedEntry = entry;
+    m_fieldAnnotator->load(entry.url, page);
+}
+
+void HtmlViewerTab::onAnnotated(const QString &address)
+{
+    ClearFormFields();
+    m_edits.first()->setText(address);
+    if (m_openedEntry && m_openedEntry->url == address)
+        m_inspectorEdits->show(*m_openedEntry);
+    m_openedEntry.reset();
+    m_inspectorEdits->offerName(m_fieldAnnotator->pageTitle());
+}
+
+void HtmlViewerTab::btnGenerateClick()
+{
+    m_inspectorEdits->generate();
+}
+
+void HtmlViewerTab::btnGuessFieldsClick()
+{
+    m_guessFields->run(m_inspectorEdits->fieldNames());
+}
+
+void HtmlViewerTab::btnAddToCatalogueClick()
+{
+    if (!m_inspectorEdits->settleCodeForAdd(this))
+        return;
+    std::optional<TRSSAgregator> entry = CatalogueCommands::entryFromSection(Memo1->toPlainText());
+    if (entry && entry->name.isEmpty())
+        entry->name = edtCatalogueName->text();
+    if (!entry) {
+        MessageBox::showWarning(this, u"В поле кода нет раздела для добавления: нажмите «Сформировать код»"_s);
+        return;
+    }
+    Q_EMIT addToCatalogueRequested(*entry);
+}

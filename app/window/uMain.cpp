@@ -1,0 +1,248 @@
+#include "window/uMain.h"
+
+#include "ErrorReporter.h"
+#include "FillCommands.h"
+#include "TarveloError.h"
+#include "browser/BrowserPanel.h"
+#include "browser/FillStatusPresenter.h"
+#include "catalogue/AgregatorListMenu.h"
+#include "catalogue/AgregatorListPanel.h"
+#include "catalogue/CatalogueCommands.h"
+#include "catalogue/ProfileGroup.h"
+#include "catalogue/SettingsFileCommand.h"
+#include "checks/FeedCommands.h"
+#include "status/SubmissionTracker.h"
+#include "viewer/HtmlViewerTab.h"
+#include "widgets/FocusFrameStyle.h"
+#include "widgets/MessageBox.h"
+#include "window/UnsavedEditsGuard.h"
+#include "window/WindowLayoutMemory.h"
+#include "window/uAbout.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QWebEngineView>
+
+using namespace Qt::StringLiterals;
+
+TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
+    : QMainWindow(parent)
+    , m_settings(settings)
+{
+    FocusFrameStyle::install();
+    setupUi();
+    createActions();
+    createPanels();
+    m_unsavedEdits = new UnsavedEditsGuard(this, m_profileGroup->edits(), [this] { actINISave->trigger(); });
+    m_layoutMemory = new WindowLayoutMemory(this);
+    m_layoutMemory->restore();
+    createTracking();
+    FormCreate();
+    m_listPanel->focusAtStart();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::createPanels()
+{
+    m_fillCommands = m_browserPanel->fillCommands();
+    new FillStatusPresenter(statusBar(), WebBrowser->page(), m_fillCommands, this);
+
+    connect(m_listPanel, &AgregatorListPanel::openRequested, this,
+            ErrorReporter::guarded(this, &TfrmMain::vRSSCellDblClick));
+    connect(m_listPanel, &AgregatorListPanel::refreshRequested, this,
+            ErrorReporter::guarded(this, &TfrmMain::btnRefreshClick));
+    connect(m_listPanel, &AgregatorListPanel::openInInspectorRequested, this,
+            [this](const TRSSAgregator &entry) { ErrorReporter::guard([&] { openInInspector(entry); }); });
+    connect(m_listPanel, &AgregatorListPanel::removeRequested, this, [this](const QList<TRSSAgregator> &entries) {
+        ErrorReporter::guard([&] { removeFromCatalogue(entries); });
+    });
+
+    connect(tsHTMLViewer, &HtmlViewerTab::message, this,
+            [this](const QString &text) { statusBar()->showMessage(text, 10000); });
+    connect(tsHTMLViewer, &HtmlViewerTab::addToCatalogueRequested, this,
+            [this](const TRSSAgregator &entry) { ErrorReporter::guard([&] { addToCatalogue(entry); }); });
+
+    m_settingsFileCommand = new SettingsFileCommand(m_settings, catalogueMenu(), statusBar(), this);
+    connect(m_settingsFileCommand, &SettingsFileCommand::created, this, &TfrmMain::btnRefreshClick);
+    m_catalogueCommands = new CatalogueCommands(m_settingsFileCommand, this, this);
+}
+
+void TfrmMain::createTracking()
+{
+    m_submissionTracker
+        = new SubmissionTracker([this] { return m_settings.filePath(); }, m_listPanel, statusBar(), this);
+    m_submissionTracker->watchSubmissions(
+        WebBrowser->page(), m_fillCommands, actGoToSite, actFillForm, [this] { return selectedAgregator(); },
+        [this] { return currentProfile(); });
+    m_submissionTracker->addCommands(catalogueMenu(), actGoToSite, WebBrowser,
+                                     [this] { return m_agregatorList ? *m_agregatorList : AgregatorList(); });
+    connect(actINILoad, &QAction::triggered, m_submissionTracker, &SubmissionTracker::reload);
+    connect(PageControl, &QTabWidget::currentChanged, m_submissionTracker, &SubmissionTracker::clearMessage);
+    m_catalogueCommands->setHistory(m_submissionTracker->history());
+    connect(m_catalogueCommands, &CatalogueCommands::fileRestored, this, [this](const QString &message) {
+        message.isEmpty() ? reloadCatalogue({}) : statusBar()->showMessage(message);
+    });
+    new FeedCommands({catalogueMenu(), m_profileGroup, m_settingsFileCommand, m_submissionTracker, m_listPanel,
+                      actINILoad, actINISave, [this] { return agregatorList(); }, this});
+
+    m_browserPanel->addSignOutCommand(catalogueMenu(), statusBar());
+}
+
+void TfrmMain::FormCreate()
+{
+    PageControl->setCurrentWidget(tsMain);
+    m_agregatorList = std::make_unique<AgregatorList>();
+    actINILoad->trigger();
+    actShowURLs->trigger();
+    ClearFormFields();
+    tsHTMLViewer->clearAddress();
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    if (!m_unsavedEdits->confirmClose()) {
+        event->ignore();
+        return;
+    }
+    m_layoutMemory->save();
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TfrmMain::FormClose()
+{
+    m_agregatorList.reset();
+}
+
+void TfrmMain::ClearFormFields()
+{
+    tsHTMLViewer->ClearFormFields();
+}
+
+void TfrmMain::btnLoadHTMLClick()
+{
+    tsHTMLViewer->btnLoadHTMLClick();
+}
+
+void TfrmMain::btnGenerateClick()
+{
+    tsHTMLViewer->btnGenerateClick();
+}
+
+BlogProfile TfrmMain::currentProfile() const
+{
+    return m_profileGroup->profile();
+}
+
+std::optional<TRSSAgregator> TfrmMain::selectedAgregator() const
+{
+    return m_listPanel->currentEntry();
+}
+
+void TfrmMain::actINILoadExecute()
+{
+    const std::optional<IniFile> ini = m_settingsFileCommand->loadPresent();
+    if (!ini)
+        return;
+    m_profileGroup->setProfile(BlogProfile::read(*ini));
+    m_unsavedEdits->markClean();
+    if (m_agregatorList)
+        m_agregatorList->load(*ini, m_settingsFileCommand->folder());
+}
+
+void TfrmMain::actShowURLsExecute()
+{
+    m_listPanel->setEntries(m_agregatorList ? m_agregatorList->entries() : QList<TRSSAgregator>());
+}
+
+void TfrmMain::actINISaveExecute()
+{
+    // A file made from the missing-file message is loaded at once, over what was typed: that is put back.
+    const BlogProfile typed = currentProfile();
+    const QString path = m_settingsFileCommand->presentPath();
+    if (path.isEmpty())
+        return;
+    m_profileGroup->setProfile(typed);
+    if (const Status error = currentProfile().save(path)) {
+        CatalogueCommands::showFailure(this, *error);
+        return;
+    }
+    m_unsavedEdits->markClean();
+}
+
+void TfrmMain::btnRefreshClick()
+{
+    m_listPanel->clear();
+    actINILoad->trigger();
+    actShowURLs->trigger();
+}
+
+void TfrmMain::vRSSCellDblClick()
+{
+    actGoToSite->trigger();
+}
+
+void TfrmMain::actGoToSiteExecute()
+{
+    const std::optional<TRSSAgregator> entry = selectedAgregator();
+    if (!entry)
+        return;
+    const QUrl page = m_agregatorList->pageUrl(*entry);
+    // Before the load starts: the bar follows it from its first signal.
+    if (page.isValid()) {
+        m_listPanel->markCurrentOpened();
+        m_browserPanel->entryOpened(page);
+    }
+    if (const Status error = m_fillCommands->goToSite(*entry, page, [this] { return currentProfile(); }))
+        throw TarveloError(error->text());
+}
+
+void TfrmMain::actFillFormExecute()
+{
+    m_fillCommands->fillForm(selectedAgregator(), currentProfile());
+}
+
+void TfrmMain::N1Click()
+{
+    // main() creates the box hidden with this window as its parent; make one if it did not.
+    auto *aboutBox = findChild<TAboutBox *>();
+    if (!aboutBox)
+        aboutBox = new TAboutBox(this);
+    aboutBox->exec();
+}
+
+void TfrmMain::openInInspector(const TRSSAgregator &entry)
+{
+    PageControl->setCurrentWidget(tsHTMLViewer);
+    tsHTMLViewer->openEntry(entry, m_agregatorList ? m_agregatorList->pageUrl(entry) : QUrl());
+}
+
+void TfrmMain::addToCatalogue(const TRSSAgregator &entry)
+{
+    if (m_catalogueCommands->add(entry))
+        reloadCatalogue(entry.url);
+}
+
+void TfrmMain::removeFromCatalogue(const QList<TRSSAgregator> &entries)
+{
+    // The row after the removed ones takes their place.
+    const int row = m_listPanel->selectedRows().value(0, m_listPanel->currentRow());
+    if (!m_catalogueCommands->remove(entries))
+        return;
+    reloadCatalogue({});
+    m_listPanel->selectRow(row);
+}
+
+void TfrmMain::reloadCatalogue(const QString &url)
+{
+    const std::optional<IniFile> ini = m_settingsFileCommand->loadPresent();
+    if (!ini || !m_agregatorList)
+        return;
+    m_agregatorList->load(*ini, m_settingsFileCommand->folder());
+    actShowURLs->trigger();
+    if (!url.isNull())
+        m_listPanel->selectUrl(url);
+}
