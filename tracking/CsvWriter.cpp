@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 
+#include <QAbstractItemModel>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -37,7 +38,25 @@ QByteArray CsvWriter::text(const QList<QStringList> &rows)
 Status CsvWriter::write(const QString &path, const QList<QStringList> &rows)
 {
     if (Status refused = AtomicFile::write(path, text(rows)))
-        return Error(Error::Kind::WriteRefused,
-                     u"Не удалось записать %1: %2"_s.arg(QDir::toNativeSeparators(path), refused->reason()));
+        return Error(Error::Kind::WriteRefused, u"Не удалось записать %1"_s.arg(QDir::toNativeSeparators(path)),
+                     refused->reason());
     return std::nullopt;
+}
+
+Status CsvWriter::writeModel(const QString &path, const QAbstractItemModel &model)
+{
+    const int columns = model.columnCount();
+    QList<QStringList> rows;
+    rows.reserve(model.rowCount() + 1);
+    QStringList header;
+    for (int column = 0; column < columns; ++column)
+        header.append(model.headerData(column, Qt::Horizontal).toString());
+    rows.append(header);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList fields;
+        for (int column = 0; column < columns; ++column)
+            fields.append(model.index(row, column).data(Qt::DisplayRole).toString());
+        rows.append(fields);
+    }
+    return write(path, rows);
 }

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QAbstractItemModel;
+
 namespace CsvWriter {
 
 // Comma-separated text with CRLF line ends, every field in double quotes (quotes inside doubled),
@@ -16,7 +18,12 @@ namespace CsvWriter {
 // spreadsheet would take for a formula (starting with =, +, -, @, tab or CR) gets a leading '.
 QByteArray text(const QList<QStringList> &rows);
 
-// Writes text(rows) to `path` as one complete new file. Returns the error text on failure.
+// Writes text(rows) to `path` as one complete new file. A refused write names the file on the first line of
+// its error and gives the system's reason apart.
 Status write(const QString &path, const QList<QStringList> &rows);
+
+// Writes `model` as it is shown: its horizontal header, then the display text of each row in the model's
+// order (a sorting proxy's rows as sorted).
+Status writeModel(const QString &path, const QAbstractItemModel &model);
 
 } // namespace CsvWriter

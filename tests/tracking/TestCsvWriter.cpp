@@ -1,5 +1,7 @@
 #include "CsvWriter.h"
 
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +15,7 @@ private Q_SLOTS:
     void fieldIsQuoted_data();
     void fieldIsQuoted();
     void writesWholeFile();
+    void writesModelAsShown();
     void unwritablePathIsAnError();
 };
 
@@ -54,6 +57,31 @@ void TestCsvWriter::writesWholeFile()
     QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF\"a\",\"b\"\r\n\"1\",\"2\"\r\n"));
 }
 
+// A sorted view exports what it shows: the header, then the rows in the view's order, display texts only.
+void TestCsvWriter::writesModelAsShown()
+{
+    QStandardItemModel source(0, 2);
+    source.setHorizontalHeaderLabels({u"№"_s, u"Адрес"_s});
+    for (const auto &[number, address] : {std::pair{2, u"b.example"_s}, std::pair{10, u"a.example"_s}}) {
+        auto *first = new QStandardItem(QString::number(number));
+        first->setData(number, Qt::UserRole);
+        first->setData(u"hidden"_s, Qt::ToolTipRole);
+        source.appendRow({first, new QStandardItem(address)});
+    }
+    QSortFilterProxyModel sorted;
+    sorted.setSourceModel(&source);
+    sorted.setSortRole(Qt::UserRole);
+    sorted.sort(0, Qt::DescendingOrder);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"out.csv"_s);
+    QCOMPARE(CsvWriter::writeModel(path, sorted), std::nullopt);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             QByteArray("\xEF\xBB\xBF\"№\",\"Адрес\"\r\n\"10\",\"a.example\"\r\n\"2\",\"b.example\"\r\n"));
+}
+
 void TestCsvWriter::unwritablePathIsAnError()
 {
     QTemporaryDir dir;
@@ -61,6 +89,10 @@ void TestCsvWriter::unwritablePathIsAnError()
     QVERIFY(error);
     QCOMPARE(error->kind(), Error::Kind::WriteRefused);
     QVERIFY(error->message().contains(u"out.csv"_s));
+    // The system's reason stands on its own line, not inside the first.
+    QVERIFY(!error->reason().isEmpty());
+    QVERIFY(!error->message().contains(error->reason()));
+    QCOMPARE(error->text(), error->message() + u'\n' + error->reason());
 }
 
 QTEST_GUILESS_MAIN(TestCsvWriter)
