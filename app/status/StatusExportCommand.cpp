@@ -1,34 +1,17 @@
 #include "status/StatusExportCommand.h"
 
-#include "CsvWriter.h"
 #include "ErrorReporter.h"
 #include "StatusExport.h"
 #include "SubmissionStatusStore.h"
-#include "widgets/MessageBox.h"
+#include "checks/CsvExport.h"
 #include "widgets/Named.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QMenu>
 #include <QStatusBar>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString &autoExportPath()
-{
-    static QString path;
-    return path;
-}
-
-} // namespace
-
-void StatusExportCommand::setAutoExportPath(const QString &path)
-{
-    autoExportPath() = path;
-}
 
 StatusExportCommand::StatusExportCommand(QMenu *catalogueMenu, SubmissionStatusStore *store, EntriesProvider entries,
                                          QStatusBar *statusBar, QWidget *window)
@@ -45,20 +28,12 @@ StatusExportCommand::StatusExportCommand(QMenu *catalogueMenu, SubmissionStatusS
 
 void StatusExportCommand::exportStatuses()
 {
-    QString path = autoExportPath();
-    if (path.isEmpty()) {
-        path = QFileDialog::getSaveFileName(m_window, u"Экспорт статусов в CSV"_s, u"Статусы.csv"_s,
-                                            u"Файлы CSV (*.csv)"_s);
-    }
-    if (path.isEmpty())
-        return;
     const QList<QStringList> rows
         = StatusExport::rows(m_entries ? m_entries() : QList<TRSSAgregator>(),
                              m_store ? m_store->statuses() : SubmissionStatusStore::Statuses(),
                              m_store ? m_store->histories() : SubmissionStatusStore::History());
-    if (const Status error = CsvWriter::write(path, rows)) {
-        MessageBox::showWarning(m_window, error->text());
+    const QString path = CsvExport::save(m_window, u"Экспорт статусов в CSV"_s, u"Статусы.csv"_s, rows);
+    if (path.isEmpty())
         return;
-    }
     m_statusBar->showMessage(u"Статусы сохранены в %1"_s.arg(QDir::toNativeSeparators(path)), 10000);
 }

@@ -27,9 +27,6 @@ public:
     StatusExportCommand(QMenu *catalogueMenu, SubmissionStatusStore *store, EntriesProvider entries,
                         QStatusBar *statusBar, QWidget *window);
 
-    // The export writes to `path` instead of asking for a file name; empty asks again.
-    static void setAutoExportPath(const QString &path);
-
 private:
     void exportStatuses();
 

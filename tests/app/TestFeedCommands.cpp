@@ -6,7 +6,7 @@
 #include "TestUtil.h"
 #include "checks/FeedCheckWindow.h"
 #include "checks/ListingCheckWindow.h"
-#include "status/StatusExportCommand.h"
+#include "widgets/FileDialog.h"
 #include "window/uMain.h"
 
 #include <QAction>
@@ -14,7 +14,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -88,9 +87,9 @@ QStringList TestFeedCommands::runCheck(const std::function<void()> &trigger)
             return {u"not finished"_s};
     }
     QStringList shown;
-    auto *list = window->findChild<QListWidget *>(u"lstFeedCheck"_s);
-    for (int row = 0; row < list->count(); ++row)
-        shown.append(list->item(row)->text());
+    const QAbstractItemModel *list = window->findChild<QAbstractItemView *>(u"lstFeedCheck"_s)->model();
+    for (int row = 0; row < list->rowCount(); ++row)
+        shown.append(list->index(row, 0).data().toString());
     return shown;
 }
 
@@ -188,9 +187,8 @@ void TestFeedCommands::exportWritesEveryEntry()
     QVERIFY(m_window->findChild<QMenu *>(u"mnuCatalogue"_s)->actions().contains(action));
 
     const QString csv = m_dir->filePath(u"statuses.csv"_s);
-    StatusExportCommand::setAutoExportPath(csv);
+    FileDialog::setNextFileName(csv);
     action->trigger();
-    StatusExportCommand::setAutoExportPath({});
     QVERIFY(answerer.shown.isEmpty());
     const QByteArray expected = "\xEF\xBB\xBF"
                                 "\"Адрес\",\"Название\",\"Статус\",\"Дата статуса\","
@@ -211,9 +209,8 @@ void TestFeedCommands::exportRefusedIsShown()
     ModalAnswerer answerer;
     m_window = std::make_unique<TfrmMain>(SettingsLocation(settings));
     // A folder stands where the file would go.
-    StatusExportCommand::setAutoExportPath(m_dir->path());
+    FileDialog::setNextFileName(m_dir->path());
     m_window->findChild<QAction *>(u"actExportStatuses"_s)->trigger();
-    StatusExportCommand::setAutoExportPath({});
     QCOMPARE(answerer.shown.size(), 1);
     QVERIFY2(answerer.shown.first().text.contains(QDir::toNativeSeparators(m_dir->path())),
              qPrintable(answerer.shown.first().text));
@@ -431,9 +428,8 @@ void TestFeedCommands::listingCheckMarksPublished()
     QCOMPARE(m_window->findChild<QLabel *>(u"lblPublished"_s)->text(), u"Опубликовано: 1"_s);
 
     const QString csv = m_dir->filePath(u"listing.csv"_s);
-    ListingCheckWindow::setAutoExportPath(csv);
+    FileDialog::setNextFileName(csv);
     window->findChild<QPushButton *>(u"btnExportListingCsv"_s)->click();
-    ListingCheckWindow::setAutoExportPath({});
     const QString exported = QString::fromUtf8(TestUtil::readFile(csv));
     QVERIFY2(exported.contains(u"\"№\",\"Адрес\",\"Название\",\"Страница с публикациями\",\"Результат\"\r\n"_s),
              qPrintable(exported));

@@ -8,6 +8,7 @@
 #include "TestUtil.h"
 #include "checks/HealthCheckWindow.h"
 #include "status/StatusLineButton.h"
+#include "widgets/FileDialog.h"
 #include "window/uMain.h"
 
 #include <QAccessible>
@@ -299,7 +300,7 @@ void TestSubmissionTracking::cleanup()
     m_dir.reset();
     m_server.releaseHeld();
     m_otherServer.releaseHeld();
-    HealthCheckWindow::setAutoExportPath({});
+    FileDialog::setNextFileName({});
 }
 
 void TestSubmissionTracking::createWindow(const QStringList &paths)
@@ -805,7 +806,7 @@ void TestSubmissionTracking::healthCheckMarksDeadAndExports()
     QCOMPARE(list()->model()->index(1, 0).data(SubmissionStatusModel::StateRole).toInt(), int(State::Dead));
 
     const QString csv = m_dir->filePath(u"check.csv"_s);
-    HealthCheckWindow::setAutoExportPath(csv);
+    FileDialog::setNextFileName(csv);
     window->findChild<QPushButton *>(u"btnExportCsv"_s)->click();
     const QByteArray bytes = TestUtil::readFile(csv);
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));

@@ -1,0 +1,31 @@
+#include "widgets/FileDialog.h"
+
+#include <QFileDialog>
+
+#include <utility>
+
+namespace {
+
+QString &nextFileName()
+{
+    static QString name;
+    return name;
+}
+
+} // namespace
+
+namespace FileDialog {
+
+QString getSaveFileName(QWidget *parent, const QString &caption, const QString &fileName, const QString &filter)
+{
+    if (!nextFileName().isEmpty())
+        return std::exchange(nextFileName(), QString());
+    return QFileDialog::getSaveFileName(parent, caption, fileName, filter);
+}
+
+void setNextFileName(const QString &fileName)
+{
+    nextFileName() = fileName;
+}
+
+} // namespace FileDialog
