@@ -74,8 +74,8 @@ class TestCheckWindow final : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void exportWritesTableAsShown_data();
-    void exportWritesTableAsShown();
+    void emptyTableExportsItsHeader_data();
+    void emptyTableExportsItsHeader();
     void refusedExportIsReportedOnce_data();
     void refusedExportIsReportedOnce();
     void escapeClosesAndCancels_data();
@@ -97,7 +97,7 @@ void TestCheckWindow::cleanup()
     FileDialog::setNextFileName({});
 }
 
-void TestCheckWindow::exportWritesTableAsShown_data()
+void TestCheckWindow::emptyTableExportsItsHeader_data()
 {
     QTest::addColumn<Check>("check");
     QTest::addColumn<QByteArray>("header");
@@ -110,7 +110,7 @@ void TestCheckWindow::exportWritesTableAsShown_data()
 }
 
 // Before any run the table is empty: its export is the header alone, and the window says where it went.
-void TestCheckWindow::exportWritesTableAsShown()
+void TestCheckWindow::emptyTableExportsItsHeader()
 {
     QFETCH(Check, check);
     QFETCH(QByteArray, header);
