@@ -37,7 +37,7 @@ QByteArray CsvWriter::text(const QList<QStringList> &rows)
 Status CsvWriter::write(const QString &path, const QList<QStringList> &rows)
 {
     if (Status refused = AtomicFile::write(path, text(rows)))
-        return Error(Error::Kind::WriteRefused, u"Не удалось записать %1"_s.arg(QDir::toNativeSeparators(path)),
-                     refused->reason());
+        return Error(Error::Kind::WriteRefused,
+                     u"Не удалось записать %1: %2"_s.arg(QDir::toNativeSeparators(path), refused->reason()));
     return std::nullopt;
 }
