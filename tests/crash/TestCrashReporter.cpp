@@ -387,7 +387,8 @@ void TestCrashReporter::exceptionFromAHandlerIsReportedAndTheWindowLives()
     QCOMPARE(records.size(), 1);
     QVERIFY(records[0].contains("Error class: TarveloError\n"));
     QVERIFY(records[0].contains("the list row has no entry"));
-    QVERIFY2(records[0].contains("vRSSCellDblClick"), records[0].constData());
+    // Raised below the handler's own guard, which reported it.
+    QVERIFY2(records[0].contains("ErrorReporter::guard"), records[0].constData());
 
     // The window goes on working after the report.
     auto *title = window.findChild<QLineEdit *>(u"edtTitle"_s);
