@@ -44,7 +44,8 @@ Status FillCommands::goToSite(const TRSSAgregator &entry, const QUrl &url, Profi
     if (!m_page)
         return std::nullopt;
     if (!url.isValid())
-        return Error(Error::Kind::InvalidInput, u"Не удалось открыть адрес «%1»: адрес неверен."_s.arg(entry.url));
+        return Error(Error::Kind::AddressRefused, u"Не удалось открыть адрес «%1»"_s.arg(entry.url),
+                     u"Адрес неверен: открываются только веб-страницы и файлы"_s);
     m_settle.stop();
     m_watcher->stop();
     m_afterSignIn.reset();

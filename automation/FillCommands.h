@@ -43,7 +43,7 @@ public:
     // Navigates to `page`, the entry's page address (AgregatorList::pageUrl), and fills the page once it has
     // loaded and settled, with the profile that `profile` returns at that moment. Works on a copy of the
     // entry. A newer go to site replaces a waiting one; a failed load fills nothing. An invalid `page` (the
-    // address was refused) gives an error of kind InvalidInput; nothing is loaded then and a waiting request
+    // address was refused) gives an error of kind AddressRefused; nothing is loaded then and a waiting request
     // keeps waiting.
     Status goToSite(const TRSSAgregator &entry, const QUrl &page, ProfileProvider profile);
 

@@ -5,8 +5,10 @@
 #include <stdexcept>
 #include <vector>
 
-// The one exception type the program throws for its own failures. The window's handlers catch it at
-// their own boundary (ErrorReporter::guard), which reports it and keeps the program running.
+// The one exception type the program throws, for a fault: a state its own code holds impossible. A failure
+// the program can foresee (a file it cannot read or write, a refused address or clipboard) is an Error
+// shown to the author instead. The window's handlers catch faults at their own boundary
+// (ErrorReporter::guard), which hands them to the crash reporter and keeps the program running.
 class TarveloError : public std::runtime_error
 {
 public:

@@ -2,7 +2,6 @@
 
 #include "RtfWriter.h"
 #include "SystemClipboard.h"
-#include "TarveloError.h"
 
 #include <QClipboard>
 #include <QMimeData>
@@ -14,6 +13,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString RtfMime = u"text/rtf"_s;
+
+Error refused(const QString &reason)
+{
+    return Error(Error::Kind::ClipboardRefused, u"Не удалось открыть буфер обмена"_s, reason);
+}
 
 } // namespace
 
@@ -46,21 +50,22 @@ std::unique_ptr<QMimeData> mimeDataFor(const QString &text)
     return data;
 }
 
-void copy(QClipboard *clipboard, const QString &text)
+Status copy(QClipboard *clipboard, const QString &text)
 {
     if (!clipboard)
-        throw TarveloError(u"Cannot open clipboard"_s);
+        return refused(u"В системе нет буфера обмена"_s);
     SystemClipboard system(clipboard);
-    copy(system, text);
+    return copy(system, text);
 }
 
-void copy(Clipboard &clipboard, const QString &text)
+Status copy(Clipboard &clipboard, const QString &text)
 {
     clipboard.setMimeData(mimeDataFor(text));
     // setMimeData reports nothing when the system refuses the clipboard; read it back to find out.
     const QMimeData *now = clipboard.mimeData();
     if (!now || !now->hasFormat(RtfMime) || now->text() != text)
-        throw TarveloError(u"Cannot open clipboard"_s);
+        return refused(u"Буфер обмена не принял текст: возможно, его держит другая программа"_s);
+    return std::nullopt;
 }
 
 } // namespace ClipboardCopy

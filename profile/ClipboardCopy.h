@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 #include <memory>
@@ -16,9 +18,9 @@ QString editNameForTag(int tag);
 
 std::unique_ptr<QMimeData> mimeDataFor(const QString &text);
 
-// Replaces everything on the clipboard with `text`. Throws TarveloError "Cannot open clipboard" when the
-// clipboard does not take it (another program holding it open) or there is none.
-void copy(QClipboard *clipboard, const QString &text);
-void copy(Clipboard &clipboard, const QString &text);
+// Replaces everything on the clipboard with `text`. Fails with ClipboardRefused when the clipboard does not
+// take it (another program holding it open) or there is none.
+Status copy(QClipboard *clipboard, const QString &text);
+Status copy(Clipboard &clipboard, const QString &text);
 
 } // namespace ClipboardCopy

@@ -665,7 +665,7 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
 Result<IniFile> IniFile::load(const QString &path)
 {
     const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    const QString message = u"Unable to read %1"_s.arg(shownPath);
+    const QString message = u"Не удалось прочитать %1"_s.arg(shownPath);
     switch (const RegularFile::Kind kind = RegularFile::kindOf(path)) {
     case RegularFile::Kind::Missing:
         return Error(Error::Kind::MissingFile, message);

@@ -50,7 +50,7 @@ public:
 
     static IniFile fromBytes(const QByteArray &bytes);
     // Reads the whole file; when it cannot be read (missing, a directory, no access) the error is
-    // "Unable to read <path>".
+    // "Не удалось прочитать <path>" with the system's reason.
     static Result<IniFile> load(const QString &path);
 
     // Section names in file order, spelled as in the file (a name that occurs twice is listed once).

@@ -20,15 +20,15 @@ Status copyFile(const QString &from, const QString &to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        return Error(Error::Kind::ReadFailed,
-                     u"Не удалось прочитать %1: %2"_s.arg(QDir::toNativeSeparators(from), source.errorString()));
+        return Error(Error::Kind::ReadFailed, u"Не удалось прочитать %1"_s.arg(QDir::toNativeSeparators(from)),
+                     source.errorString());
     const QByteArray bytes = source.readAll();
     if (!QDir().mkpath(QFileInfo(to).absolutePath()))
         return Error(Error::Kind::WriteRefused,
                      u"Не удалось создать папку %1"_s.arg(QDir::toNativeSeparators(QFileInfo(to).absolutePath())));
     if (Status refused = AtomicFile::write(to, bytes))
-        return Error(Error::Kind::WriteRefused,
-                     u"Не удалось записать %1: %2"_s.arg(QDir::toNativeSeparators(to), refused->reason()));
+        return Error(Error::Kind::WriteRefused, u"Не удалось записать %1"_s.arg(QDir::toNativeSeparators(to)),
+                     refused->reason());
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "RegularFile.h"
 #include "catalogue/SettingsFileChange.h"
 #include "catalogue/SettingsFileCommand.h"
+#include "widgets/ErrorPresenter.h"
 #include "widgets/MessageBox.h"
 
 #include <QWidget>
@@ -18,17 +19,12 @@ CatalogueCommands::CatalogueCommands(SettingsFileCommand *settingsFile, QWidget 
 {
 }
 
-void CatalogueCommands::showFailure(QWidget *parent, const Error &error)
-{
-    MessageBox::showWarning(parent, error.text());
-}
-
 bool CatalogueCommands::fail(const Error &error) const
 {
     if (error.kind() == Error::Kind::MissingFile)
         MessageBox::showMissingSettingsFile();
     else
-        showFailure(m_dialogParent, error);
+        ErrorPresenter::show(m_dialogParent, error);
     return false;
 }
 

@@ -38,9 +38,6 @@ public:
     // file reads them. None when the text holds no section.
     static std::optional<TRSSAgregator> entryFromSection(const QString &text);
 
-    // Shows a failed write of the settings file: the message, and the system's reason below it.
-    static void showFailure(QWidget *parent, const Error &error);
-
 Q_SIGNALS:
     // Undo or redo rewrote the settings file; `message` is empty then, or says why it did not.
     void fileRestored(const QString &message);

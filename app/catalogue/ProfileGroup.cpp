@@ -2,6 +2,7 @@
 
 #include "ClipboardCopy.h"
 #include "ErrorReporter.h"
+#include "widgets/ErrorPresenter.h"
 #include "widgets/FormWidgets.h"
 #include "widgets/Glyphs.h"
 #include "widgets/Named.h"
@@ -123,6 +124,9 @@ void ProfileGroup::SpeedButton1Click()
     if (!button)
         return;
     const QString editName = ClipboardCopy::editNameForTag(button->property("tag").toInt());
-    if (const auto *edit = editName.isEmpty() ? nullptr : findChild<QLineEdit *>(editName))
-        ClipboardCopy::copy(QGuiApplication::clipboard(), edit->text());
+    const auto *edit = editName.isEmpty() ? nullptr : findChild<QLineEdit *>(editName);
+    if (!edit)
+        return;
+    if (const Status error = ClipboardCopy::copy(QGuiApplication::clipboard(), edit->text()))
+        ErrorPresenter::show(this, *error);
 }

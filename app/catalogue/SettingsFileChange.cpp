@@ -49,7 +49,7 @@ void SettingsFileChange::replace(const QByteArray &expected, const QByteArray &b
     if (error) {
         setObsolete(true);
         if (m_failed)
-            m_failed(error->reason().isEmpty() ? error->message() : error->message() + u": "_s + error->reason());
+            m_failed(error->text());
         return;
     }
     if (m_restored)

@@ -5,7 +5,7 @@
 #include "FileBackup.h"
 #include "SampleSettings.h"
 #include "SettingsPath.h"
-#include "TarveloError.h"
+#include "widgets/ErrorPresenter.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Named.h"
 
@@ -80,13 +80,10 @@ std::optional<IniFile> SettingsFileCommand::loadPresent()
     if (path.isEmpty())
         return std::nullopt;
     Result<IniFile> ini = IniFile::load(path);
-    if (!ini && ini.error().kind() == Error::Kind::NotRegularFile) {
-        // Not a fault of the program: something other than a file stands where the settings file belongs.
-        MessageBox::showWarning(nullptr, ini.error().text());
+    if (!ini) {
+        ErrorPresenter::show(nullptr, ini.error());
         return std::nullopt;
     }
-    if (!ini)
-        throw TarveloError(ini.error().text());
     reportFound();
     return std::move(ini.value());
 }
@@ -151,9 +148,7 @@ void SettingsFileCommand::create()
     }
     const QString path = m_location.createPath();
     if (const Status error = SampleSettings::create(m_location.samplePath(), path)) {
-        // A sample gone missing, a file in the way or a folder that can't be written: nothing the program
-        // did wrong, so the author gets a warning rather than an error report.
-        MessageBox::showWarning(nullptr, error->text());
+        ErrorPresenter::show(nullptr, *error);
         return;
     }
     CrashReporter::instance().setLogFolder(QFileInfo(path).absolutePath());

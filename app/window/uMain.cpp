@@ -2,7 +2,6 @@
 
 #include "ErrorReporter.h"
 #include "FillCommands.h"
-#include "TarveloError.h"
 #include "browser/BrowserPanel.h"
 #include "browser/FillStatusPresenter.h"
 #include "catalogue/AgregatorListMenu.h"
@@ -13,8 +12,8 @@
 #include "checks/FeedCommands.h"
 #include "status/SubmissionTracker.h"
 #include "viewer/HtmlViewerTab.h"
+#include "widgets/ErrorPresenter.h"
 #include "widgets/FocusFrameStyle.h"
-#include "widgets/MessageBox.h"
 #include "window/UnsavedEditsGuard.h"
 #include "window/WindowLayoutMemory.h"
 #include "window/uAbout.h"
@@ -167,7 +166,7 @@ void TfrmMain::actINISaveExecute()
         return;
     m_profileGroup->setProfile(typed);
     if (const Status error = currentProfile().save(path)) {
-        CatalogueCommands::showFailure(this, *error);
+        ErrorPresenter::show(this, *error);
         return;
     }
     m_unsavedEdits->markClean();
@@ -197,7 +196,7 @@ void TfrmMain::actGoToSiteExecute()
         m_browserPanel->entryOpened(page);
     }
     if (const Status error = m_fillCommands->goToSite(*entry, page, [this] { return currentProfile(); }))
-        throw TarveloError(error->text());
+        ErrorPresenter::show(this, *error);
 }
 
 void TfrmMain::actFillFormExecute()

@@ -4,7 +4,6 @@
 #include "CrashReporter.h"
 #include "FillCommands.h"
 #include "ModalAnswerer.h"
-#include "TarveloError.h"
 #include "TestUtil.h"
 #include "browser/FillReportPanel.h"
 #include "window/uMain.h"
@@ -58,7 +57,7 @@ private slots:
     void doubleClickLoadsAndFillsPage();
     void secondDoubleClickDuringLoadFillsWithSecondEntry();
     void fillButtonFillsPageShownNow();
-    void refusedAddressReachesErrorHandler();
+    void refusedAddressIsToldOnTheStatusLine();
     void reportLineAfterDoubleClick();
     void statusTexts_data();
     void statusTexts();
@@ -200,25 +199,27 @@ void TestGoToSite::fillButtonFillsPageShownNow()
     QCOMPARE(pageValues(), u"one_url=http://blog.example/ one_title=Notes two_url= two_title= two_keys="_s);
 }
 
-void TestGoToSite::refusedAddressReachesErrorHandler()
+void TestGoToSite::refusedAddressIsToldOnTheStatusLine()
 {
     createWindow(u"javascript:document.forms[0].one_url.value='x'"_s, m_server.url(u"/two"_s).toString());
     QVERIFY(TestUtil::loadSync(browser()->page(), m_server.url(u"/one"_s)));
     auto *list = m_window->findChild<QTreeView *>(u"gRSS"_s);
     list->setCurrentIndex(list->model()->index(0, 0));
 
-    // The handler reports the error itself; nothing unwinds into the action's trigger.
+    // A refused address is no fault of the program: the author is told, and nothing reaches the crash log.
     const QString logPath = m_dir->filePath(u"errors.elf"_s);
     CrashReporter::instance().setLog(CrashLog(logPath, m_dir->filePath(u"fallback.elf"_s)));
     CrashReporter::instance().resetErrorCount();
     CrashReportDialog::setAutoAnswer([](CrashReportDialog &) { return CrashReportDialog::Answer::Ok; });
+    ModalAnswerer answerer;
     m_window->findChild<QAction *>(u"actGoToSite"_s)->trigger();
     CrashReportDialog::setAutoAnswer({});
-    QCOMPARE(CrashReporter::instance().errorCount(), 1);
-    const QList<QByteArray> records = CrashLog::readRecords(logPath);
-    QCOMPARE(records.size(), 1);
-    QVERIFY(records[0].contains("Error class: TarveloError\n"));
-    QVERIFY2(!records[0].contains("TarveloApplication::notify"), records[0].constData());
+    QCOMPARE(CrashReporter::instance().errorCount(), 0);
+    QVERIFY(!QFile::exists(logPath));
+    QVERIFY(answerer.shown.isEmpty());
+    const QStringList lines = m_window->findChild<QStatusBar *>(u"StatusBar"_s)->currentMessage().split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.first(), u"Не удалось открыть адрес «javascript:document.forms[0].one_url.value='x'»"_s);
 
     QTest::qWait(FillCommands::SettleMs + 1000);
     QCOMPARE(browser()->url(), m_server.url(u"/one"_s));

@@ -298,7 +298,7 @@ void TestFillCommands::refusedAddress()
     entry.url = address;
     const Status error = goTo(entry);
     QVERIFY(error);
-    QCOMPARE(error->kind(), Error::Kind::InvalidInput);
+    QCOMPARE(error->kind(), Error::Kind::AddressRefused);
     QVERIFY(!m_commands->isWaiting());
     waitPastSettle();
     QVERIFY(started.isEmpty());

@@ -366,7 +366,6 @@ void TestCrashReporter::restartIsOfferedFromTheFourthError()
 
 void TestCrashReporter::exceptionFromAHandlerIsReportedAndTheWindowLives()
 {
-    // An address go to site refuses: Enter on its row throws from the handler.
     const QString settingsPath = m_dir->filePath(u"Tarvelo.ini"_s);
     QVERIFY(TestUtil::writeFile(settingsPath, "[BLOG]\nTITLE=Notes\n[SITE1]\nurl=javascript:alert(1)\n"));
     TfrmMain window(settingsPath);
@@ -376,6 +375,9 @@ void TestCrashReporter::exceptionFromAHandlerIsReportedAndTheWindowLives()
     QVERIFY(list);
     list->setFocus();
     list->setCurrentIndex(list->model()->index(0, 0));
+    // A fault below the handler of Enter: go to site meets a state the code holds impossible.
+    connect(window.findChild<QAction *>(u"actGoToSite"_s), &QAction::triggered, &window,
+            [] { throw TarveloError(u"the list row has no entry"_s); });
 
     QTest::keyClick(list, Qt::Key_Return);
 
@@ -384,8 +386,9 @@ void TestCrashReporter::exceptionFromAHandlerIsReportedAndTheWindowLives()
     const QList<QByteArray> records = CrashLog::readRecords(m_logPath);
     QCOMPARE(records.size(), 1);
     QVERIFY(records[0].contains("Error class: TarveloError\n"));
-    QVERIFY(records[0].contains("javascript:alert(1)"));
-    QVERIFY2(records[0].contains("actGoToSiteExecute"), records[0].constData());
+    QVERIFY(records[0].contains("the list row has no entry"));
+    // Raised below the handler's own guard, which reported it.
+    QVERIFY2(records[0].contains("ErrorReporter::guard"), records[0].constData());
 
     // The window goes on working after the report.
     auto *title = window.findChild<QLineEdit *>(u"edtTitle"_s);
@@ -396,32 +399,29 @@ void TestCrashReporter::exceptionFromAHandlerIsReportedAndTheWindowLives()
 
 void TestCrashReporter::windowHandlerReportsBeforeQtUnwinds_data()
 {
-    QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("faulty");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("go to a refused address")
-        << QByteArray("[BLOG]\nURL=http://blog.example/\n[SITE1]\nurl=javascript:alert(1)\n") << u"actGoToSite"_s
-        << u"адрес неверен"_s;
+    // The command's handler triggers the faulty action, whose slot throws.
+    QTest::newRow("refresh") << u"actRefresh"_s << u"actShowURLs"_s << u"the list and its model disagree"_s;
 }
 
 void TestCrashReporter::windowHandlerReportsBeforeQtUnwinds()
 {
-    QFETCH(QByteArray, settings);
     QFETCH(QString, command);
+    QFETCH(QString, faulty);
     QFETCH(QString, message);
 
-    QString settingsPath = u"/proc/version"_s;
-    if (!settings.isEmpty()) {
-        settingsPath = m_dir->filePath(u"Tarvelo.ini"_s);
-        QVERIFY(TestUtil::writeFile(settingsPath, settings));
-    }
+    const QString settingsPath = m_dir->filePath(u"Tarvelo.ini"_s);
+    QVERIFY(TestUtil::writeFile(settingsPath, "[BLOG]\nURL=http://blog.example/\n[SITE1]\nurl=javascript:alert(1)\n"));
     TfrmMain window(settingsPath);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *list = window.findChild<QTreeView *>(u"gRSS"_s);
-    if (list->model()->rowCount() > 0)
-        list->setCurrentIndex(list->model()->index(0, 0));
+    list->setCurrentIndex(list->model()->index(0, 0));
+    connect(window.findChild<QAction *>(faulty), &QAction::triggered, &window,
+            [message] { throw TarveloError(message); });
 
     // The stack while the report is shown: a handler's own guard reports with the handler's callers
     // still in place; the application's last net would report after Qt's frames were unwound.

@@ -1,7 +1,6 @@
 #include "Clipboard.h"
 #include "ClipboardCopy.h"
 #include "RtfWriter.h"
-#include "TarveloError.h"
 #include "TestUtil.h"
 
 #include <QClipboard>
@@ -101,7 +100,7 @@ void TestClipboardCopy::replacesEverythingOnTheClipboard()
     before->setText(u"stale"_s);
     QGuiApplication::clipboard()->setMimeData(before);
 
-    ClipboardCopy::copy(QGuiApplication::clipboard(), text);
+    QVERIFY(!ClipboardCopy::copy(QGuiApplication::clipboard(), text));
 
     const QMimeData *now = QGuiApplication::clipboard()->mimeData();
     QVERIFY(now);
@@ -130,24 +129,18 @@ void TestClipboardCopy::refusedClipboardIsReported()
     QFETCH(QString, oldText);
     RefusingClipboard clipboard(keeps, oldText);
 
-    QString message;
-    try {
-        ClipboardCopy::copy(clipboard, u"Записки"_s);
-    } catch (const TarveloError &error) {
-        message = error.message();
-    }
-    QCOMPARE(message, u"Cannot open clipboard"_s);
+    const Status error = ClipboardCopy::copy(clipboard, u"Записки"_s);
+    QVERIFY(error);
+    QCOMPARE(error->kind(), Error::Kind::ClipboardRefused);
+    QCOMPARE(error->message(), u"Не удалось открыть буфер обмена"_s);
 }
 
 void TestClipboardCopy::missingClipboardIsReported()
 {
-    QString message;
-    try {
-        ClipboardCopy::copy(static_cast<QClipboard *>(nullptr), u"x"_s);
-    } catch (const TarveloError &error) {
-        message = error.message();
-    }
-    QCOMPARE(message, u"Cannot open clipboard"_s);
+    const Status error = ClipboardCopy::copy(static_cast<QClipboard *>(nullptr), u"x"_s);
+    QVERIFY(error);
+    QCOMPARE(error->kind(), Error::Kind::ClipboardRefused);
+    QCOMPARE(error->message(), u"Не удалось открыть буфер обмена"_s);
 }
 
 TARVELO_TEST_MAIN(TestClipboardCopy)
