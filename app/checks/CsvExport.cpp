@@ -1,8 +1,8 @@
 #include "checks/CsvExport.h"
 
 #include "CsvWriter.h"
+#include "widgets/ErrorPresenter.h"
 #include "widgets/FileDialog.h"
-#include "widgets/MessageBox.h"
 
 #include <functional>
 
@@ -17,7 +17,7 @@ QString saveWith(QWidget *parent, const QString &caption, const QString &fileNam
     if (path.isEmpty())
         return {};
     if (const Status error = write(path)) {
-        MessageBox::showWarning(parent, error->text());
+        ErrorPresenter::show(parent, *error);
         return {};
     }
     return path;
