@@ -157,16 +157,16 @@ void TestFieldPicker::pickInFrameOfAnotherOrigin()
     QVERIFY(server.listen());
     server.setPage(u"/frame"_s,
                    "<!doctype html><body style='margin:0'><input name=foreign style='width:150px;height:24px;margin:0'>"
-                   "<script>top.postMessage({ tarveloPick: JSON.stringify({ name: 'forged', id: '', nonce: '1' }),"
-                   " signature: 'x' }, '*');</script></body>");
+                   "<script>top.postMessage({ tarveloFrame: JSON.stringify({ kind: 'pick', nonce: '1',"
+                   " payload: { name: 'forged', id: '' } }), signature: 'x' }, '*');</script></body>");
     QUrl frame = server.url(u"/frame"_s);
     frame.setHost(u"localhost"_s);
     const QString page = u"<!doctype html><body style='margin:0'><iframe src='%1' style='position:absolute;"
                          u"left:10px;top:10px;width:200px;height:40px;border:0'></iframe><script>window.seen = 0;"
                          u"document.addEventListener('click', function () { window.seen++; }, true);"
                          u"window.addEventListener('message', function (e) {"
-                         u" if (e.source !== window && e.data && e.data.tarveloPick) top.postMessage({ tarveloPick: "
-                         u"e.data.tarveloPick,"
+                         u" if (e.source !== window && e.data && e.data.tarveloFrame) top.postMessage({ tarveloFrame: "
+                         u"e.data.tarveloFrame,"
                          u" signature: e.data.signature }, '*'); });</script></body>"_s.arg(frame.toString());
     QSignalSpy picked(m_picker.get(), &FieldPicker::picked);
     QVERIFY(TestUtil::setHtmlSync(m_view->page(), page, server.url(u"/"_s)));
