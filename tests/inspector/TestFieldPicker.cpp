@@ -1,4 +1,5 @@
 #include "FieldPicker.h"
+#include "SubmitWatch.h"
 #include "TestHttpServer.h"
 #include "TestUtil.h"
 
@@ -66,6 +67,8 @@ private slots:
     void floodAndOversizedMessagesAreBounded();
     void pickingOffLetsPageWork();
     void pickInFrameOfAnotherOrigin();
+    void pickAndSubmitWatchShareThePage_data();
+    void pickAndSubmitWatchShareThePage();
 
 private:
     void clickAt(QPoint point);
@@ -192,6 +195,43 @@ void TestFieldPicker::pickInFrameOfAnotherOrigin()
     QCOMPARE(picked.count(), before + 1);
     for (const QList<QVariant> &pick : std::as_const(picked))
         QCOMPARE(pick.at(0).toString(), u"foreign"_s);
+}
+
+void TestFieldPicker::pickAndSubmitWatchShareThePage_data()
+{
+    QTest::addColumn<bool>("watchFirst");
+
+    QTest::newRow("submission watch made after the pick") << false;
+    QTest::newRow("submission watch made before the pick") << true;
+}
+
+// Both serve the isolated world of one page: neither may take the other's web channel.
+void TestFieldPicker::pickAndSubmitWatchShareThePage()
+{
+    QFETCH(bool, watchFirst);
+
+    if (watchFirst)
+        m_picker.reset();
+    SubmitWatch watch(m_view->page());
+    if (watchFirst)
+        m_picker = std::make_unique<FieldPicker>(m_view->page());
+    QSignalSpy picked(m_picker.get(), &FieldPicker::picked);
+    QSignalSpy sent(&watch, &SubmitWatch::formSent);
+    QVERIFY(TestUtil::setHtmlSync(
+        m_view->page(),
+        u"<!doctype html><body style='margin:0'><form onsubmit='return false'>"
+        u"<input name=siteurl value=blog style='position:absolute;left:10px;top:10px;width:200px;height:24px'>"
+        u"<input type=submit style='position:absolute;left:10px;top:60px;width:100px;height:30px'></form>"_s));
+    for (int attempt = 0; attempt < 100 && picked.isEmpty(); ++attempt) {
+        clickAt(QPoint(100, 22));
+        QTest::qWait(200);
+    }
+    QVERIFY(!picked.isEmpty());
+    QCOMPARE(picked.at(0).at(0).toString(), u"siteurl"_s);
+
+    clickAt(QPoint(50, 75));
+    QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 20000);
+    QCOMPARE(sent.at(0).at(0).toStringList(), QStringList{u"siteurl"_s});
 }
 
 void TestFieldPicker::clickAt(QPoint point)
