@@ -1,5 +1,6 @@
 #include "FillCommands.h"
 
+#include "FieldName.h"
 #include "FillInput.h"
 #include "FillRow.h"
 #include "LateFieldWatcher.h"
@@ -157,9 +158,8 @@ void FillCommands::fill(const TRSSAgregator &entry, const BlogProfile &profile, 
     m_afterSignIn.reset();
     QList<MappingRow> mapping = profileMapping(entry, profile);
     if (!only.isEmpty()) {
-        mapping.removeIf([&only](const MappingRow &row) {
-            return row.isSkipped() || !only.contains(row.fieldName, Qt::CaseInsensitive);
-        });
+        mapping.removeIf(
+            [&only](const MappingRow &row) { return row.isSkipped() || !FieldName::contains(only, row.fieldName); });
     }
     const int watchId = m_watcher->nextId();
     fillMapping(*m_pageModel, mapping, LateFieldWatch{watchId, LateFieldWatcher::WatchMs},

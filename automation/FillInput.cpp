@@ -31,8 +31,7 @@ QJsonArray scriptRows(const QList<MappingRow> &mapping)
 
 void installFrameAgent(PageModel &page)
 {
-    const QString key = page.installFrameSignature();
-    page.installScript(u"fillInput"_s, QJsonObject{{u"mode"_s, u"agent"_s}, {u"key"_s, key}}, PageModel::Frames::All);
+    page.installScript(u"fillInput"_s, QJsonObject{{u"mode"_s, u"agent"_s}}, PageModel::Frames::All);
 }
 
 void FillInput(PageModel &page, const QString &fieldName, const QString &value, FillCallback done)

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -54,7 +55,31 @@ QString toJsonLiteral(const QJsonObject &args)
     return json;
 }
 
+QString newFrameKey()
+{
+    quint32 words[8];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
+}
+
 } // namespace
+
+// What the page models of one page share, kept as a child of the page.
+class PageModel::PageState final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PageState(QWebEnginePage *page)
+        : QObject(page)
+    {
+    }
+
+    // Signs the messages between the program's scripts in the page's frames (frameChannel.js). Made here
+    // only, once per page: every script of the page signs with the same key.
+    const QString frameKey = newFrameKey();
+    bool frameChannelInstalled = false;
+};
 
 PageModel::PageModel(QWebEnginePage *page, QObject *parent)
     : QObject(parent)
@@ -62,15 +87,28 @@ PageModel::PageModel(QWebEnginePage *page, QObject *parent)
 {
 }
 
+PageModel::PageState *PageModel::pageState()
+{
+    PageState *state = m_page->findChild<PageState *>(QString(), Qt::FindDirectChildrenOnly);
+    return state ? state : new PageState(m_page);
+}
+
 QString PageModel::scriptSource(const QString &scriptName, const QJsonObject &args)
 {
-    return u"("_s + loadScript(scriptName) + u")("_s + toJsonLiteral(args) + u");"_s;
+    return loadScript(u"prelude"_s) + u"\n("_s + loadScript(scriptName) + u")("_s + toJsonLiteral(args) + u");"_s;
 }
 
 void PageModel::installScript(const QString &scriptName, const QJsonObject &args, Frames frames)
 {
-    if (m_page)
-        insertDocumentScript(m_page, scriptName, scriptSource(scriptName, args), frames);
+    if (!m_page)
+        return;
+    PageState *state = pageState();
+    if (!state->frameChannelInstalled) {
+        state->frameChannelInstalled = true;
+        insertDocumentScript(m_page, u"frameChannel"_s, scriptSource(u"frameChannel"_s, {{u"key"_s, state->frameKey}}),
+                             Frames::All);
+    }
+    insertDocumentScript(m_page, scriptName, scriptSource(scriptName, args), frames);
 }
 
 void PageModel::installLibrary(const QString &resourcePath, Frames frames)
@@ -79,12 +117,19 @@ void PageModel::installLibrary(const QString &resourcePath, Frames frames)
         insertDocumentScript(m_page, resourcePath, loadResource(resourcePath), frames);
 }
 
-QString PageModel::installFrameSignature()
+void PageModel::registerObject(const QString &name, QObject *object)
 {
-    installLibrary(u":/automation/js/signature.js"_s, Frames::All);
-    quint32 words[8];
-    QRandomGenerator::system()->fillRange(words);
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
+    if (!m_page)
+        return;
+    QWebChannel *channel = m_page->webChannel();
+    if (!channel) {
+        channel = new QWebChannel(m_page);
+        m_page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
+        // The web engine carries the channel's client library as a resource of its own. Every frame gets
+        // it: a frame's script may connect for itself.
+        installLibrary(u":/qtwebchannel/qwebchannel.js"_s, Frames::All);
+    }
+    channel->registerObject(name, object);
 }
 
 void PageModel::runScript(const QString &scriptName, const QJsonObject &args, ResultCallback callback)
@@ -97,3 +142,5 @@ void PageModel::runScript(const QString &scriptName, const QJsonObject &args, Re
                                   callback(result);
                           });
 }
+
+#include "PageModel.moc"

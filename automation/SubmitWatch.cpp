@@ -4,9 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QWebChannel>
 #include <QWebEnginePage>
-#include <QWebEngineScript>
 
 using namespace Qt::StringLiterals;
 
@@ -35,15 +33,10 @@ private:
 SubmitWatch::SubmitWatch(QWebEnginePage *page, QObject *parent)
     : QObject(parent)
     , m_pageModel(new PageModel(page, this))
-    , m_channel(new QWebChannel(this))
     , m_bridge(new Bridge(this))
 {
-    m_channel->registerObject(u"submitWatch"_s, m_bridge);
-    if (page)
-        page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
-    m_pageModel->installLibrary(u":/qtwebchannel/qwebchannel.js"_s, PageModel::Frames::All);
-    const QString key = m_pageModel->installFrameSignature();
-    m_pageModel->installScript(u"submitWatch"_s, {{u"maxFields"_s, 200}, {u"key"_s, key}}, PageModel::Frames::All);
+    m_pageModel->registerObject(u"submitWatch"_s, m_bridge);
+    m_pageModel->installScript(u"submitWatch"_s, {{u"maxFields"_s, 200}}, PageModel::Frames::All);
     m_window.start();
 }
 

@@ -10,7 +10,6 @@
 #include <functional>
 
 class PageModel;
-class QWebChannel;
 class QWebEnginePage;
 
 // What the page shows of some wanted fields: those on show as text fields, which of them are empty, the
@@ -57,7 +56,6 @@ private:
     void onSubmitted(const QVariant &fields, const QString &address, bool navigates, const QString &nonce);
 
     PageModel *m_pageModel;
-    QWebChannel *m_channel;
     Bridge *m_bridge;
     QElapsedTimer m_window;
     int m_reportsInWindow = 0;

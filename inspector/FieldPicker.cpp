@@ -3,9 +3,7 @@
 #include "PageModel.h"
 
 #include <QJsonObject>
-#include <QWebChannel>
 #include <QWebEnginePage>
-#include <QWebEngineScript>
 
 using namespace Qt::StringLiterals;
 
@@ -57,24 +55,18 @@ FieldPicker::FieldPicker(QWebEnginePage *page, QObject *parent)
     : QObject(parent)
     , m_page(page)
     , m_pageModel(new PageModel(page, this))
-    , m_channel(new QWebChannel(this))
     , m_bridge(new Bridge(this))
 {
-    m_channel->registerObject(u"fieldPicker"_s, m_bridge);
-    page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
-    // The web engine carries the channel's client library as a resource of its own.
+    m_pageModel->registerObject(u"fieldPicker"_s, m_bridge);
     // Fields inside frames, of the page's origin or another, are picked by the frame's own copy of the
-    // script, which reaches the channel like the main frame's.
-    m_pageModel->installLibrary(u":/qtwebchannel/qwebchannel.js"_s, PageModel::Frames::All);
-    m_frameKey = m_pageModel->installFrameSignature();
+    // script, which hands the pick to the main frame's.
     installPickScript();
     m_window.start();
 }
 
 void FieldPicker::installPickScript()
 {
-    m_pageModel->installScript(u"fieldPick"_s,
-                               {{u"maxLength"_s, MaxNameLength}, {u"enabled"_s, m_enabled}, {u"key"_s, m_frameKey}},
+    m_pageModel->installScript(u"fieldPick"_s, {{u"maxLength"_s, MaxNameLength}, {u"enabled"_s, m_enabled}},
                                PageModel::Frames::All);
 }
 

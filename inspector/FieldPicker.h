@@ -6,7 +6,6 @@
 #include <QString>
 
 class PageModel;
-class QWebChannel;
 class QWebEnginePage;
 
 // Lets the user pick a form field by clicking it on the page. Every page the browser loads gets a script
@@ -56,10 +55,7 @@ private:
 
     QPointer<QWebEnginePage> m_page;
     PageModel *m_pageModel;
-    QWebChannel *m_channel;
     Bridge *m_bridge;
-    // Signs the picks of frames of another origin, which reach the main frame over postMessage.
-    QString m_frameKey;
     QElapsedTimer m_window;
     int m_picksInWindow = 0;
     bool m_enabled = true;

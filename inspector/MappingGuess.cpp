@@ -147,9 +147,8 @@ MappingGuess::MappingGuess(QWebEnginePage *page, QObject *parent)
     : QObject(parent)
     , m_pageModel(new PageModel(page, this))
 {
-    // Frames of another origin describe their own fields and answer signed with this key.
-    const QString key = m_pageModel->installFrameSignature();
-    m_pageModel->installScript(u"describeFields"_s, {{u"mode"_s, u"agent"_s}, {u"key"_s, key}}, PageModel::Frames::All);
+    // Frames of another origin describe their own fields and answer over the frame channel.
+    m_pageModel->installScript(u"describeFields"_s, {{u"mode"_s, u"agent"_s}}, PageModel::Frames::All);
 }
 
 MappingGuess::~MappingGuess() = default;

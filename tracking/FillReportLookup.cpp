@@ -1,5 +1,6 @@
 #include "FillReportLookup.h"
 
+#include "FieldName.h"
 #include "FillInput.h"
 #include "PageModel.h"
 
@@ -52,12 +53,12 @@ void FillReportLookup::addReplacements(QList<FieldFinding> &findings, const QStr
 {
     QStringList used;
     for (const FieldFinding &finding : std::as_const(findings))
-        used.append(finding.name.toLower());
+        used.append(finding.name);
     for (FieldFinding &finding : findings) {
         if (finding.kind != FieldFinding::Kind::Missing)
             continue;
         const QString guess = guessed.value(GuessOrder.indexOf(finding.catalogueField));
-        if (!guess.isEmpty() && !used.contains(guess.toLower()))
+        if (!guess.isEmpty() && !FieldName::contains(used, guess))
             finding.replacement = guess;
     }
 }

@@ -4,17 +4,16 @@
 // change events, as typing would be, so that pages which mirror their fields in script show the new text.
 // Answers the number of fields labelled (or unlabelled) and the document's own title (empty when it has
 // none), or null when there is no document. Frames of another origin, out of this world's reach, are asked
-// to do the same with their own fields: with args.mode "agent" the script is installed in every frame and
-// waits for that request from the frame above.
+// over the frame channel to do the same with their own fields: with args.mode "agent" the script is
+// installed in every frame and waits for that request from the frame above.
 (function annotateFields(args) {
+    'use strict';
+    const prelude = window.tarveloPrelude;
     if (args.mode === 'agent') {
-        if (window !== window.top) {
-            window.addEventListener('message', function (event) {
-                if (event.source !== window.parent || !event.data)
-                    return;
-                const wanted = event.data.tarveloAnnotate;
-                if (wanted === true || wanted === false)
-                    annotateFields({ mode: wanted ? 'label' : 'unlabel' });
+        if (window !== window.top && window.tarveloFrames) {
+            window.tarveloFrames.on('annotate', function (payload, event) {
+                if (event.source === window.parent && payload && typeof payload.label === 'boolean')
+                    annotateFields({ mode: payload.label ? 'label' : 'unlabel' });
             });
         }
         return true;
@@ -23,42 +22,10 @@
     if (!document || !document.documentElement)
         return null;
 
-    // An input's type reads in lower case, and an unknown type such as "textarea" reads as "text".
-    const textTypes = new Set(['text', 'email', 'url', 'search', 'tel']);
     const inputValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
     const textAreaValue = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set;
 
-    // The documents and open shadow roots to walk: the main document, then the roots and the documents of
-    // same-origin frames as they are found. Closed shadow roots and frames of another origin are out of
-    // this world's reach.
-    function roots() {
-        const list = [document];
-        const seen = new Set([document]);
-        for (let r = 0; r < list.length; ++r) {
-            for (const element of list[r].querySelectorAll('*')) {
-                let inner = element.shadowRoot;
-                if (!inner && (element.tagName === 'IFRAME' || element.tagName === 'FRAME')) {
-                    try {
-                        inner = element.contentDocument;
-                    } catch (e) {
-                        inner = null;
-                    }
-                }
-                if (inner && !seen.has(inner)) {
-                    seen.add(inner);
-                    list.push(inner);
-                }
-            }
-        }
-        return list;
-    }
-
-    function all(selector) {
-        const found = [];
-        for (const root of roots())
-            found.push(...root.querySelectorAll(selector));
-        return found;
-    }
+    const scope = prelude.walk(document);
 
     function label(element) {
         let text = '';
@@ -105,18 +72,11 @@
     }
 
     // Snapshots: the page's own handlers of the events above may add or remove fields.
-    const inputs = all('input');
-    const textAreas = all('textarea');
+    const fields = scope.all('input, textarea').filter(prelude.isTextField);
 
-    for (const frame of all('iframe, frame')) {
-        let reachable = false;
-        try {
-            reachable = !!frame.contentDocument;
-        } catch (e) {
-            reachable = false;
-        }
-        if (!reachable && frame.contentWindow)
-            frame.contentWindow.postMessage({ tarveloAnnotate: !unlabel }, '*');
+    if (window.tarveloFrames) {
+        for (const frame of scope.foreign)
+            window.tarveloFrames.send(frame.contentWindow, 'annotate', { label: !unlabel });
     }
 
     let count = 0;
@@ -128,11 +88,7 @@
             ++count;
         }
     }
-    for (const input of inputs) {
-        if (textTypes.has(input.type))
-            visit(input, inputValue);
-    }
-    for (const textArea of textAreas)
-        visit(textArea, textAreaValue);
+    for (const field of fields)
+        visit(field, field.tagName === 'TEXTAREA' ? textAreaValue : inputValue);
     return { count: count, title: String(document.title || '') };
 })

@@ -2,38 +2,31 @@
 // what the page says around it. A select is described as a field of type "select", a group of radio
 // buttons once, by its first button, as type "radio" with the group's caption as its label. Answers a list
 // in document order, or null when there is no document.
-// Frames of another origin describe their own fields: with args.mode "agent" (and args.key) the script is
-// installed in every frame; args.mode "ask" describes the document as above and sends the request on to
-// such frames, answering { fields, request, asked }; args.mode "collect" answers the fields the frames have
-// sent for args.request since, each answer signed with the key (signature.js), so no page can add any.
+// Frames of another origin describe their own fields over the frame channel: with args.mode "agent" the
+// script is installed in every frame; args.mode "ask" describes the document as above and sends the
+// request on to such frames, answering { fields, request, asked }; args.mode "collect" answers the fields
+// the frames have sent for args.request since.
 (function describeFields(args) {
     'use strict';
+    const prelude = window.tarveloPrelude;
+    const frames = window.tarveloFrames;
     const shared = window.__describeState || (window.__describeState = { answers: new Map() });
     if (args.mode === 'agent') {
-        shared.key = String(args.key || '');
-        window.addEventListener('message', function (event) {
-            const data = event.data;
-            if (!data || typeof window.tarveloSignature !== 'function')
-                return;
-            if (window !== window.top && event.source === window.parent && typeof data.tarveloDescribe === 'string') {
-                const body = JSON.stringify(describeFields({}) || []);
-                window.top.postMessage({ tarveloFields: data.tarveloDescribe, body: body,
-                                         signature: window.tarveloSignature(shared.key,
-                                                                            data.tarveloDescribe + '\n' + body) }, '*');
-                return;
-            }
-            if (window === window.top && typeof data.tarveloFields === 'string' && typeof data.body === 'string'
-                && shared.answers.has(data.tarveloFields)
-                && window.tarveloSignature(shared.key, data.tarveloFields + '\n' + data.body) === data.signature) {
-                try {
-                    const list = JSON.parse(data.body);
-                    if (Array.isArray(list))
-                        shared.answers.get(data.tarveloFields).push(...list);
-                } catch (e) {
-                    // No fields from an answer that does not parse.
-                }
-            }
-        });
+        if (!frames)
+            return false;
+        if (window !== window.top) {
+            frames.on('describe', function (payload, event) {
+                if (event.source !== window.parent || !payload || typeof payload.request !== 'string')
+                    return;
+                frames.send(window.top, 'described', { request: payload.request, fields: describeFields({}) || [] });
+            });
+        } else {
+            frames.on('described', function (payload) {
+                const list = payload && shared.answers.get(payload.request);
+                if (list && Array.isArray(payload.fields))
+                    list.push(...payload.fields);
+            });
+        }
         return true;
     }
     if (args.mode === 'collect') {
@@ -44,51 +37,13 @@
     if (!document || !document.documentElement)
         return null;
 
-    const textTypes = new Set(['text', 'email', 'url', 'search', 'tel']);
     const maxText = 200;
 
     function clean(text) {
         return String(text || '').replace(/\s+/g, ' ').trim().slice(0, maxText);
     }
 
-    function visible(element) {
-        if (element.hidden || element.getClientRects().length === 0)
-            return false;
-        const style = element.ownerDocument.defaultView.getComputedStyle(element);
-        return style.visibility !== 'hidden' && style.display !== 'none';
-    }
-
-    // The documents and open shadow roots to walk: the main document, then the roots and the documents of
-    // same-origin frames as they are found. Closed shadow roots and frames of another origin are out of
-    // this world's reach.
-    function roots() {
-        const list = [document];
-        const seen = new Set([document]);
-        for (let r = 0; r < list.length; ++r) {
-            for (const element of list[r].querySelectorAll('*')) {
-                let inner = element.shadowRoot;
-                if (!inner && (element.tagName === 'IFRAME' || element.tagName === 'FRAME')) {
-                    try {
-                        inner = element.contentDocument;
-                    } catch (e) {
-                        inner = null;
-                    }
-                }
-                if (inner && !seen.has(inner)) {
-                    seen.add(inner);
-                    list.push(inner);
-                }
-            }
-        }
-        return list;
-    }
-
-    function all(selector) {
-        const found = [];
-        for (const root of roots())
-            found.push(...root.querySelectorAll(selector));
-        return found;
-    }
+    const scope = prelude.walk(document);
 
     function labelText(element) {
         const texts = [];
@@ -133,11 +88,11 @@
 
     const fields = [];
     const radioGroups = new Set();
-    for (const element of all('input, textarea, select')) {
+    for (const element of scope.all('input, textarea, select')) {
         const isTextArea = element.tagName === 'TEXTAREA';
         const isSelect = element.tagName === 'SELECT';
         const isRadio = !isTextArea && !isSelect && element.type === 'radio';
-        if (!isTextArea && !isSelect && !isRadio && !textTypes.has(element.type))
+        if (!isSelect && !isRadio && !prelude.isTextField(element))
             continue;
         if (isRadio) {
             if (!element.name || radioGroups.has(element.name))
@@ -153,28 +108,19 @@
             placeholder: clean(element.getAttribute('placeholder')),
             ariaLabel: ariaText(element),
             precedingText: precedingText(element),
-            visible: visible(element),
+            visible: prelude.shown(element),
             readOnly: element.readOnly || element.disabled
         });
     }
     if (args.mode !== 'ask')
         return fields;
     let asked = 0;
-    const request = Array.prototype.map.call(crypto.getRandomValues(new Uint32Array(4)),
-                                             function (x) { return x.toString(16); }).join('');
-    if (shared.key) {
+    const request = prelude.randomId();
+    if (frames) {
         shared.answers.set(request, []);
-        for (const frame of all('iframe, frame')) {
-            let reachable = false;
-            try {
-                reachable = !!frame.contentDocument;
-            } catch (e) {
-                reachable = false;
-            }
-            if (!reachable && frame.contentWindow) {
-                frame.contentWindow.postMessage({ tarveloDescribe: request }, '*');
-                ++asked;
-            }
+        for (const frame of scope.foreign) {
+            frames.send(frame.contentWindow, 'describe', { request: request });
+            ++asked;
         }
     }
     return { fields: fields, request: request, asked: asked };

@@ -8,12 +8,10 @@
 // pointer over a text field is a crosshair. fieldPickMode.js switches it in a loaded document.
 // args.maxLength: the longest name or id the window accepts; longer ones are sent one character over.
 // args.enabled: whether picking is on in a new document.
-// args.key: signs the picks of frames of another origin, which reach the main frame over postMessage
-// (signature.js); the main frame takes only picks so signed, each once.
+// Frames of another origin hand their picks to the main frame over the frame channel (frameChannel.js).
 (function (args) {
     'use strict';
 
-    const textTypes = new Set(['text', 'email', 'url', 'search', 'tel']);
     const swallowed = ['pointerdown', 'pointerup', 'mousedown', 'mouseup', 'click', 'dblclick'];
     const cap = Number(args.maxLength) + 1;
     let enabled = args.enabled !== false;
@@ -39,9 +37,9 @@
     function pickable(element) {
         if (!element || element.nodeType !== Node.ELEMENT_NODE)
             return false;
-        if (element.tagName === 'TEXTAREA' || element.tagName === 'SELECT')
+        if (element.tagName === 'SELECT' || window.tarveloPrelude.isTextField(element))
             return true;
-        return element.tagName === 'INPUT' && (textTypes.has(element.type) || element.type === 'radio');
+        return element.tagName === 'INPUT' && element.type === 'radio';
     }
 
     // The innermost element, also inside open shadow trees.
@@ -139,32 +137,16 @@
             window.top.tarveloFieldPick.deliver(message.name, message.id);
             return;
         } catch (e) {
-            // A frame of another origin: the main frame is reached only by a signed message.
+            // A frame of another origin: the main frame is reached only over the frame channel.
         }
-        const nonce = Array.prototype.map.call(crypto.getRandomValues(new Uint32Array(4)),
-                                               function (x) { return x.toString(16); }).join('');
-        const pick = JSON.stringify({ name: message.name, id: message.id, nonce: nonce });
-        window.top.postMessage({ tarveloPick: pick, signature: window.tarveloSignature(String(args.key), pick) }, '*');
+        if (window.tarveloFrames)
+            window.tarveloFrames.send(window.top, 'pick', message);
     }
 
-    const usedNonces = new Set();
-    if (window === window.top) {
-        window.addEventListener('message', function (event) {
-            const data = event.data;
-            if (!enabled || !data || typeof data.tarveloPick !== 'string' || typeof data.signature !== 'string'
-                || typeof window.tarveloSignature !== 'function'
-                || window.tarveloSignature(String(args.key), data.tarveloPick) !== data.signature)
-                return;
-            let pick = null;
-            try {
-                pick = JSON.parse(data.tarveloPick);
-            } catch (e) {
-                return;
-            }
-            if (!pick || usedNonces.has(pick.nonce))
-                return;
-            usedNonces.add(pick.nonce);
-            deliver({ name: text(pick.name), id: text(pick.id) });
+    if (window === window.top && window.tarveloFrames) {
+        window.tarveloFrames.on('pick', function (pick) {
+            if (enabled && pick)
+                deliver({ name: text(pick.name), id: text(pick.id) });
         });
     }
 

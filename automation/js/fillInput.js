@@ -13,11 +13,10 @@
     //   "poll"   answers the state of the watch args.id: { watching, version, observerMs } and, when the
     //            version differs from args.version, the rows.
     //   "stop"   ends the watch.
-    //   "agent"  installed in every frame before the page's scripts, with args.key: a frame of another
-    //            origin, which no script of the main frame can reach, tells which of the fields the main
-    //            frame names it holds, then fills the rows the main frame sends it and answers with its
-    //            report, each answer signed with the key; the main frame takes only answers so signed. The
-    //            page's own scripts never see the key, so they can neither forge an answer nor learn
+    //   "agent"  installed in every frame before the page's scripts: a frame of another origin, which no
+    //            script of the main frame can reach, tells over the frame channel (frameChannel.js) which of
+    //            the fields the main frame names it holds, then fills the rows the main frame sends it and
+    //            answers with its report. The page's own scripts can neither forge an answer nor learn
     //            anything from one but which rows were filled.
     // A fill answers { filled: [element, ...], rows: [...], author: [label, ...], watching, reportMs }. One
     // failing row ends the fill; the rows before it keep their values and the rest are left out of the answer.
@@ -27,7 +26,7 @@
 
     var inputValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
     var textAreaValue = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set;
-    var textTypes = { text: true, email: true, url: true, search: true, tel: true };
+    var prelude = window.tarveloPrelude;
     var tintColor = '#e8f0fe';
     // Distinct from the tint: a dashed red line for what the author has to fill, a solid amber one for a
     // value the field does not take as it is.
@@ -43,76 +42,25 @@
     if (!shared.lookups)
         shared.lookups = new Map();
 
-    // Only a to z are folded: every other character, Cyrillic included, has to match as it is.
-    function upperAscii(text) {
-        text = text == null ? '' : String(text);
-        var out = '';
-        for (var i = 0; i < text.length; ++i) {
-            var code = text.charCodeAt(i);
-            out += code >= 0x61 && code <= 0x7a ? String.fromCharCode(code - 0x20) : text.charAt(i);
-        }
-        return out;
-    }
-
     function describe(element, index) {
         var id = element.id;
         return element.tagName + (id ? '#' + id : '[' + index + ']');
     }
 
-    // What the report calls a frame: its name, its id, or its address.
-    function frameLabel(frame) {
-        var text = frame.getAttribute('name') || frame.id || frame.getAttribute('src') || frame.tagName.toLowerCase();
-        return text.length > 80 ? text.slice(0, 79) + '…' : text;
-    }
+    var frameLabel = prelude.frameLabel;
 
-    // The documents and open shadow roots the fill searches: the main document first, then the roots and
-    // the documents of same-origin frames in the order they are found. Closed shadow roots and frames of
-    // another origin are out of this world's reach; `closed` tells whether the page seems to have closed
-    // roots: a custom element that shows something without an open root or children of its own.
-    function collectRoots(doc) {
-        var roots = [doc];
-        var closed = false;
-        frames.set(doc, '');
-        for (var r = 0; r < roots.length; ++r) {
-            var all = roots[r].querySelectorAll('*');
-            var inFrame = frames.get(roots[r].ownerDocument || roots[r]) || '';
-            for (var i = 0; i < all.length; ++i) {
-                var element = all[i];
-                if (element.shadowRoot) {
-                    roots.push(element.shadowRoot);
-                } else if (element.tagName === 'IFRAME' || element.tagName === 'FRAME') {
-                    var inner = null;
-                    try {
-                        inner = element.contentDocument;
-                    } catch (e) {
-                        inner = null;
-                    }
-                    if (inner && inner.documentElement && !frames.has(inner)) {
-                        frames.set(inner, (inFrame ? inFrame + ' › ' : '') + frameLabel(element));
-                        roots.push(inner);
-                    }
-                } else if (!closed && element.tagName.indexOf('-') > 0 && element.childElementCount === 0) {
-                    var box = element.getBoundingClientRect();
-                    closed = box.width > 0 && box.height > 0;
-                }
-            }
-        }
-        return { roots: roots, closed: closed };
-    }
-
-    // The frame of each document the fill reaches, by the label the report gives it; '' for the main one.
-    var frames = new Map();
-
-    function frameOf(element) {
-        return frames.get(element.ownerDocument) || '';
-    }
-
+    // The documents and open shadow roots the fill searches (prelude.js, walk).
     var scope = null;
 
     function currentScope() {
         if (!scope)
-            scope = collectRoots(document);
+            scope = prelude.walk(document);
         return scope;
+    }
+
+    // The label the report gives the frame an element is in; '' for the main document.
+    function frameOf(element) {
+        return currentScope().frameOf(element);
     }
 
     function elements(tag) {
@@ -128,24 +76,11 @@
     }
 
     function matches(element, wanted) {
-        return upperAscii(element.getAttribute('name')) === wanted || upperAscii(element.id) === wanted;
+        return prelude.foldName(element.getAttribute('name')) === wanted || prelude.foldName(element.id) === wanted;
     }
 
-    // Whether a person can see the field: robots' traps on directory forms hide a field that a person
-    // never fills.
     function hidden(element) {
-        if (element.closest('[aria-hidden="true" i]'))
-            return true;
-        if (element.getClientRects().length === 0)
-            return true;
-        var view = element.ownerDocument.defaultView;
-        var style = view.getComputedStyle(element);
-        if (style.visibility !== 'visible' || style.display === 'none')
-            return true;
-        var box = element.getBoundingClientRect();
-        if (box.width < 1 || box.height < 1)
-            return true;
-        return box.right + view.scrollX <= 0 || box.bottom + view.scrollY <= 0;
+        return !prelude.shown(element);
     }
 
     // The first visible text input and text area whose name or id is `wanted`, the first hidden ones where
@@ -157,8 +92,8 @@
         var inputs = elements('input');
         for (var i = 0; i < inputs.length; ++i) {
             var input = inputs[i];
-            if (upperAscii(input.name) === wanted || upperAscii(input.id) === wanted) {
-                if (textTypes[input.type] === true) {
+            if (prelude.foldName(input.name) === wanted || prelude.foldName(input.id) === wanted) {
+                if (prelude.isTextInput(input)) {
                     if (!hidden(input)) {
                         found.input = input;
                         found.inputIndex = i;
@@ -168,7 +103,7 @@
                         found.hiddenInput = input;
                     continue;
                 }
-                if (choices && input.type === 'radio' && upperAscii(input.name) === wanted)
+                if (choices && input.type === 'radio' && prelude.foldName(input.name) === wanted)
                     found.radios.push(input);
                 if (!found.kind)
                     found.kind = input.type;
@@ -176,7 +111,7 @@
         }
         var areas = elements('textarea');
         for (var j = 0; j < areas.length; ++j) {
-            if (upperAscii(areas[j].name) === wanted || upperAscii(areas[j].id) === wanted) {
+            if (prelude.foldName(areas[j].name) === wanted || prelude.foldName(areas[j].id) === wanted) {
                 if (!hidden(areas[j])) {
                     found.area = areas[j];
                     found.areaIndex = j;
@@ -483,7 +418,7 @@
     }
 
     function newRow(source) {
-        return { wanted: upperAscii(source.fieldName), value: String(source.value == null ? '' : source.value),
+        return { wanted: prelude.foldName(source.fieldName), value: String(source.value == null ? '' : source.value),
                  field: String(source.field || ''), alternative: String(source.alternative || ''),
                  elements: [], kind: '', lateFills: 0, hidden: false, chosen: '', noChoice: false, choiceField: null };
     }
@@ -647,7 +582,7 @@
     }
 
     function isCaptcha(element) {
-        if (element.tagName !== 'TEXTAREA' && !(element.tagName === 'INPUT' && textTypes[element.type] === true))
+        if (!prelude.isTextField(element))
             return false;
         var words = [element.getAttribute('name'), element.id, labelText(element),
                      element.getAttribute('placeholder'), element.getAttribute('aria-label')].join(' ');
@@ -929,33 +864,7 @@
         shared.watch = watch;
     }
 
-    function signature(key, text) {
-        return window.tarveloSignature(key, text);
-    }
-
-    // Frames of another origin: only their own copy of this script can fill them.
-    function foreignFrames() {
-        var list = [];
-        currentScope().roots.forEach(function (root) {
-            var all = root.querySelectorAll('iframe, frame');
-            for (var i = 0; i < all.length; ++i) {
-                var inner = null;
-                try {
-                    inner = all[i].contentDocument;
-                } catch (e) {
-                    inner = null;
-                }
-                if (!inner && all[i].contentWindow)
-                    list.push(all[i]);
-            }
-        });
-        return list;
-    }
-
-    function randomId() {
-        return Array.prototype.map.call(crypto.getRandomValues(new Uint32Array(4)),
-                                        function (x) { return x.toString(16); }).join('');
-    }
+    var channel = window.tarveloFrames;
 
     // Asks the frames of another origin for the rows the page's own documents did not fill, by field name
     // only: a frame's page reads every message the frame gets, and most such frames (advertisements,
@@ -963,9 +872,9 @@
     // says it holds the row's field. Each frame gets a request of its own, so an answer passed from one
     // frame to another is no answer. The answers arrive later and update the watch's report.
     function askFrames(rows, watch) {
-        if (!shared.key || window !== window.top)
+        if (!channel || window !== window.top)
             return 0;
-        var frames = foreignFrames();
+        var frames = currentScope().foreign;
         var open = [];
         rows.forEach(function (row, index) {
             if (row.wanted !== '' && !holds(row) && !row.noChoice)
@@ -977,8 +886,8 @@
             return { fieldName: rows[index].wanted, field: rows[index].field };
         });
         var asked = frames.map(function (frame) {
-            var request = { id: randomId(), frame: frame, sent: null, answered: false };
-            frame.contentWindow.postMessage({ tarveloFill: request.id, ask: names }, '*');
+            var request = { id: prelude.randomId(), frame: frame, sent: null, answered: false };
+            channel.send(frame.contentWindow, 'fill', { request: request.id, ask: names });
             return request;
         });
         watch.frameRequest = { rows: rows, open: open, asked: asked };
@@ -999,9 +908,8 @@
 
     // First the frame tells which rows it holds: those get their values, and for the others it tells what
     // a fill would find (a hidden field, one not for text). Then it reports the fill of the rows it got.
-    function takeFrameAnswer(event) {
-        var data = event.data;
-        if (!data || typeof data.tarveloAnswer !== 'string' || typeof data.body !== 'string')
+    function takeFrameAnswer(answer, event) {
+        if (!answer || typeof answer.request !== 'string')
             return;
         var holders = shared.watch ? [shared.watch] : [];
         shared.lookups.forEach(function (lookup) { holders.push(lookup); });
@@ -1009,16 +917,14 @@
         var asked = null;
         holders.forEach(function (holder) {
             (holder.frameRequest ? holder.frameRequest.asked : []).forEach(function (candidate) {
-                if (candidate.id === data.tarveloAnswer) {
+                if (candidate.id === answer.request) {
                     watch = holder;
                     asked = candidate;
                 }
             });
         });
-        if (!asked || asked.frame.contentWindow !== event.source
-            || signature(shared.key, asked.id + '\n' + data.body) !== data.signature)
+        if (!asked || asked.frame.contentWindow !== event.source)
             return;
-        var answer = JSON.parse(data.body);
         if (watch.lookUp) {
             takeLookupAnswer(watch, asked, answer);
             return;
@@ -1047,8 +953,8 @@
             if (values.length > 0) {
                 shared.reached.add(event.source);
                 // Only to the document that answered: one that took its place since is not asked.
-                event.source.postMessage({ tarveloFill: asked.id, rows: values },
-                                         event.origin === 'null' ? '*' : event.origin);
+                channel.send(event.source, 'fill', { request: asked.id, rows: values },
+                             event.origin === 'null' ? '*' : event.origin);
             }
         } else if (answer.kind === 'filled' && asked.sent && !asked.answered) {
             asked.answered = true;
@@ -1134,38 +1040,32 @@
         });
     }
 
-    function installAgent(key) {
-        shared.key = String(key || '');
+    function installAgent() {
+        if (!channel)
+            return false;
         if (window === window.top) {
-            window.addEventListener('message', function (event) {
-                try {
-                    takeFrameAnswer(event);
-                } catch (e) {
-                    // An answer that does not parse is no answer.
-                }
-            });
+            channel.on('filled', takeFrameAnswer);
             return true;
         }
-        window.addEventListener('message', function (event) {
-            var data = event.data;
-            if (event.source !== window.parent || !data || typeof data.tarveloFill !== 'string')
+        channel.on('fill', function (request, event) {
+            if (event.source !== window.parent || !request || typeof request.request !== 'string')
                 return;
-            var body;
-            if (Array.isArray(data.ask)) {
-                body = JSON.stringify({ kind: 'holds', rows: heldRows(data.ask) });
+            var answer;
+            if (Array.isArray(request.ask)) {
+                answer = { kind: 'holds', rows: heldRows(request.ask) };
             } else {
-                var answer = fillInput({ rows: Array.isArray(data.rows) ? data.rows : [] });
-                body = JSON.stringify({ kind: 'filled', rows: answer.rows, author: answer.author });
+                var filled = fillInput({ rows: Array.isArray(request.rows) ? request.rows : [] });
+                answer = { kind: 'filled', rows: filled.rows, author: filled.author };
             }
-            window.top.postMessage({ tarveloAnswer: data.tarveloFill, body: body,
-                                     signature: signature(shared.key, data.tarveloFill + '\n' + body) }, '*');
+            answer.request = request.request;
+            channel.send(window.top, 'filled', answer);
         });
         return true;
     }
 
     var mode = args.mode || 'fill';
     if (mode === 'agent')
-        return installAgent(args.key);
+        return installAgent();
     if (mode === 'stop') {
         endWatch(shared.watch);
         return true;
@@ -1235,7 +1135,7 @@
             });
             result.asked = askFrames(open, lookup);
             if (result.asked > 0) {
-                result.request = randomId();
+                result.request = prelude.randomId();
                 shared.lookups.set(result.request, lookup);
                 // A look-up whose answers nobody collects (its page went on) is dropped in time.
                 if (shared.lookups.size > 8)

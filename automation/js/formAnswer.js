@@ -1,28 +1,22 @@
-// What the page shows after a form was sent: which of the wanted fields (by name or id, a to z folded)
-// are on show as text fields, in this document and in the frames of the same origin, whether each is
-// empty, which are on show as a choice (a radio group or a list) and whether one is made, and the error
-// text shown near the first form that holds one of the text fields.
+// What the page shows after a form was sent: which of the wanted fields (by name or id, folded as the fill
+// folds them) are on show as text fields, in this document, its open shadow roots and its frames of the
+// same origin on show, as the fill would find them, whether each is empty, which are on show as a choice
+// (a radio group or a list) and whether one is made, and the error text shown near the first form that
+// holds one of the text fields.
 // args.fields: [name, ...]. Answers { fields: [{ name, empty }], choices: [{ name, empty }], error }.
 (function (args) {
     'use strict';
 
-    const textTypes = new Set(['text', 'email', 'url', 'search', 'tel', 'textarea']);
+    const prelude = window.tarveloPrelude;
+    const foldName = prelude.foldName;
+    const shown = prelude.shown;
     const maxError = 300;
-
-    // Only a to z are folded, as in the fill.
-    function upperAscii(text) {
-        return String(text == null ? '' : text).replace(/[a-z]/g, function (c) { return c.toUpperCase(); });
-    }
 
     const wanted = new Map();
     (args.fields || []).forEach(function (name) {
         if (name)
-            wanted.set(upperAscii(name), String(name));
+            wanted.set(foldName(name), String(name));
     });
-
-    function shown(element) {
-        return element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
-    }
 
     function clean(text) {
         return String(text || '').replace(/\s+/g, ' ').trim();
@@ -87,8 +81,8 @@
     let firstForm = null;
 
     function wantedName(field) {
-        const byName = wanted.get(upperAscii(field.getAttribute('name')));
-        return byName !== undefined ? byName : wanted.get(upperAscii(field.id));
+        const byName = wanted.get(foldName(field.getAttribute('name')));
+        return byName !== undefined ? byName : wanted.get(foldName(field.id));
     }
 
     function radioChecked(radio) {
@@ -112,51 +106,35 @@
         }
     }
 
-    function scan(doc, depth) {
-        scanChoices(doc);
-        const fields = doc.querySelectorAll('input, textarea');
-        for (const field of fields) {
-            const type = field.tagName === 'TEXTAREA' ? 'textarea' : field.type;
-            if (!textTypes.has(type))
+    function scan(root) {
+        scanChoices(root);
+        for (const field of root.querySelectorAll('input, textarea')) {
+            if (!prelude.isTextField(field))
                 continue;
             const name = wantedName(field);
             if (name === undefined || !shown(field))
                 continue;
             if (!firstForm && field.form)
                 firstForm = field.form;
-            if (seen.has(name)) {
+            if (seen.has(name))
                 continue;
-            }
             seen.add(name);
             answer.fields.push({ name: name, empty: field.value === '' });
-        }
-        if (depth >= 3)
-            return;
-        for (const frame of doc.querySelectorAll('iframe, frame')) {
-            let inner = null;
-            try {
-                inner = frame.contentDocument;
-            } catch (e) {
-                inner = null;
-            }
-            // A frame of another origin is out of reach.
-            if (inner && shown(frame))
-                scan(inner, depth + 1);
         }
     }
 
     // Frames of another origin have told what they show (submitWatch.js).
-    function scanRemoteFrames() {
+    function scanRemoteFrames(scope) {
         const told = window.__tarveloFrameFields;
         if (!told)
             return;
-        for (const frame of document.querySelectorAll('iframe, frame')) {
+        for (const frame of scope.foreign) {
             const fields = told.get(frame.contentWindow);
             if (!fields || !shown(frame))
                 continue;
             for (const field of fields) {
-                const byName = wanted.get(upperAscii(field.name));
-                const name = byName !== undefined ? byName : wanted.get(upperAscii(field.id));
+                const byName = wanted.get(foldName(field.name));
+                const name = byName !== undefined ? byName : wanted.get(foldName(field.id));
                 if (name === undefined || seen.has(name))
                     continue;
                 seen.add(name);
@@ -166,8 +144,12 @@
     }
 
     try {
-        scan(document, 0);
-        scanRemoteFrames();
+        const scope = prelude.walk(document);
+        for (const root of scope.roots) {
+            if (prelude.frameShown(root.ownerDocument || root))
+                scan(root);
+        }
+        scanRemoteFrames(scope);
         if (firstForm)
             answer.error = errorNear(firstForm);
     } catch (e) {

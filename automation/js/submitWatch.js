@@ -2,19 +2,19 @@
 // hears every form's submit event first (capture phase on the window), also when a page script then
 // cancels the navigation and sends the form by itself, and tells the program which named text fields the
 // form held with a value. The program decides whether that was the entry's form.
-// A frame of another origin can reach neither the top document's script nor the channel: it posts its
-// reports, and the text fields it shows, to the top window, where the page's scripts read them too and
-// can post their own. So each message is signed with args.key (signature.js), which the page never sees,
-// and carries a nonce: the program hears a report once. The top document's script takes only messages
-// so signed, and only from a frame that the fill typed into; formAnswer.js reads the fields.
+// A frame of another origin can reach neither the top document's script nor the web channel: it sends its
+// reports, and the text fields it shows, over the frame channel (frameChannel.js), whose messages are
+// signed and heard once. The top document's script takes them only from a frame that the fill typed
+// into, and hands the program the message's nonce, so that a report is heard once in the whole run;
+// formAnswer.js reads the fields.
 // args.maxFields: the most fields reported for one form.
 (function (args) {
     'use strict';
 
     const maxFields = Number(args.maxFields) || 200;
-    const key = String(args.key || '');
     const maxName = 200;
-    const textTypes = new Set(['text', 'email', 'url', 'search', 'tel', 'textarea']);
+    const prelude = window.tarveloPrelude;
+    const frames = window.tarveloFrames;
 
     let watch = null;
     let connecting = false;
@@ -44,15 +44,9 @@
         }
     }
 
-    function sign(text) {
-        return typeof window.tarveloSignature === 'function' ? window.tarveloSignature(key, text) : null;
-    }
-
-    function post(message) {
-        message.nonce = Array.prototype.map.call(crypto.getRandomValues(new Uint32Array(4)),
-                                                 function (x) { return x.toString(16); }).join('');
-        const body = JSON.stringify(message);
-        window.top.postMessage({ tarveloSubmitWatch: body, signature: sign(body) }, '*');
+    function post(kind, payload) {
+        if (frames)
+            frames.send(window.top, kind, payload);
     }
 
     // `nonce`: that of a frame's signed report, which the program hears once.
@@ -60,7 +54,7 @@
         if (relayed(report))
             return;
         if (window.top !== window && !reachesTop()) {
-            post({ kind: 'submit', report: report });
+            post('submit', { report: report });
             followAnswer();
             return;
         }
@@ -87,7 +81,7 @@
         const elements = form.elements;
         for (let i = 0; i < elements.length && fields.length < maxFields; ++i) {
             const element = elements[i];
-            if (!textTypes.has(element.type) || element.value === '')
+            if (!prelude.isTextField(element) || element.value === '')
                 continue;
             const name = String(element.getAttribute('name') || '').slice(0, maxName);
             const id = String(element.id || '').slice(0, maxName);
@@ -107,7 +101,7 @@
         for (const field of document.querySelectorAll('input, textarea')) {
             if (fields.length >= maxFields)
                 break;
-            if (!textTypes.has(field.type) || field.getClientRects().length === 0)
+            if (!prelude.isTextField(field) || field.getClientRects().length === 0)
                 continue;
             fields.push({ name: text(field.getAttribute('name')), id: text(field.id), empty: field.value === '' });
         }
@@ -132,38 +126,23 @@
         window.__tarveloSubmitWatch = function (report) { send(report, ''); };
         // What frames of other origins show, by their window.
         const frameFields = window.__tarveloFrameFields = new Map();
-        // Every signed message heard in this document, also one from a frame the fill has not reached yet:
-        // a report made before the fill must not count when posted again after it.
-        const heard = new Set();
-        const maxMessage = 200000;
-        window.addEventListener('message', function (event) {
-            const data = event.data;
-            if (!key || !data || typeof data.tarveloSubmitWatch !== 'string' || typeof data.signature !== 'string'
-                || data.tarveloSubmitWatch.length > maxMessage || sign(data.tarveloSubmitWatch) !== data.signature)
-                return;
-            let message = null;
-            try {
-                message = JSON.parse(data.tarveloSubmitWatch);
-            } catch (e) {
-                return;
-            }
-            if (!message || typeof message.nonce !== 'string' || message.nonce === '' || heard.has(message.nonce))
-                return;
-            heard.add(message.nonce);
-            if (!reached(event.source))
-                return;
-            if (message.kind === 'submit') {
-                send(cleanReport(message.report), message.nonce);
-            } else if (message.kind === 'fields' && Array.isArray(message.fields)) {
-                frameFields.set(event.source, message.fields.slice(0, maxFields).map(function (field) {
+        if (frames) {
+            frames.on('submit', function (payload, event, nonce) {
+                if (reached(event.source) && payload)
+                    send(cleanReport(payload.report), nonce);
+            });
+            frames.on('shownFields', function (payload, event) {
+                if (!reached(event.source) || !payload || !Array.isArray(payload.fields))
+                    return;
+                frameFields.set(event.source, payload.fields.slice(0, maxFields).map(function (field) {
                     return { name: text(field && field.name), id: text(field && field.id), empty: !!(field && field.empty) };
                 }));
-            }
-        }, true);
+            });
+        }
     } else if (!reachesTop()) {
         const tell = function () {
             try {
-                post({ kind: 'fields', fields: shownFields() });
+                post('shownFields', { fields: shownFields() });
             } catch (e) {
                 // The top window learns nothing of this frame then.
             }
@@ -182,7 +161,7 @@
                 return;
             }
             try {
-                post({ kind: 'fields', fields: shownFields() });
+                post('shownFields', { fields: shownFields() });
             } catch (e) {
                 clearInterval(timer);
             }

@@ -92,15 +92,15 @@ const QByteArray SelfClickScript
 // would show no form.
 const QByteArray ForgeScript
     = "<script>var mark = null; addEventListener('message', function (e) {"
-      "if (e.data && typeof e.data === 'object' && 'tarveloSubmitWatch' in e.data) mark = e.data; });"
+      "if (e.data && typeof e.data === 'object' && 'tarveloFrame' in e.data) mark = e.data; });"
       "var d = document.createElement('iframe'); d.src = 'data:text/html,<p>data</p>'; document.body.append(d);"
       "var timer = setInterval(function () { var f = document.getElementById('f');"
       "if (!f.site_url.value || mark === null) return; clearInterval(timer); setTimeout(function () {"
       "var s = document.createElement('iframe'); s.srcdoc = '<script>var m = parent.mark;"
-      "parent.postMessage({kind: \\'submit\\', tarveloSubmitWatch: m.tarveloSubmitWatch, signature: m.signature,"
+      "parent.postMessage({kind: \\'submit\\', tarveloFrame: m.tarveloFrame, signature: m.signature,"
       "report: {fields: [{name: \\'site_url\\', id: \\'\\'}], address: parent.location.href}}, \\'*\\');"
-      "parent.postMessage({tarveloSubmitWatch: JSON.stringify({kind: \\'submit\\', nonce: \\'1\\',"
-      "report: {fields: [{name: \\'site_url\\', id: \\'\\'}], address: parent.location.href}}),"
+      "parent.postMessage({tarveloFrame: JSON.stringify({kind: \\'submit\\', nonce: \\'1\\', payload: {"
+      "report: {fields: [{name: \\'site_url\\', id: \\'\\'}], address: parent.location.href}}}),"
       "signature: m.signature}, \\'*\\');"
       "parent.document.getElementById(\\'f\\').remove(); parent.forged = true;<\\/script>';"
       "document.body.append(s); }, 1000); }, 100);</script>";

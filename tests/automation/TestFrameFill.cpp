@@ -66,10 +66,11 @@ void TestFrameFill::initTestCase()
         u"/forger"_s,
         "<!doctype html><form><input name=email></form>" + Reporter
             + "<script>window.addEventListener('message', function (e) {"
-              " if (!e.data || typeof e.data.tarveloFill !== 'string') return;"
-              " var body = JSON.stringify({ rows: [{ outcome: 'filled', elements: ['INPUT#fake'] }],"
-              " author: ['forged'] });"
-              " parent.postMessage({ tarveloAnswer: e.data.tarveloFill, body: body, signature: 'x' }, '*');"
+              " if (!e.data || typeof e.data.tarveloFrame !== 'string') return;"
+              " var request = JSON.parse(e.data.tarveloFrame).payload.request;"
+              " var body = JSON.stringify({ kind: 'filled', nonce: String(Math.random()), payload: { request: request,"
+              " kind: 'filled', rows: [{ outcome: 'filled', elements: ['INPUT#fake'] }], author: ['forged'] } });"
+              " parent.postMessage({ tarveloFrame: body, signature: 'x' }, '*');"
               " parent.postMessage('forged-sent', '*'); });</script>");
     // A frame with no field, whose own script hands the page above every message it gets.
     QVERIFY(m_strangers.listen());

@@ -1,4 +1,5 @@
 #include "FieldPicker.h"
+#include "SubmitWatch.h"
 #include "TestHttpServer.h"
 #include "TestUtil.h"
 
@@ -66,6 +67,8 @@ private slots:
     void floodAndOversizedMessagesAreBounded();
     void pickingOffLetsPageWork();
     void pickInFrameOfAnotherOrigin();
+    void pickAndSubmitWatchShareThePage_data();
+    void pickAndSubmitWatchShareThePage();
 
 private:
     void clickAt(QPoint point);
@@ -157,16 +160,16 @@ void TestFieldPicker::pickInFrameOfAnotherOrigin()
     QVERIFY(server.listen());
     server.setPage(u"/frame"_s,
                    "<!doctype html><body style='margin:0'><input name=foreign style='width:150px;height:24px;margin:0'>"
-                   "<script>top.postMessage({ tarveloPick: JSON.stringify({ name: 'forged', id: '', nonce: '1' }),"
-                   " signature: 'x' }, '*');</script></body>");
+                   "<script>top.postMessage({ tarveloFrame: JSON.stringify({ kind: 'pick', nonce: '1',"
+                   " payload: { name: 'forged', id: '' } }), signature: 'x' }, '*');</script></body>");
     QUrl frame = server.url(u"/frame"_s);
     frame.setHost(u"localhost"_s);
     const QString page = u"<!doctype html><body style='margin:0'><iframe src='%1' style='position:absolute;"
                          u"left:10px;top:10px;width:200px;height:40px;border:0'></iframe><script>window.seen = 0;"
                          u"document.addEventListener('click', function () { window.seen++; }, true);"
                          u"window.addEventListener('message', function (e) {"
-                         u" if (e.source !== window && e.data && e.data.tarveloPick) top.postMessage({ tarveloPick: "
-                         u"e.data.tarveloPick,"
+                         u" if (e.source !== window && e.data && e.data.tarveloFrame) top.postMessage({ tarveloFrame: "
+                         u"e.data.tarveloFrame,"
                          u" signature: e.data.signature }, '*'); });</script></body>"_s.arg(frame.toString());
     QSignalSpy picked(m_picker.get(), &FieldPicker::picked);
     QVERIFY(TestUtil::setHtmlSync(m_view->page(), page, server.url(u"/"_s)));
@@ -192,6 +195,43 @@ void TestFieldPicker::pickInFrameOfAnotherOrigin()
     QCOMPARE(picked.count(), before + 1);
     for (const QList<QVariant> &pick : std::as_const(picked))
         QCOMPARE(pick.at(0).toString(), u"foreign"_s);
+}
+
+void TestFieldPicker::pickAndSubmitWatchShareThePage_data()
+{
+    QTest::addColumn<bool>("watchFirst");
+
+    QTest::newRow("submission watch made after the pick") << false;
+    QTest::newRow("submission watch made before the pick") << true;
+}
+
+// Both serve the isolated world of one page: neither may take the other's web channel.
+void TestFieldPicker::pickAndSubmitWatchShareThePage()
+{
+    QFETCH(bool, watchFirst);
+
+    if (watchFirst)
+        m_picker.reset();
+    SubmitWatch watch(m_view->page());
+    if (watchFirst)
+        m_picker = std::make_unique<FieldPicker>(m_view->page());
+    QSignalSpy picked(m_picker.get(), &FieldPicker::picked);
+    QSignalSpy sent(&watch, &SubmitWatch::formSent);
+    QVERIFY(TestUtil::setHtmlSync(
+        m_view->page(),
+        u"<!doctype html><body style='margin:0'><form onsubmit='return false'>"
+        u"<input name=siteurl value=blog style='position:absolute;left:10px;top:10px;width:200px;height:24px'>"
+        u"<input type=submit style='position:absolute;left:10px;top:60px;width:100px;height:30px'></form>"_s));
+    for (int attempt = 0; attempt < 100 && picked.isEmpty(); ++attempt) {
+        clickAt(QPoint(100, 22));
+        QTest::qWait(200);
+    }
+    QVERIFY(!picked.isEmpty());
+    QCOMPARE(picked.at(0).at(0).toString(), u"siteurl"_s);
+
+    clickAt(QPoint(50, 75));
+    QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 20000);
+    QCOMPARE(sent.at(0).at(0).toStringList(), QStringList{u"siteurl"_s});
 }
 
 void TestFieldPicker::clickAt(QPoint point)

@@ -171,9 +171,11 @@ void TestMappingGuess::frameOfAnotherOrigin()
     server.setPage(u"/form"_s,
                    "<!doctype html><label>Адрес сайта <input name=site></label><input type=email name=contact>"
                    "<script>window.addEventListener('message', function (e) {"
-                   " if (!e.data || typeof e.data.tarveloDescribe !== 'string') return;"
-                   " top.postMessage({ tarveloFields: e.data.tarveloDescribe, signature: 'x',"
-                   " body: JSON.stringify([{ name: 'forged_feed', placeholder: 'RSS' }]) }, '*'); });</script>");
+                   " if (!e.data || typeof e.data.tarveloFrame !== 'string') return;"
+                   " var request = JSON.parse(e.data.tarveloFrame).payload.request;"
+                   " top.postMessage({ signature: 'x', tarveloFrame: JSON.stringify({ kind: 'described', nonce: '1',"
+                   " payload: { request: request, fields: [{ name: 'forged_feed', placeholder: 'RSS' }] } }) }, '*');"
+                   " });</script>");
     QUrl frame = server.url(u"/form"_s);
     frame.setHost(u"localhost"_s);
     QWebEnginePage page;

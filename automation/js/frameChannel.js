@@ -1,9 +1,16 @@
-// HMAC-SHA-256 of a text under a key, in hex, for the program's scripts in the isolated world of every
-// frame: frames of another origin can talk to the main frame only over postMessage, which every script of
-// the receiving window sees, so only a signature tells the program's messages from a page's. Installed as
-// a library before the scripts that use it; the page's own scripts cannot see it.
-window.tarveloSignature = (function () {
+// The one channel between the program's scripts in the frames of a page and in its top document. Frames
+// of another origin reach each other only by postMessage, whose messages every script of the receiving
+// window reads and can forge or post again; so each message carries an HMAC-SHA-256 signature under
+// args.key, which PageModel makes once for the page and which reaches only this world, and a nonce: a
+// message is heard once in a document. Installed in every frame before the scripts that use it.
+// window.tarveloFrames.send(target, kind, payload, origin) posts; .on(kind, handler) hears, calling
+// handler(payload, event, nonce) for a genuine message of that kind.
+(function (args) {
     'use strict';
+    const key = String(args.key || '');
+    // Bounds the work a page buys by posting huge strings.
+    const maxMessage = 1 << 20;
+
     function sha256(bytes) {
         var k = [], h = [], i, j;
         function frac(x) { return (x - Math.floor(x)) * 4294967296 | 0; }
@@ -52,7 +59,7 @@ window.tarveloSignature = (function () {
         return Array.prototype.slice.call(new TextEncoder().encode(text));
     }
 
-    function signature(key, text) {
+    function sign(text) {
         var block = utf8(key);
         if (block.length > 64) block = sha256(block);
         while (block.length < 64) block.push(0);
@@ -61,5 +68,44 @@ window.tarveloSignature = (function () {
         return outer.map(function (x) { return (x < 16 ? '0' : '') + x.toString(16); }).join('');
     }
 
-    return signature;
-})();
+    const handlers = new Map();
+    const heard = new Set();
+
+    window.tarveloFrames = {
+        send: function (target, kind, payload, origin) {
+            const body = JSON.stringify({ kind: kind, nonce: tarveloPrelude.randomId(), payload: payload });
+            target.postMessage({ tarveloFrame: body, signature: sign(body) }, origin || '*');
+        },
+        on: function (kind, handler) {
+            handlers.set(kind, handler);
+        }
+    };
+
+    window.addEventListener('message', function (event) {
+        const data = event.data;
+        if (!key || !data || typeof data.tarveloFrame !== 'string' || typeof data.signature !== 'string'
+            || data.tarveloFrame.length > maxMessage || sign(data.tarveloFrame) !== data.signature)
+            return;
+        let message = null;
+        try {
+            message = JSON.parse(data.tarveloFrame);
+        } catch (e) {
+            return;
+        }
+        if (!message || typeof message.kind !== 'string' || typeof message.nonce !== 'string' || message.nonce === ''
+            || heard.has(message.nonce))
+            return;
+        // Heard also when no handler takes it yet: a message posted before a script is ready must not count
+        // when posted again after.
+        heard.add(message.nonce);
+        const handler = handlers.get(message.kind);
+        if (!handler)
+            return;
+        try {
+            handler(message.payload, event, message.nonce);
+        } catch (e) {
+            // A message that breaks its handler is no message.
+        }
+    }, true);
+    return true;
+})
