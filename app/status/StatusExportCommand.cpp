@@ -1,5 +1,6 @@
 #include "status/StatusExportCommand.h"
 
+#include "AgregatorList.h"
 #include "CsvWriter.h"
 #include "ErrorReporter.h"
 #include "StatusExport.h"
@@ -30,11 +31,11 @@ void StatusExportCommand::setAutoExportPath(const QString &path)
     autoExportPath() = path;
 }
 
-StatusExportCommand::StatusExportCommand(QMenu *catalogueMenu, SubmissionStatusStore *store, EntriesProvider entries,
-                                         QStatusBar *statusBar, QWidget *window)
+StatusExportCommand::StatusExportCommand(QMenu *catalogueMenu, SubmissionStatusStore *store,
+                                         const AgregatorList &catalogue, QStatusBar *statusBar, QWidget *window)
     : QObject(window)
     , m_store(store)
-    , m_entries(std::move(entries))
+    , m_catalogue(catalogue)
     , m_statusBar(statusBar)
     , m_window(window)
 {
@@ -53,8 +54,7 @@ void StatusExportCommand::exportStatuses()
     if (path.isEmpty())
         return;
     const QList<QStringList> rows
-        = StatusExport::rows(m_entries ? m_entries() : QList<TRSSAgregator>(),
-                             m_store ? m_store->statuses() : SubmissionStatusStore::Statuses(),
+        = StatusExport::rows(m_catalogue.entries(), m_store ? m_store->statuses() : SubmissionStatusStore::Statuses(),
                              m_store ? m_store->histories() : SubmissionStatusStore::History());
     if (const Status error = CsvWriter::write(path, rows)) {
         MessageBox::showWarning(m_window, error->text());
