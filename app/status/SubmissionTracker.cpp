@@ -125,11 +125,11 @@ void SubmissionTracker::moveInHistory(bool back)
 }
 
 void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite, QAction *fillForm,
-                                         EntryProvider selected, ProfileProvider profile)
+                                         ProfileProvider profile)
 {
     m_watcher = new SubmissionWatcher(page, fill, std::move(profile), this);
-    const auto expect = [this, selected](bool opens) {
-        if (const std::optional<TRSSAgregator> entry = selected()) {
+    const auto expect = [this](bool opens) {
+        if (const std::optional<TRSSAgregator> entry = m_panel->currentEntry()) {
             m_watcher->expectFill(*entry);
             if (opens) {
                 m_opened = entry->url;

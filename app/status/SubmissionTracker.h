@@ -35,7 +35,6 @@ class SubmissionTracker final : public QObject
     Q_DISABLE_COPY_MOVE(SubmissionTracker)
 
 public:
-    using EntryProvider = std::function<std::optional<TRSSAgregator>()>;
     using ProfileProvider = std::function<BlogProfile()>;
 
     // How long the status line says that the directory returned the form.
@@ -60,11 +59,11 @@ public:
     // page or tab that the author has just left.
     void clearMessage();
 
-    // The entry's form submitted in `page` after `goToSite` or `fillForm` filled it for an entry (the one
-    // `selected` gives when the command runs) marks that entry "отправлено" once the directory has
-    // answered (SubmissionWatcher); a further step of the form is filled with `profile`.
+    // The entry's form submitted in `page` after `goToSite` or `fillForm` filled it for an entry (the list's
+    // current one when the command runs) marks that entry "отправлено" once the directory has answered
+    // (SubmissionWatcher); a further step of the form is filled with `profile`.
     void watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite, QAction *fillForm,
-                          EntryProvider selected, ProfileProvider profile);
+                          ProfileProvider profile);
     SubmissionWatcher *watcher() const { return m_watcher; }
 
     // The status commands go to the list's context menu and, with their shortcuts, to the list, where they

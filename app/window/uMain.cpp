@@ -74,9 +74,8 @@ void TfrmMain::createPanels()
 void TfrmMain::createTracking()
 {
     m_submissionTracker = new SubmissionTracker(m_document, m_listPanel, statusBar(), this);
-    m_submissionTracker->watchSubmissions(
-        WebBrowser->page(), m_fillCommands, actGoToSite, actFillForm, [this] { return selectedAgregator(); },
-        [this] { return currentProfile(); });
+    m_submissionTracker->watchSubmissions(WebBrowser->page(), m_fillCommands, actGoToSite, actFillForm,
+                                          [this] { return currentProfile(); });
     m_submissionTracker->addCommands(catalogueMenu(), actGoToSite, WebBrowser);
     connect(PageControl, &QTabWidget::currentChanged, m_submissionTracker, &SubmissionTracker::clearMessage);
     m_catalogueCommands->setHistory(m_submissionTracker->history());
