@@ -2,6 +2,7 @@
 
 #include "AgregatorListModel.h"
 #include "ErrorReporter.h"
+#include "SettingsDocument.h"
 #include "catalogue/AgregatorListMenu.h"
 #include "catalogue/ListSearch.h"
 #include "widgets/Named.h"
@@ -19,13 +20,13 @@
 
 using namespace Qt::StringLiterals;
 
-AgregatorListPanel::AgregatorListPanel(EntryLookup lookup, QWidget *parent)
+AgregatorListPanel::AgregatorListPanel(const SettingsDocument &document, QWidget *parent)
     : QGroupBox(u"RSS-агрегаторы"_s, parent)
     , m_refresh(named(new QPushButton(u"Обновить список из INI"_s), u"btnRefresh"_s))
     , m_search(named(new QLineEdit, u"edtSearch"_s))
     , m_view(named(new QTreeView, u"gRSS"_s))
     , m_rows(named(new AgregatorListModel(this), u"vRSS"_s))
-    , m_lookup(std::move(lookup))
+    , m_document(document)
 {
     setObjectName(u"GroupBox2"_s);
     m_view->setModel(m_rows);
@@ -72,6 +73,9 @@ AgregatorListPanel::AgregatorListPanel(EntryLookup lookup, QWidget *parent)
     layout->addWidget(m_refresh);
     layout->addWidget(m_search);
     layout->addWidget(m_view);
+
+    connect(&document, &SettingsDocument::catalogueChanged, this,
+            [this] { setEntries(m_document.catalogue().entries()); });
 }
 
 void AgregatorListPanel::setEntries(const QList<TRSSAgregator> &entries)
@@ -108,9 +112,9 @@ int AgregatorListPanel::currentRow() const
 
 std::optional<TRSSAgregator> AgregatorListPanel::currentEntry() const
 {
-    if (!hasCurrentRow() || !m_lookup)
+    if (!hasCurrentRow())
         return std::nullopt;
-    return m_lookup(currentUrl());
+    return m_document.catalogue().findLastByUrl(currentUrl());
 }
 
 QList<int> AgregatorListPanel::selectedRows() const
@@ -127,10 +131,8 @@ QList<int> AgregatorListPanel::selectedRows() const
 QList<TRSSAgregator> AgregatorListPanel::selectedEntries() const
 {
     QList<TRSSAgregator> entries;
-    if (!m_lookup)
-        return entries;
     for (int row : selectedRows()) {
-        if (std::optional<TRSSAgregator> entry = m_lookup(m_rows->url(row)))
+        if (std::optional<TRSSAgregator> entry = m_document.catalogue().findLastByUrl(m_rows->url(row)))
             entries.append(std::move(*entry));
     }
     return entries;

@@ -4,7 +4,6 @@
 
 #include <QGroupBox>
 
-#include <functional>
 #include <optional>
 
 class AgregatorListMenu;
@@ -15,20 +14,20 @@ class QLineEdit;
 class QModelIndex;
 class QPushButton;
 class QTreeView;
+class SettingsDocument;
 
 // The group "RSS-агрегаторы": the refresh button, the search line, the aggregator list `gRSS` with its
 // models (the catalogue's rows `vRSS`, and the status proxy over them once tracking hands it in) and the
-// list's context menu. Every index it makes or reads comes from the model the view shows.
+// list's context menu. Every index it makes or reads comes from the model the view shows. A row's entry is
+// the document's: the last catalogue entry with the row's url. The rows follow the catalogue when it alone
+// is read again; after a load the window shows them (actShowURLs).
 class AgregatorListPanel final : public QGroupBox
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AgregatorListPanel)
 
 public:
-    // The entry a list text (a url) selects, as the fill commands see it.
-    using EntryLookup = std::function<std::optional<TRSSAgregator>(const QString &url)>;
-
-    explicit AgregatorListPanel(EntryLookup lookup, QWidget *parent = nullptr);
+    explicit AgregatorListPanel(const SettingsDocument &document, QWidget *parent = nullptr);
 
     // One row per entry, in order, showing its name or else its url; the current row and the bold mark go.
     void setEntries(const QList<TRSSAgregator> &entries);
@@ -82,5 +81,5 @@ private:
     AgregatorListModel *m_rows;
     ListSearch *m_listSearch;
     AgregatorListMenu *m_menu;
-    EntryLookup m_lookup;
+    const SettingsDocument &m_document;
 };

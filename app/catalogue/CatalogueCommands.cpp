@@ -3,6 +3,7 @@
 #include "CatalogueEditor.h"
 #include "IniFile.h"
 #include "RegularFile.h"
+#include "SettingsDocument.h"
 #include "catalogue/SettingsFileChange.h"
 #include "catalogue/SettingsFileCommand.h"
 #include "widgets/ErrorPresenter.h"
@@ -12,8 +13,10 @@
 
 using namespace Qt::StringLiterals;
 
-CatalogueCommands::CatalogueCommands(SettingsFileCommand *settingsFile, QWidget *dialogParent, QObject *parent)
+CatalogueCommands::CatalogueCommands(const SettingsDocument &document, SettingsFileCommand *settingsFile,
+                                     QWidget *dialogParent, QObject *parent)
     : QObject(parent)
+    , m_document(document)
     , m_settingsFile(settingsFile)
     , m_dialogParent(dialogParent)
 {
@@ -36,12 +39,12 @@ bool CatalogueCommands::add(const TRSSAgregator &entry)
                                 u"нельзя найти в каталоге"_s);
         return false;
     }
-    const QString path = m_settingsFile->presentPath();
-    if (path.isEmpty())
+    if (!m_document.isPresent() && !m_settingsFile->showMissing())
         return false;
-    const std::optional<IniFile> ini = m_settingsFile->loadPresent();
+    const std::optional<IniFile> ini = m_settingsFile->read();
     if (!ini)
         return false;
+    const QString path = m_document.filePath();
 
     const QString existing = CatalogueEditor::sectionForUrl(*ini, entry.url);
     if (!existing.isEmpty()) {
@@ -63,9 +66,9 @@ bool CatalogueCommands::remove(const QList<TRSSAgregator> &entries)
 {
     if (entries.isEmpty())
         return false;
-    const QString path = m_settingsFile->presentPath();
-    if (path.isEmpty())
+    if (!m_document.isPresent() && !m_settingsFile->showMissing())
         return false;
+    const QString path = m_document.filePath();
     const QString question = entries.size() == 1
         ? u"Удалить агрегатор %1 из каталога?"_s.arg(
             entries.first().name.isEmpty() ? entries.first().url

@@ -10,11 +10,13 @@
 
 #include <optional>
 
+class SettingsDocument;
 class SettingsFileCommand;
 class QWidget;
 
 // The window's commands that change the catalogue in the settings file: add an entry (or update the one
-// with the same address, when the user agrees) and remove some. They ask and warn through dialogs on
+// with the same address, when the user agrees) and remove some. The document is read again by whoever
+// shows the catalogue. They ask and warn through dialogs on
 // `dialogParent`. A write the system refuses is an ordinary failure, not a fault: it is shown in a
 // warning with the system's reason, like every other refusal.
 class CatalogueCommands final : public QObject
@@ -23,7 +25,8 @@ class CatalogueCommands final : public QObject
     Q_DISABLE_COPY_MOVE(CatalogueCommands)
 
 public:
-    CatalogueCommands(SettingsFileCommand *settingsFile, QWidget *dialogParent, QObject *parent = nullptr);
+    CatalogueCommands(const SettingsDocument &document, SettingsFileCommand *settingsFile, QWidget *dialogParent,
+                      QObject *parent = nullptr);
 
     // Writes `entry` as a new section, or over the keys of the last section with its url once the user
     // says so. Returns true when the file changed.
@@ -46,6 +49,7 @@ private:
     // Shows `error`. Returns false, for the callers' ease.
     bool fail(const Error &error) const;
 
+    const SettingsDocument &m_document;
     QPointer<SettingsFileCommand> m_settingsFile;
     QPointer<QWidget> m_dialogParent;
     QPointer<QUndoStack> m_history;

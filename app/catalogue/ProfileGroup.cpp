@@ -3,6 +3,7 @@
 #include "ClipboardCopy.h"
 #include "ErrorReporter.h"
 #include "widgets/ErrorPresenter.h"
+#include "SettingsDocument.h"
 #include "widgets/FormWidgets.h"
 #include "widgets/Glyphs.h"
 #include "widgets/Named.h"
@@ -27,7 +28,7 @@ QLineEdit *profileEdit(const QString &name)
 
 } // namespace
 
-ProfileGroup::ProfileGroup(QWidget *parent)
+ProfileGroup::ProfileGroup(const SettingsDocument &document, QWidget *parent)
     : QGroupBox(u"Информация об RSS"_s, parent)
     , edtURL(profileEdit(u"edtURL"_s))
     , edtTitle(profileEdit(u"edtTitle"_s))
@@ -93,6 +94,8 @@ ProfileGroup::ProfileGroup(QWidget *parent)
     addRow(4, u"Описание:"_s, edtDSC, SpeedButton5);
     addRow(5, u"Краткое описание:"_s, edtDSCShort, SpeedButton8);
     addRow(6, u"Категории (через ;):"_s, edtCategory, SpeedButton7);
+
+    connect(&document, &SettingsDocument::loaded, this, [this, &document] { setProfile(document.profile()); });
 }
 
 BlogProfile ProfileGroup::profile() const

@@ -6,16 +6,17 @@
 #include <QList>
 
 class QLineEdit;
+class SettingsDocument;
 
 // The group "Информация об RSS": the profile edits, each with its glyph button that copies the
-// field to the clipboard.
+// field to the clipboard. Each load of the document puts its profile into the edits.
 class ProfileGroup final : public QGroupBox
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProfileGroup)
 
 public:
-    explicit ProfileGroup(QWidget *parent = nullptr);
+    explicit ProfileGroup(const SettingsDocument &document, QWidget *parent = nullptr);
 
     // The profile as the edits hold it now.
     BlogProfile profile() const;

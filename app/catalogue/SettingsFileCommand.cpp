@@ -4,7 +4,7 @@
 #include "ErrorReporter.h"
 #include "FileBackup.h"
 #include "SampleSettings.h"
-#include "SettingsPath.h"
+#include "SettingsDocument.h"
 #include "widgets/ErrorPresenter.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Named.h"
@@ -30,10 +30,11 @@ QString nativeList(const QStringList &paths)
 
 } // namespace
 
-SettingsFileCommand::SettingsFileCommand(const SettingsLocation &location, QMenu *menu, QStatusBar *statusBar,
+SettingsFileCommand::SettingsFileCommand(SettingsDocument &document, QMenu *menu, QStatusBar *statusBar,
                                          QObject *parent)
     : QObject(parent)
-    , m_location(location)
+    , m_document(document)
+    , m_location(document.location())
     , m_action(named(new QAction(u"Создать Tarvelo.ini из примера"_s, this), u"actCreateINIFromSample"_s))
     , m_statusBar(statusBar)
 {
@@ -52,6 +53,10 @@ SettingsFileCommand::SettingsFileCommand(const SettingsLocation &location, QMenu
             showSearchedPlaces();
     });
     m_statusBar->installEventFilter(this);
+    // The window makes this command before the document's other followers: a notice one of them gives on a
+    // load comes after this and stays.
+    connect(&m_document, &SettingsDocument::loaded, this, &SettingsFileCommand::reportFound);
+    connect(&m_document, &SettingsDocument::catalogueChanged, this, &SettingsFileCommand::reportFound);
     updateAction();
 }
 
@@ -67,30 +72,32 @@ bool SettingsFileCommand::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-QString SettingsFileCommand::presentPath()
+bool SettingsFileCommand::load()
 {
-    if (SettingsPath::isPresent(m_location.filePath()) || showMissing())
-        return m_location.filePath();
-    return {};
+    return (m_document.isPresent() || showMissing()) && succeeded(m_document.load());
 }
 
-std::optional<IniFile> SettingsFileCommand::loadPresent()
+bool SettingsFileCommand::loadCatalogue()
 {
-    const QString path = presentPath();
-    if (path.isEmpty())
+    return (m_document.isPresent() || showMissing()) && succeeded(m_document.loadCatalogue());
+}
+
+std::optional<IniFile> SettingsFileCommand::read()
+{
+    Result<IniFile> ini = m_document.read();
+    if (!succeeded(ini ? Status() : Status(ini.error())))
         return std::nullopt;
-    Result<IniFile> ini = IniFile::load(path);
-    if (!ini) {
-        ErrorPresenter::show(nullptr, ini.error());
-        return std::nullopt;
-    }
     reportFound();
     return std::move(ini.value());
 }
 
-QString SettingsFileCommand::folder() const
+bool SettingsFileCommand::succeeded(const Status &readError)
 {
-    return QFileInfo(m_location.filePath()).absolutePath();
+    if (readError) {
+        ErrorPresenter::show(nullptr, *readError);
+        return false;
+    }
+    return true;
 }
 
 void SettingsFileCommand::reportMissing()

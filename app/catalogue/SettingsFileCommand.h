@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IniFile.h"
+#include "Result.h"
 #include "SettingsLocation.h"
 
 #include <QObject>
@@ -10,10 +11,12 @@
 class QAction;
 class QMenu;
 class QStatusBar;
+class SettingsDocument;
 
-// Finds the settings file for every command that reads or writes it, and helps when there is none: the
-// missing-file message, the status line naming the places searched, and a menu command that writes the
-// sample that came with the program where the program will find it. Nothing else creates the file.
+// Reads the settings file into the document for the window's commands, shows what stood in the way, and
+// helps when there is no file: the missing-file message, the status line naming the places searched, and
+// a menu command that writes the sample that came with the program where the program will find it.
+// Nothing else creates the file.
 class SettingsFileCommand final : public QObject
 {
     Q_OBJECT
@@ -23,26 +26,25 @@ public:
     // How long the command's own notices stay before the status line shows the fill again.
     static constexpr int NoticeMs = 10000;
 
-    SettingsFileCommand(const SettingsLocation &location, QMenu *menu, QStatusBar *statusBar, QObject *parent);
+    SettingsFileCommand(SettingsDocument &document, QMenu *menu, QStatusBar *statusBar, QObject *parent);
 
     QAction *action() const { return m_action; }
 
-    // The settings file's path when the file is there. Otherwise shows the missing-file message (showMissing)
-    // and returns the path of the file its button created, or an empty text.
-    QString presentPath();
-    // The settings file, read; none after the missing-file message, or after a warning when a folder, a
-    // FIFO or a device stands in its place. A file that is there but can't be read is raised as an error
-    // for the crash reporter.
-    std::optional<IniFile> loadPresent();
-    // The folder the settings file is (or would be) in: relative catalogue addresses start there.
-    QString folder() const;
+    // The document's load and catalogue reload, each after the missing-file message when there is no file.
+    // False when nothing was read: the message was declined, or the read failed and said why.
+    bool load();
+    bool loadCatalogue();
+    // The file as it is now, for a change of it; none when the read failed and the author was told why (a
+    // folder, a FIFO or a device in its place, or a file that can't be read). The caller has shown the
+    // missing-file message when there was no file.
+    std::optional<IniFile> read();
 
     // After a load or save that found no file.
     void reportMissing();
     // The missing-file message, then reportMissing(). While the create command can run, the message offers
     // it as a button. Returns true when that button created the file (and `created` was sent).
     bool showMissing();
-    // After a load that found the file: the notice that there is none ends.
+    // After a read that found the file: the notice that there is none ends.
     void reportFound();
 
 Q_SIGNALS:
@@ -57,8 +59,11 @@ private:
     bool canCreate() const;
     void updateAction();
     void showSearchedPlaces();
+    // Shows why a read failed, as read() says; true when it did not.
+    bool succeeded(const Status &readError);
 
-    SettingsLocation m_location;
+    SettingsDocument &m_document;
+    const SettingsLocation &m_location;
     QAction *m_action;
     QStatusBar *m_statusBar;
     bool m_missingReported = false;

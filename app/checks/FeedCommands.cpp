@@ -1,9 +1,9 @@
 #include "checks/FeedCommands.h"
 
 #include "ErrorReporter.h"
+#include "SettingsDocument.h"
 #include "catalogue/AgregatorListPanel.h"
 #include "catalogue/ProfileGroup.h"
-#include "catalogue/SettingsFileCommand.h"
 #include "checks/FeedCheckWindow.h"
 #include "checks/ListingCheckCommand.h"
 #include "status/FeedAddressChange.h"
@@ -29,15 +29,12 @@ FeedCommands::FeedCommands(const Parts &parts)
     connect(parts.profile, &ProfileGroup::checkFeedRequested, check, &QAction::trigger);
     parts.catalogueMenu->addAction(check);
 
-    const auto entries = [catalogue = parts.catalogue] {
-        const AgregatorList *list = catalogue ? catalogue() : nullptr;
-        return list ? list->entries() : QList<TRSSAgregator>();
-    };
+    const AgregatorList &catalogue = parts.document->catalogue();
     m_listing = new ListingCheckCommand(
-        parts.catalogueMenu, parts.list->menu(), parts.tracker->store(), parts.catalogue,
+        parts.catalogueMenu, parts.list->menu(), parts.tracker->store(), catalogue,
         [profile = parts.profile] { return profile->profile(); }, window);
-    new StatusExportCommand(parts.catalogueMenu, parts.tracker->store(), entries, window->statusBar(), window);
-    new FeedAddressChange(parts.profile, parts.load, parts.save, parts.tracker->store(), entries, window);
+    new StatusExportCommand(parts.catalogueMenu, parts.tracker->store(), catalogue, window->statusBar(), window);
+    new FeedAddressChange(*parts.document, parts.tracker->store(), window);
     window->installEventFilter(this);
 }
 
@@ -57,5 +54,5 @@ void FeedCommands::checkFeed()
     if (!m_feedCheck)
         m_feedCheck = new FeedCheckWindow(m_window);
     const BlogProfile profile = m_parts.profile->profile();
-    m_feedCheck->start({profile.url, profile.rssUrl, profile.title, m_parts.settingsFile->folder()});
+    m_feedCheck->start({profile.url, profile.rssUrl, profile.title, m_parts.document->folder()});
 }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "AgregatorList.h"
-
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include <functional>
 
 class AgregatorListPanel;
 class FeedCheckWindow;
@@ -15,14 +11,13 @@ class ProfileGroup;
 class QAction;
 class QMainWindow;
 class QMenu;
-class SettingsFileCommand;
+class SettingsDocument;
 class SubmissionTracker;
 
 // The window's commands about the blog's feed and where it is listed: "Проверить ленту" in the catalogue
 // menu and on the button beside the feed address, "Проверить публикацию", "Экспорт статусов в CSV…", and
-// the question after a save
-// that changed the feed's address. The check runs on the profile as the edits hold it, relative addresses
-// taken from the settings file's folder.
+// the question after a save that changed the feed's address. The check runs on the profile as the edits
+// hold it, relative addresses taken from the settings file's folder.
 class FeedCommands final : public QObject
 {
     Q_OBJECT
@@ -34,14 +29,9 @@ public:
     {
         QMenu *catalogueMenu;
         ProfileGroup *profile;
-        SettingsFileCommand *settingsFile;
+        const SettingsDocument *document;
         SubmissionTracker *tracker;
         AgregatorListPanel *list;
-        // The window's load and save of the settings file, followed for a change of the feed's address.
-        QAction *load;
-        QAction *save;
-        // The catalogue as loaded now; none once the window has let it go.
-        std::function<const AgregatorList *()> catalogue;
         // The window itself; the commands' dialogs and windows belong to it.
         QMainWindow *window;
     };

@@ -15,12 +15,12 @@ using namespace Qt::StringLiterals;
 using State = SubmissionStatus::State;
 
 ListingCheckCommand::ListingCheckCommand(QMenu *catalogueMenu, AgregatorListMenu *listMenu,
-                                         SubmissionStatusStore *store, CatalogueProvider catalogue,
+                                         SubmissionStatusStore *store, const AgregatorList &catalogue,
                                          ProfileProvider profile, QMainWindow *window)
     : QObject(window)
     , m_store(store)
     , m_listMenu(listMenu)
-    , m_catalogue(std::move(catalogue))
+    , m_catalogue(catalogue)
     , m_profile(std::move(profile))
     , m_window(window)
 {
@@ -50,9 +50,8 @@ void ListingCheckCommand::closeWindow()
 
 void ListingCheckCommand::checkSubmitted()
 {
-    const AgregatorList *catalogue = m_catalogue ? m_catalogue() : nullptr;
     QList<TRSSAgregator> entries;
-    for (const TRSSAgregator &entry : catalogue ? catalogue->entries() : QList<TRSSAgregator>()) {
+    for (const TRSSAgregator &entry : m_catalogue.entries()) {
         if (!entry.listing_url.trimmed().isEmpty() && m_store && m_store->status(entry.url).state == State::Submitted)
             entries.append(entry);
     }
@@ -90,6 +89,5 @@ void ListingCheckCommand::run(const QList<TRSSAgregator> &entries)
                 m_window->statusBar()->showMessage(error->message());
         });
     }
-    const AgregatorList *catalogue = m_catalogue ? m_catalogue() : nullptr;
-    m_results->start(entries, catalogue ? catalogue->folder() : QString(), m_profile ? m_profile() : BlogProfile());
+    m_results->start(entries, m_catalogue.folder(), m_profile ? m_profile() : BlogProfile());
 }

@@ -24,11 +24,11 @@ class ListingCheckCommand final : public QObject
     Q_DISABLE_COPY_MOVE(ListingCheckCommand)
 
 public:
-    using CatalogueProvider = std::function<const AgregatorList *()>;
     using ProfileProvider = std::function<BlogProfile()>;
 
+    // `catalogue` is the document's, which outlives this command.
     ListingCheckCommand(QMenu *catalogueMenu, AgregatorListMenu *listMenu, SubmissionStatusStore *store,
-                        CatalogueProvider catalogue, ProfileProvider profile, QMainWindow *window);
+                        const AgregatorList &catalogue, ProfileProvider profile, QMainWindow *window);
 
     // Closes the results window with the main window, which it would otherwise outlive.
     void closeWindow();
@@ -40,7 +40,7 @@ private:
 
     QPointer<SubmissionStatusStore> m_store;
     AgregatorListMenu *m_listMenu;
-    CatalogueProvider m_catalogue;
+    const AgregatorList &m_catalogue;
     ProfileProvider m_profile;
     QMainWindow *m_window;
     QPointer<ListingCheckWindow> m_results;

@@ -1,45 +1,39 @@
 #include "status/FeedAddressChange.h"
 
 #include "ErrorReporter.h"
+#include "SettingsDocument.h"
 #include "SubmissionStatusStore.h"
-#include "catalogue/ProfileGroup.h"
 #include "widgets/MessageBox.h"
 
-#include <QAction>
 #include <QMainWindow>
 #include <QStatusBar>
 
 using namespace Qt::StringLiterals;
 using State = SubmissionStatus::State;
 
-FeedAddressChange::FeedAddressChange(ProfileGroup *profile, QAction *load, QAction *save, SubmissionStatusStore *store,
-                                     Entries entries, QMainWindow *window)
+FeedAddressChange::FeedAddressChange(const SettingsDocument &document, SubmissionStatusStore *store,
+                                     QMainWindow *window)
     : QObject(window)
-    , m_profile(profile)
+    , m_document(document)
     , m_store(store)
-    , m_entries(std::move(entries))
     , m_window(window)
 {
-    connect(load, &QAction::triggered, this, &FeedAddressChange::remember);
-    connect(save, &QAction::triggered, this, ErrorReporter::guarded(this, &FeedAddressChange::onSaved));
+    connect(&document, &SettingsDocument::loaded, this, &FeedAddressChange::remember);
+    connect(&document, &SettingsDocument::saved, this,
+            [this](bool ok) { ErrorReporter::guard([this, ok] { onSaved(ok); }); });
 }
 
 void FeedAddressChange::remember()
 {
-    // A load that found no file leaves the edits as they were; they are not the file's then.
-    if (m_window->isWindowModified())
-        return;
-    const BlogProfile profile = m_profile->profile();
-    m_url = profile.url;
-    m_rssUrl = profile.rssUrl;
+    m_url = m_document.profile().url;
+    m_rssUrl = m_document.profile().rssUrl;
 }
 
-void FeedAddressChange::onSaved()
+void FeedAddressChange::onSaved(bool ok)
 {
-    // The window's title marks edits that are not in the file: the save did not go through.
-    if (m_window->isWindowModified())
+    if (!ok)
         return;
-    const BlogProfile profile = m_profile->profile();
+    const BlogProfile &profile = m_document.profile();
     const bool blogMoved = profile.url != m_url;
     const bool feedMoved = profile.rssUrl != m_rssUrl;
     if (!blogMoved && !feedMoved)
@@ -47,7 +41,7 @@ void FeedAddressChange::onSaved()
     remember();
 
     QStringList listed;
-    for (const TRSSAgregator &entry : m_entries ? m_entries() : QList<TRSSAgregator>()) {
+    for (const TRSSAgregator &entry : m_document.catalogue().entries()) {
         const State state = m_store->status(entry.url).state;
         if ((state == State::Submitted || state == State::Published) && !listed.contains(entry.url))
             listed.append(entry.url);

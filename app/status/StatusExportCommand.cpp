@@ -1,5 +1,6 @@
 #include "status/StatusExportCommand.h"
 
+#include "AgregatorList.h"
 #include "ErrorReporter.h"
 #include "StatusExport.h"
 #include "SubmissionStatusStore.h"
@@ -13,11 +14,11 @@
 
 using namespace Qt::StringLiterals;
 
-StatusExportCommand::StatusExportCommand(QMenu *catalogueMenu, SubmissionStatusStore *store, EntriesProvider entries,
-                                         QStatusBar *statusBar, QWidget *window)
+StatusExportCommand::StatusExportCommand(QMenu *catalogueMenu, SubmissionStatusStore *store,
+                                         const AgregatorList &catalogue, QStatusBar *statusBar, QWidget *window)
     : QObject(window)
     , m_store(store)
-    , m_entries(std::move(entries))
+    , m_catalogue(catalogue)
     , m_statusBar(statusBar)
     , m_window(window)
 {
@@ -29,8 +30,7 @@ StatusExportCommand::StatusExportCommand(QMenu *catalogueMenu, SubmissionStatusS
 void StatusExportCommand::exportStatuses()
 {
     const QList<QStringList> rows
-        = StatusExport::rows(m_entries ? m_entries() : QList<TRSSAgregator>(),
-                             m_store ? m_store->statuses() : SubmissionStatusStore::Statuses(),
+        = StatusExport::rows(m_catalogue.entries(), m_store ? m_store->statuses() : SubmissionStatusStore::Statuses(),
                              m_store ? m_store->histories() : SubmissionStatusStore::History());
     const QString path = CsvExport::save(m_window, u"Экспорт статусов в CSV"_s, u"Статусы.csv"_s, rows);
     if (path.isEmpty())

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "TRSSAgregator.h"
-
-#include <QList>
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
-
+class AgregatorList;
 class QMenu;
 class QStatusBar;
 class QWidget;
@@ -22,16 +18,15 @@ class StatusExportCommand final : public QObject
     Q_DISABLE_COPY_MOVE(StatusExportCommand)
 
 public:
-    using EntriesProvider = std::function<QList<TRSSAgregator>()>;
-
-    StatusExportCommand(QMenu *catalogueMenu, SubmissionStatusStore *store, EntriesProvider entries,
+    // `catalogue` is the document's, which outlives this command.
+    StatusExportCommand(QMenu *catalogueMenu, SubmissionStatusStore *store, const AgregatorList &catalogue,
                         QStatusBar *statusBar, QWidget *window);
 
 private:
     void exportStatuses();
 
     QPointer<SubmissionStatusStore> m_store;
-    EntriesProvider m_entries;
+    const AgregatorList &m_catalogue;
     QStatusBar *m_statusBar;
     QWidget *m_window;
 };

@@ -1,6 +1,7 @@
 #include "status/SubmissionTracker.h"
 
 #include "ErrorReporter.h"
+#include "SettingsDocument.h"
 #include "SubmissionStatusModel.h"
 #include "SubmissionStatusStore.h"
 #include "SubmissionWatcher.h"
@@ -24,15 +25,15 @@
 using namespace Qt::StringLiterals;
 using State = SubmissionStatus::State;
 
-SubmissionTracker::SubmissionTracker(PathProvider settingsPath, AgregatorListPanel *list, QStatusBar *statusBar,
+SubmissionTracker::SubmissionTracker(const SettingsDocument &document, AgregatorListPanel *list, QStatusBar *statusBar,
                                      QWidget *window)
     : QObject(window)
-    , m_settingsPath(std::move(settingsPath))
+    , m_document(document)
     , m_window(window)
     , m_panel(list)
     , m_list(list->view())
     , m_statusBar(statusBar)
-    , m_store(new SubmissionStatusStore(SubmissionStatusStore::pathForSettings(m_settingsPath()), this))
+    , m_store(new SubmissionStatusStore(SubmissionStatusStore::pathForSettings(m_document.filePath()), this))
     , m_model(new SubmissionStatusModel(m_store, this))
     , m_history(new QUndoStack(this))
     , m_count(named(new QLabel, u"lblSubmitted"_s))
@@ -44,6 +45,7 @@ SubmissionTracker::SubmissionTracker(PathProvider settingsPath, AgregatorListPan
     connect(m_model, &SubmissionStatusModel::countsChanged, this, &SubmissionTracker::showCount);
     showCount();
     window->installEventFilter(this);
+    connect(&document, &SettingsDocument::loaded, this, &SubmissionTracker::reload);
 }
 
 bool SubmissionTracker::eventFilter(QObject *watched, QEvent *event)
@@ -58,7 +60,7 @@ SubmissionTracker::~SubmissionTracker() = default;
 
 void SubmissionTracker::reload()
 {
-    const QString path = SubmissionStatusStore::pathForSettings(m_settingsPath());
+    const QString path = SubmissionStatusStore::pathForSettings(m_document.filePath());
     // Steps taken on another settings file's entries mean nothing here.
     if (path != m_store->path())
         m_history->clear();
@@ -123,11 +125,11 @@ void SubmissionTracker::moveInHistory(bool back)
 }
 
 void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite, QAction *fillForm,
-                                         EntryProvider selected, ProfileProvider profile)
+                                         ProfileProvider profile)
 {
     m_watcher = new SubmissionWatcher(page, fill, std::move(profile), this);
-    const auto expect = [this, selected](bool opens) {
-        if (const std::optional<TRSSAgregator> entry = selected()) {
+    const auto expect = [this](bool opens) {
+        if (const std::optional<TRSSAgregator> entry = m_panel->currentEntry()) {
             m_watcher->expectFill(*entry);
             if (opens) {
                 m_opened = entry->url;
@@ -147,11 +149,10 @@ void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fil
     connect(page, &QWebEnginePage::urlChanged, this, &SubmissionTracker::clearMessage);
 }
 
-void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, QWidget *page, CatalogueProvider catalogue)
+void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, QWidget *page)
 {
     QMenu *listMenu = m_panel->menu()->menu();
     m_goToSite = goToSite;
-    m_catalogue = std::move(catalogue);
 
     if (!listMenu->isEmpty())
         listMenu->addSeparator();
@@ -286,7 +287,7 @@ void SubmissionTracker::checkCatalogue()
         m_healthCheck = new HealthCheckWindow(m_window);
         connect(m_healthCheck, &HealthCheckWindow::markDeadRequested, this, &SubmissionTracker::markDead);
     }
-    m_healthCheck->start(m_catalogue ? m_catalogue() : AgregatorList());
+    m_healthCheck->start(m_document.catalogue());
 }
 
 void SubmissionTracker::markDead(const QStringList &urls)

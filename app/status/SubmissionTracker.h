@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AgregatorList.h"
 #include "BlogProfile.h"
 #include "TRSSAgregator.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -20,6 +20,7 @@ class QMenu;
 class QStatusBar;
 class QTreeView;
 class QWebEnginePage;
+class SettingsDocument;
 class SubmissionStatusModel;
 class SubmissionStatusStore;
 class SubmissionWatcher;
@@ -34,10 +35,6 @@ class SubmissionTracker final : public QObject
     Q_DISABLE_COPY_MOVE(SubmissionTracker)
 
 public:
-    using EntryProvider = std::function<std::optional<TRSSAgregator>()>;
-    using CatalogueProvider = std::function<AgregatorList()>;
-
-    using PathProvider = std::function<QString()>;
     using ProfileProvider = std::function<BlogProfile()>;
 
     // How long the status line says that the directory returned the form.
@@ -45,9 +42,10 @@ public:
     // How long the status line says that the entry opened was sent before.
     static constexpr int NoticeMs = 20000;
 
-    // Hands the list panel its status model. The status file is the one beside the settings file that
-    // `settingsPath` names at each reload.
-    SubmissionTracker(PathProvider settingsPath, AgregatorListPanel *list, QStatusBar *statusBar, QWidget *window);
+    // Hands the list panel its status model. The status file is the one beside the document's settings file,
+    // read again at each load of the document.
+    SubmissionTracker(const SettingsDocument &document, AgregatorListPanel *list, QStatusBar *statusBar,
+                      QWidget *window);
     ~SubmissionTracker() override;
 
     SubmissionStatusStore *store() const { return m_store; }
@@ -57,23 +55,21 @@ public:
     QUndoStack *history() const { return m_history; }
     SubmissionStatusModel *model() const { return m_model; }
 
-    // Rereads the status file; a damaged one is reported in the status bar.
-    void reload();
     // Takes this tracker's notice off the status line, if it is still there: what it said was about the
     // page or tab that the author has just left.
     void clearMessage();
 
-    // The entry's form submitted in `page` after `goToSite` or `fillForm` filled it for an entry (the one
-    // `selected` gives when the command runs) marks that entry "отправлено" once the directory has
-    // answered (SubmissionWatcher); a further step of the form is filled with `profile`.
+    // The entry's form submitted in `page` after `goToSite` or `fillForm` filled it for an entry (the list's
+    // current one when the command runs) marks that entry "отправлено" once the directory has answered
+    // (SubmissionWatcher); a further step of the form is filled with `profile`.
     void watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite, QAction *fillForm,
-                          EntryProvider selected, ProfileProvider profile);
+                          ProfileProvider profile);
     SubmissionWatcher *watcher() const { return m_watcher; }
 
     // The status commands go to the list's context menu and, with their shortcuts, to the list, where they
     // act on the selected rows, and to `page`, where they act on the entry opened last;
-    // "Следующий неотправленный" and "Проверить каталог" to `catalogueMenu`.
-    void addCommands(QMenu *catalogueMenu, QAction *goToSite, QWidget *page, CatalogueProvider catalogue);
+    // "Следующий неотправленный" and "Проверить каталог" (of the document's catalogue) to `catalogueMenu`.
+    void addCommands(QMenu *catalogueMenu, QAction *goToSite, QWidget *page);
 
     HealthCheckWindow *healthCheckWindow() const;
 
@@ -81,6 +77,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Rereads the status file; a damaged one is reported in the status bar.
+    void reload();
     void setSelectedStatus(int state);
     void setOpenedStatus(int state);
     void nextUnsubmitted();
@@ -96,7 +94,7 @@ private:
     // A notice about the page or the list that the author is at, taken off again by clearMessage().
     void showMessage(const QString &text, int timeoutMs = 0);
 
-    PathProvider m_settingsPath;
+    const SettingsDocument &m_document;
     QWidget *m_window;
     AgregatorListPanel *m_panel;
     QTreeView *m_list;
@@ -107,7 +105,6 @@ private:
     QLabel *m_count;
     QLabel *m_published;
     QPointer<QAction> m_goToSite;
-    CatalogueProvider m_catalogue;
     QPointer<HealthCheckWindow> m_healthCheck;
     SubmissionWatcher *m_watcher = nullptr;
     // The entry go to site opened last: the one the browser shows.

@@ -6,6 +6,7 @@
 #include "PageAddress.h"
 #include "PlainText.h"
 #include "SectionGenerator.h"
+#include "SettingsDocument.h"
 #include "catalogue/CatalogueCommands.h"
 #include "viewer/FieldPickTarget.h"
 #include "viewer/GuessFieldsCommand.h"
@@ -27,9 +28,9 @@
 using namespace Qt::StringLiterals;
 using FormWidgets::buddyLabel;
 
-HtmlViewerTab::HtmlViewerTab(FolderProvider settingsFolder, QWidget *parent)
+HtmlViewerTab::HtmlViewerTab(const SettingsDocument &document, QWidget *parent)
     : QWidget(parent)
-    , m_settingsFolder(std::move(settingsFolder))
+    , m_document(document)
 {
     setObjectName(u"tsHTMLViewer"_s);
     QWidget *addressPanel = createAddressPanel();
@@ -175,7 +176,7 @@ void HtmlViewerTab::clearAddress()
 void HtmlViewerTab::btnLoadHTMLClick()
 {
     const QString address = edtURLHTML->text();
-    const QUrl page = PageAddress::resolve(address, m_settingsFolder ? m_settingsFolder() : QString());
+    const QUrl page = PageAddress::resolve(address, m_document.folder());
     if (!page.isValid() && !address.trimmed().isEmpty())
         Q_EMIT message(u"Адрес «%1» не открыть: нужен адрес страницы (http, https) или файла"_s.arg(address));
     m_fieldAnnotator->load(address, page);

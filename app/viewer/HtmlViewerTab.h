@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,6 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QUrl;
 class QWebEngineView;
+class SettingsDocument;
 
 // The tab "HTML Form Viewer": loads a page and, while "Выбор полей" is on, labels its text fields with their
 // names and ids; takes picked and guessed field names into the edits Edit1…Edit8, and turns them into a
@@ -29,10 +29,8 @@ class HtmlViewerTab final : public QWidget
     Q_DISABLE_COPY_MOVE(HtmlViewerTab)
 
 public:
-    // Typed addresses resolve as catalogue ones do, from the folder that `settingsFolder` gives.
-    using FolderProvider = std::function<QString()>;
-
-    explicit HtmlViewerTab(FolderProvider settingsFolder, QWidget *parent = nullptr);
+    // Typed addresses resolve as catalogue ones do, from the document's folder.
+    explicit HtmlViewerTab(const SettingsDocument &document, QWidget *parent = nullptr);
     ~HtmlViewerTab() override;
 
     // Empty Edit1…Edit7, "," in Edit8, an empty Memo1.
@@ -61,7 +59,7 @@ private:
     QWidget *createFieldsPanel();
     void onAnnotated(const QString &address);
 
-    FolderProvider m_settingsFolder;
+    const SettingsDocument &m_document;
     QLineEdit *edtURLHTML = nullptr;
     QPushButton *btnLoadHTML = nullptr;
     QPushButton *btnPickFields = nullptr;

@@ -1,5 +1,6 @@
 #include "window/UnsavedEditsGuard.h"
 
+#include "SettingsDocument.h"
 #include "widgets/MessageBox.h"
 
 #include <QLineEdit>
@@ -18,7 +19,8 @@ UnsavedEditsGuard::AutoAnswer &autoAnswer()
 
 } // namespace
 
-UnsavedEditsGuard::UnsavedEditsGuard(QWidget *window, const QList<QLineEdit *> &edits, std::function<void()> save)
+UnsavedEditsGuard::UnsavedEditsGuard(QWidget *window, const QList<QLineEdit *> &edits, const SettingsDocument &document,
+                                     std::function<void()> save)
     : QObject(window)
     , m_window(window)
     , m_edits(edits)
@@ -26,6 +28,12 @@ UnsavedEditsGuard::UnsavedEditsGuard(QWidget *window, const QList<QLineEdit *> &
 {
     for (QLineEdit *edit : m_edits)
         connect(edit, &QLineEdit::textChanged, this, &UnsavedEditsGuard::update);
+    // Slots run in the order they were connected: the edits have taken the loaded profile by now.
+    connect(&document, &SettingsDocument::loaded, this, &UnsavedEditsGuard::markClean);
+    connect(&document, &SettingsDocument::saved, this, [this](bool ok) {
+        if (ok)
+            markClean();
+    });
     markClean();
 }
 

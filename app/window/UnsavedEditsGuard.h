@@ -8,9 +8,10 @@
 class QLineEdit;
 class QMessageBox;
 class QWidget;
+class SettingsDocument;
 
-// Marks the window's title while the profile edits differ from what was last loaded or saved, and asks
-// before a close would drop those edits.
+// Marks the window's title while the profile edits differ from what the document last loaded or saved,
+// and asks before a close would drop those edits.
 class UnsavedEditsGuard final : public QObject
 {
     Q_OBJECT
@@ -20,8 +21,10 @@ public:
     enum class Answer { Save, Discard, Cancel };
     Q_ENUM(Answer)
 
-    // `save` saves the edits; it reports its own failures, and a save that worked calls markClean().
-    UnsavedEditsGuard(QWidget *window, const QList<QLineEdit *> &edits, std::function<void()> save);
+    // `save` saves the edits into `document` and reports its own failures. The edits must have been made to
+    // follow the document's loads before this guard is made, so that it sees them filled.
+    UnsavedEditsGuard(QWidget *window, const QList<QLineEdit *> &edits, const SettingsDocument &document,
+                      std::function<void()> save);
 
     // The edits now hold what the settings file holds.
     void markClean();

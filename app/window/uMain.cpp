@@ -28,13 +28,14 @@ using namespace Qt::StringLiterals;
 
 TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
     : QMainWindow(parent)
-    , m_settings(settings)
+    , m_document(settings)
 {
     FocusFrameStyle::install();
     setupUi();
     createActions();
     createPanels();
-    m_unsavedEdits = new UnsavedEditsGuard(this, m_profileGroup->edits(), [this] { actINISave->trigger(); });
+    m_unsavedEdits
+        = new UnsavedEditsGuard(this, m_profileGroup->edits(), m_document, [this] { actINISave->trigger(); });
     m_layoutMemory = new WindowLayoutMemory(this);
     m_layoutMemory->restore();
     createTracking();
@@ -64,28 +65,23 @@ void TfrmMain::createPanels()
     connect(tsHTMLViewer, &HtmlViewerTab::addToCatalogueRequested, this,
             [this](const TRSSAgregator &entry) { ErrorReporter::guard([&] { addToCatalogue(entry); }); });
 
-    m_settingsFileCommand = new SettingsFileCommand(m_settings, catalogueMenu(), statusBar(), this);
+    m_settingsFileCommand = new SettingsFileCommand(m_document, catalogueMenu(), statusBar(), this);
     connect(m_settingsFileCommand, &SettingsFileCommand::created, this, &TfrmMain::btnRefreshClick);
-    m_catalogueCommands = new CatalogueCommands(m_settingsFileCommand, this, this);
+    m_catalogueCommands = new CatalogueCommands(m_document, m_settingsFileCommand, this, this);
 }
 
 void TfrmMain::createTracking()
 {
-    m_submissionTracker
-        = new SubmissionTracker([this] { return m_settings.filePath(); }, m_listPanel, statusBar(), this);
-    m_submissionTracker->watchSubmissions(
-        WebBrowser->page(), m_fillCommands, actGoToSite, actFillForm, [this] { return selectedAgregator(); },
-        [this] { return currentProfile(); });
-    m_submissionTracker->addCommands(catalogueMenu(), actGoToSite, WebBrowser,
-                                     [this] { return m_agregatorList ? *m_agregatorList : AgregatorList(); });
-    connect(actINILoad, &QAction::triggered, m_submissionTracker, &SubmissionTracker::reload);
+    m_submissionTracker = new SubmissionTracker(m_document, m_listPanel, statusBar(), this);
+    m_submissionTracker->watchSubmissions(WebBrowser->page(), m_fillCommands, actGoToSite, actFillForm,
+                                          [this] { return currentProfile(); });
+    m_submissionTracker->addCommands(catalogueMenu(), actGoToSite, WebBrowser);
     connect(PageControl, &QTabWidget::currentChanged, m_submissionTracker, &SubmissionTracker::clearMessage);
     m_catalogueCommands->setHistory(m_submissionTracker->history());
     connect(m_catalogueCommands, &CatalogueCommands::fileRestored, this, [this](const QString &message) {
         message.isEmpty() ? reloadCatalogue({}) : statusBar()->showMessage(message);
     });
-    new FeedCommands({catalogueMenu(), m_profileGroup, m_settingsFileCommand, m_submissionTracker, m_listPanel,
-                      actINILoad, actINISave, [this] { return agregatorList(); }, this});
+    new FeedCommands({catalogueMenu(), m_profileGroup, &m_document, m_submissionTracker, m_listPanel, this});
 
     m_browserPanel->addSignOutCommand(catalogueMenu(), statusBar());
 }
@@ -93,7 +89,6 @@ void TfrmMain::createTracking()
 void TfrmMain::FormCreate()
 {
     PageControl->setCurrentWidget(tsMain);
-    m_agregatorList = std::make_unique<AgregatorList>();
     actINILoad->trigger();
     actShowURLs->trigger();
     ClearFormFields();
@@ -113,7 +108,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 
 void TfrmMain::FormClose()
 {
-    m_agregatorList.reset();
+    m_document.close();
 }
 
 void TfrmMain::ClearFormFields()
@@ -143,33 +138,24 @@ std::optional<TRSSAgregator> TfrmMain::selectedAgregator() const
 
 void TfrmMain::actINILoadExecute()
 {
-    const std::optional<IniFile> ini = m_settingsFileCommand->loadPresent();
-    if (!ini)
-        return;
-    m_profileGroup->setProfile(BlogProfile::read(*ini));
-    m_unsavedEdits->markClean();
-    if (m_agregatorList)
-        m_agregatorList->load(*ini, m_settingsFileCommand->folder());
+    // The edits, the list's statuses and the others follow the document's load.
+    m_settingsFileCommand->load();
 }
 
 void TfrmMain::actShowURLsExecute()
 {
-    m_listPanel->setEntries(m_agregatorList ? m_agregatorList->entries() : QList<TRSSAgregator>());
+    m_listPanel->setEntries(m_document.catalogue().entries());
 }
 
 void TfrmMain::actINISaveExecute()
 {
     // A file made from the missing-file message is loaded at once, over what was typed: that is put back.
     const BlogProfile typed = currentProfile();
-    const QString path = m_settingsFileCommand->presentPath();
-    if (path.isEmpty())
+    if (!m_document.isPresent() && !m_settingsFileCommand->showMissing())
         return;
     m_profileGroup->setProfile(typed);
-    if (const Status error = currentProfile().save(path)) {
+    if (const Status error = m_document.save(typed))
         ErrorPresenter::show(this, *error);
-        return;
-    }
-    m_unsavedEdits->markClean();
 }
 
 void TfrmMain::btnRefreshClick()
@@ -189,7 +175,7 @@ void TfrmMain::actGoToSiteExecute()
     const std::optional<TRSSAgregator> entry = selectedAgregator();
     if (!entry)
         return;
-    const QUrl page = m_agregatorList->pageUrl(*entry);
+    const QUrl page = m_document.catalogue().pageUrl(*entry);
     // Before the load starts: the bar follows it from its first signal.
     if (page.isValid()) {
         m_listPanel->markCurrentOpened();
@@ -216,7 +202,7 @@ void TfrmMain::N1Click()
 void TfrmMain::openInInspector(const TRSSAgregator &entry)
 {
     PageControl->setCurrentWidget(tsHTMLViewer);
-    tsHTMLViewer->openEntry(entry, m_agregatorList ? m_agregatorList->pageUrl(entry) : QUrl());
+    tsHTMLViewer->openEntry(entry, m_document.catalogue().pageUrl(entry));
 }
 
 void TfrmMain::addToCatalogue(const TRSSAgregator &entry)
@@ -237,11 +223,7 @@ void TfrmMain::removeFromCatalogue(const QList<TRSSAgregator> &entries)
 
 void TfrmMain::reloadCatalogue(const QString &url)
 {
-    const std::optional<IniFile> ini = m_settingsFileCommand->loadPresent();
-    if (!ini || !m_agregatorList)
-        return;
-    m_agregatorList->load(*ini, m_settingsFileCommand->folder());
-    actShowURLs->trigger();
-    if (!url.isNull())
+    // The list shows the catalogue read again by itself.
+    if (m_settingsFileCommand->loadCatalogue() && !url.isNull())
         m_listPanel->selectUrl(url);
 }

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "AgregatorList.h"
-#include "BlogProfile.h"
-#include "SettingsLocation.h"
+#include "SettingsDocument.h"
 #include "TRSSAgregator.h"
 
 #include <QMainWindow>
 
-#include <memory>
 #include <optional>
 
 class AgregatorListPanel;
@@ -44,7 +41,7 @@ public:
     BlogProfile currentProfile() const;
     // The catalogue entry of the focused list row: the last entry with that row's url, copied.
     std::optional<TRSSAgregator> selectedAgregator() const;
-    const AgregatorList *agregatorList() const { return m_agregatorList.get(); }
+    const AgregatorList *agregatorList() const { return m_document.isOpen() ? &m_document.catalogue() : nullptr; }
 
     void ClearFormFields();
     void btnLoadHTMLClick();
@@ -80,9 +77,9 @@ private:
     // Reads the catalogue again without touching the profile edits, and selects the last row with `url`.
     void reloadCatalogue(const QString &url);
 
-    const SettingsLocation m_settings;
+    // Made before the panels, which hold it.
+    SettingsDocument m_document;
     SettingsFileCommand *m_settingsFileCommand = nullptr;
-    std::unique_ptr<AgregatorList> m_agregatorList;
     FillCommands *m_fillCommands = nullptr;
     CatalogueCommands *m_catalogueCommands = nullptr;
     SubmissionTracker *m_submissionTracker = nullptr;

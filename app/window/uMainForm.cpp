@@ -6,7 +6,6 @@
 #include "browser/BrowserPanel.h"
 #include "catalogue/AgregatorListPanel.h"
 #include "catalogue/ProfileGroup.h"
-#include "catalogue/SettingsFileCommand.h"
 #include "startup/AppIcon.h"
 #include "viewer/HtmlViewerTab.h"
 #include "widgets/Named.h"
@@ -43,7 +42,7 @@ void TfrmMain::setupUi()
 
     PageControl = named(new QTabWidget(this), u"PageControl"_s);
     tsMain = createMainTab();
-    tsHTMLViewer = new HtmlViewerTab([this] { return m_settingsFileCommand->folder(); });
+    tsHTMLViewer = new HtmlViewerTab(m_document);
     PageControl->addTab(tsMain, u"Добавление RSS"_s);
     PageControl->addTab(tsHTMLViewer, u"HTML Form Viewer"_s);
     setCentralWidget(PageControl);
@@ -61,7 +60,7 @@ void TfrmMain::setupUi()
 QWidget *TfrmMain::createMainTab()
 {
     auto *tab = named(new QWidget, u"tsMain"_s);
-    m_profileGroup = new ProfileGroup;
+    m_profileGroup = new ProfileGroup(m_document);
 
     auto *buttonPanel = named(new QWidget, u"Panel2"_s);
     buttonPanel->setFixedHeight(32);
@@ -73,9 +72,7 @@ QWidget *TfrmMain::createMainTab()
     buttons->addStretch();
     buttons->addWidget(btnFill);
 
-    m_listPanel = new AgregatorListPanel([this](const QString &url) {
-        return m_agregatorList ? m_agregatorList->findLastByUrl(url) : std::optional<TRSSAgregator>();
-    });
+    m_listPanel = new AgregatorListPanel(m_document);
 
     m_browserPanel = new BrowserPanel;
     WebBrowser = m_browserPanel->view();

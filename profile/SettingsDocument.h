@@ -1,0 +1,58 @@
+#pragma once
+
+#include "AgregatorList.h"
+#include "BlogProfile.h"
+#include "Result.h"
+#include "SettingsLocation.h"
+
+#include <QObject>
+
+class IniFile;
+
+// The settings file as the program has it: where it is, the blog profile and the catalogue last read from
+// it. Everything that shows or uses them holds this object and follows its signals; the catalogue exists
+// once, here, and is handed out by const reference, which stays valid for the document's life.
+class SettingsDocument final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SettingsDocument)
+
+public:
+    explicit SettingsDocument(SettingsLocation location, QObject *parent = nullptr);
+
+    const SettingsLocation &location() const { return m_location; }
+    // Searched anew on every call, as the location is.
+    QString filePath() const;
+    // Where relative catalogue addresses and the files kept beside the settings start from.
+    QString folder() const;
+    bool isPresent() const;
+
+    const BlogProfile &profile() const { return m_profile; }
+    const AgregatorList &catalogue() const { return m_catalogue; }
+    // False once close() let go of the catalogue, until the next load.
+    bool isOpen() const { return m_open; }
+
+    // The file as it is now, taken in nowhere.
+    Result<IniFile> read() const;
+    // Reads the profile and the catalogue, then sends `loaded`. On failure both stay as they were.
+    Status load();
+    // Reads the catalogue alone, after its sections were changed in the file, then sends `catalogueChanged`.
+    // The profile stays as it was: the edits may hold more than the file.
+    Status loadCatalogue();
+    // Writes `profile` into the file's section BLOG; once the file holds it, it is this document's profile.
+    // Sends `saved` with whether the write went through.
+    Status save(const BlogProfile &profile);
+    // Lets go of the catalogue.
+    void close();
+
+Q_SIGNALS:
+    void loaded();
+    void saved(bool ok);
+    void catalogueChanged();
+
+private:
+    SettingsLocation m_location;
+    BlogProfile m_profile;
+    AgregatorList m_catalogue;
+    bool m_open = true;
+};
