@@ -1,4 +1,5 @@
 #include "../automation/TestHttpServer.h"
+#include "AgregatorList.h"
 #include "FeedCheck.h"
 #include "HealthCheck.h"
 #include "ModalAnswerer.h"
@@ -155,8 +156,8 @@ void TestCheckWindow::refusedExportIsReportedOnce()
         QMainWindow main;
         QMenu menu;
         SubmissionStatusStore store(dir.filePath(u"Tarvelo.status.json"_s));
-        new StatusExportCommand(
-            &menu, &store, [] { return QList<TRSSAgregator>(); }, main.statusBar(), &main);
+        const AgregatorList catalogue;
+        new StatusExportCommand(&menu, &store, catalogue, main.statusBar(), &main);
         main.findChild<QAction *>(u"actExportStatuses"_s)->trigger();
         claimed = main.statusBar()->currentMessage();
     }
