@@ -1,8 +1,8 @@
 #include "catalogue/AgregatorListPanel.h"
 
-#include "AgregatorListModel.h"
 #include "ErrorReporter.h"
 #include "catalogue/AgregatorListMenu.h"
+#include "catalogue/AgregatorListModel.h"
 #include "catalogue/ListSearch.h"
 #include "widgets/Named.h"
 

@@ -4,8 +4,8 @@
 #include "ErrorReporter.h"
 #include "FillReportLookup.h"
 #include "HealthCheck.h"
-#include "MappingGuessReplacement.h"
 #include "PlainText.h"
+#include "checks/MappingGuessReplacement.h"
 #include "widgets/Named.h"
 
 #include <QCloseEvent>

@@ -1,13 +1,13 @@
 #include "status/SubmissionTracker.h"
 
 #include "ErrorReporter.h"
-#include "SubmissionStatusModel.h"
 #include "SubmissionStatusStore.h"
 #include "SubmissionWatcher.h"
 #include "catalogue/AgregatorListMenu.h"
 #include "catalogue/AgregatorListPanel.h"
 #include "checks/HealthCheckWindow.h"
 #include "status/StatusMarkCommand.h"
+#include "status/SubmissionStatusModel.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Named.h"
 

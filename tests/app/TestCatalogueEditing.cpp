@@ -1,5 +1,5 @@
 #include "../automation/TestHttpServer.h"
-#include "AgregatorListModel.h"
+#include "catalogue/AgregatorListModel.h"
 #include "CrashReporter.h"
 #include "FieldPicker.h"
 #include "FillCommands.h"

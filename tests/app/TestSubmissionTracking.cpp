@@ -2,7 +2,7 @@
 #include "FillCommands.h"
 #include "HealthCheck.h"
 #include "ModalAnswerer.h"
-#include "SubmissionStatusModel.h"
+#include "status/SubmissionStatusModel.h"
 #include "SubmissionStatusStore.h"
 #include "SubmissionWatcher.h"
 #include "TestUtil.h"

@@ -2,7 +2,7 @@
 #include "BrowserProfile.h"
 #include "FillReportLookup.h"
 #include "HealthCheck.h"
-#include "MappingGuessReplacement.h"
+#include "checks/MappingGuessReplacement.h"
 #include "TestUtil.h"
 
 #include <QSignalSpy>
