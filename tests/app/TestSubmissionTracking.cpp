@@ -1,13 +1,13 @@
-#include "../automation/TestHttpServer.h"
 #include "FillCommands.h"
 #include "HealthCheck.h"
 #include "ModalAnswerer.h"
-#include "status/SubmissionStatusModel.h"
 #include "SubmissionStatusStore.h"
 #include "SubmissionWatcher.h"
+#include "TestHttpServer.h"
 #include "TestUtil.h"
 #include "checks/HealthCheckWindow.h"
 #include "status/StatusLineButton.h"
+#include "status/SubmissionStatusModel.h"
 #include "window/uMain.h"
 
 #include <QAccessible>
