@@ -9,10 +9,10 @@
 //   GLIBC_TUNABLES=glibc.malloc.trim_threshold=1000000000:glibc.malloc.mmap_threshold=1000000000 CatalogueBench
 
 #include "AgregatorList.h"
-#include "AgregatorListModel.h"
 #include "BenchUtil.h"
 #include "CatalogueEditor.h"
 #include "IniFile.h"
+#include "catalogue/AgregatorListModel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,6 +5,7 @@
 #include "FillCommands.h"
 #include "FillInput.h"
 #include "PageModel.h"
+#include "SampleData.h"
 #include "TRSSAgregator.h"
 #include "TestUtil.h"
 
@@ -51,12 +52,6 @@ TRSSAgregator entryFor(const QUrl &url)
     return entry;
 }
 
-BlogProfile profile()
-{
-    return {u"http://blog.example/"_s, u"Заметки"_s,     u"http://blog.example/feed"_s,
-            u"me@blog.example"_s,      u"news,travel"_s, u"Описание"_s};
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -87,7 +82,7 @@ int main(int argc, char *argv[])
 
         clock.start();
         stall.start();
-        if (commands.goToSite(entryFor(url), url, profile) || !spin([&] { return filledAt >= 0; }))
+        if (commands.goToSite(entryFor(url), url, SampleData::profile) || !spin([&] { return filledAt >= 0; }))
             return 1;
         stall.stop();
         QObject::disconnect(onLoad);

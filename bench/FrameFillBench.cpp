@@ -5,6 +5,7 @@
 #include "FillInput.h"
 #include "FillRow.h"
 #include "PageModel.h"
+#include "SampleData.h"
 #include "TRSSAgregator.h"
 #include "TestUtil.h"
 
@@ -53,17 +54,6 @@ QString framedDocument()
     return QString::fromUtf8(html + "</body></html>");
 }
 
-TRSSAgregator entry()
-{
-    return {u"http://agg.example/"_s, u"url"_s, u"rss"_s, u"title"_s, u"dsc"_s, u"keys"_s, u"email"_s, u", "_s};
-}
-
-BlogProfile profile()
-{
-    return {u"http://blog.example/"_s, u"Заметки"_s,     u"http://blog.example/feed"_s,
-            u"me@blog.example"_s,      u"news,travel"_s, u"Описание"_s};
-}
-
 // Median and worst time of one fill of the loaded page, from the call to the answer; -1 when a fill
 // did not fill all six rows.
 QList<double> fillTimes(QWebEnginePage &page, const QString &html)
@@ -77,10 +67,11 @@ QList<double> fillTimes(QWebEnginePage &page, const QString &html)
         int filled = 0;
         QElapsedTimer clock;
         clock.start();
-        fillMapping(model, profileMapping(entry(), profile()), std::nullopt, [&](const FillResult &result) {
-            filled = result.report.filledCount();
-            done = true;
-        });
+        fillMapping(model, profileMapping(SampleData::selfNamedEntry(), SampleData::profile()), std::nullopt,
+                    [&](const FillResult &result) {
+                        filled = result.report.filledCount();
+                        done = true;
+                    });
         if (!spin([&] { return done; }) || filled != 6)
             return {-1};
         times << clock.nsecsElapsed() / 1e6;

@@ -8,6 +8,7 @@
 #include "FillInput.h"
 #include "LateFieldWatcher.h"
 #include "PageModel.h"
+#include "SampleData.h"
 #include "TRSSAgregator.h"
 #include "TestUtil.h"
 
@@ -55,19 +56,13 @@ QUrl writePage(const QTemporaryDir &dir, const QString &name, const QByteArray &
     return QUrl::fromLocalFile(file.fileName());
 }
 
-BlogProfile profile()
-{
-    return {u"http://blog.example/"_s, u"Заметки"_s,     u"http://blog.example/feed"_s,
-            u"me@blog.example"_s,      u"news,travel"_s, u"Описание"_s};
-}
-
 // Starts go to site and waits until its fill has reported; false when it did not or no watch runs.
 bool goToSiteAndWatch(FillCommands &commands, const TRSSAgregator &entry)
 {
     bool reported = false;
     const auto connection = QObject::connect(&commands, &FillCommands::reportReady, &commands,
                                              [&](const FillReport &) { reported = true; });
-    const bool ok = !commands.goToSite(entry, QUrl(entry.url), profile) && spin([&] { return reported; });
+    const bool ok = !commands.goToSite(entry, QUrl(entry.url), SampleData::profile) && spin([&] { return reported; });
     QObject::disconnect(connection);
     return ok && commands.isWatching();
 }
@@ -102,7 +97,7 @@ int main(int argc, char *argv[])
             bool reported = false;
             const auto connection = QObject::connect(&commands, &FillCommands::reportReady, &app,
                                                      [&](const FillReport &) { reported = true; });
-            commands.fillForm(entry, profile());
+            commands.fillForm(entry, SampleData::profile());
             const bool ok = spin([&] { return reported; }) && commands.isWatching();
             QObject::disconnect(connection);
             if (!ok)
@@ -154,7 +149,7 @@ int main(int argc, char *argv[])
 
     QList<double> loadToReport, pageReportMs, appReportMs;
     PageModel model(&page);
-    const QList<MappingRow> mapping = profileMapping(large, profile());
+    const QList<MappingRow> mapping = profileMapping(large, SampleData::profile());
     for (int run = 0; run < Runs; ++run) {
         QElapsedTimer timer;
         qint64 loadedAt = -1, reportedAt = -1;
@@ -163,7 +158,7 @@ int main(int argc, char *argv[])
         const auto onReport = QObject::connect(&commands, &FillCommands::reportReady, &app,
                                                [&](const FillReport &) { reportedAt = timer.nsecsElapsed(); });
         timer.start();
-        if (commands.goToSite(large, QUrl(large.url), profile) || !spin([&] { return reportedAt >= 0; }))
+        if (commands.goToSite(large, QUrl(large.url), SampleData::profile) || !spin([&] { return reportedAt >= 0; }))
             return 4;
         QObject::disconnect(onLoad);
         QObject::disconnect(onReport);

@@ -24,3 +24,15 @@ if(TARVELO_SANITIZE)
     # read whatever memory holds. These options follow the build type's -DNDEBUG and Qt's QT_NO_DEBUG.
     target_compile_options(tarvelo_common INTERFACE -UNDEBUG -UQT_NO_DEBUG)
 endif()
+
+# The fuzzer's own build (fuzz/run-fuzzer.sh): every library it links carries the coverage instrumentation
+# libFuzzer steers by, and the sanitizers that turn a silent fault into a finding.
+option(TARVELO_FUZZ "Build the settings-file fuzzer and instrument the libraries it links (needs clang)" OFF)
+if(TARVELO_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "TARVELO_FUZZ needs clang (Debian: clang, libclang-rt-dev)")
+    endif()
+    target_compile_options(tarvelo_common INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
+    target_link_options(tarvelo_common INTERFACE -fsanitize=address,undefined)
+endif()

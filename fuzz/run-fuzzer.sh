@@ -10,7 +10,7 @@ seconds="${1:-600}"
 build="$root/build-fuzz"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DBUILD_TESTING=OFF -DTARVELO_BUILD_BENCH=OFF >/dev/null
+    -DTARVELO_FUZZ=ON -DBUILD_TESTING=OFF -DTARVELO_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --target fuzz_inifile -j2
 mkdir -p "$build/corpus"
 exec "$build/fuzz/fuzz_inifile" -max_len=4096 -timeout=10 -max_total_time="$seconds" -print_final_stats=1 \

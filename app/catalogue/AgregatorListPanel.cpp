@@ -1,9 +1,9 @@
 #include "catalogue/AgregatorListPanel.h"
 
-#include "AgregatorListModel.h"
 #include "ErrorReporter.h"
 #include "SettingsDocument.h"
 #include "catalogue/AgregatorListMenu.h"
+#include "catalogue/AgregatorListModel.h"
 #include "catalogue/ListSearch.h"
 #include "widgets/Named.h"
 

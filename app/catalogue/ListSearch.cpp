@@ -1,6 +1,6 @@
 #include "catalogue/ListSearch.h"
 
-#include "AgregatorListModel.h"
+#include "catalogue/AgregatorListModel.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>

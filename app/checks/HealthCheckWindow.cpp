@@ -2,7 +2,7 @@
 
 #include "ErrorReporter.h"
 #include "FillReportLookup.h"
-#include "MappingGuessReplacement.h"
+#include "checks/MappingGuessReplacement.h"
 #include "widgets/Named.h"
 
 #include <QItemSelectionModel>

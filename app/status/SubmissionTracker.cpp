@@ -2,13 +2,13 @@
 
 #include "ErrorReporter.h"
 #include "SettingsDocument.h"
-#include "SubmissionStatusModel.h"
 #include "SubmissionStatusStore.h"
 #include "SubmissionWatcher.h"
 #include "catalogue/AgregatorListMenu.h"
 #include "catalogue/AgregatorListPanel.h"
 #include "checks/HealthCheckWindow.h"
 #include "status/StatusMarkCommand.h"
+#include "status/SubmissionStatusModel.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Named.h"
 

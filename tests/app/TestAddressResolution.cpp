@@ -1,5 +1,5 @@
-#include "../automation/TestHttpServer.h"
 #include "ModalAnswerer.h"
+#include "TestHttpServer.h"
 #include "TestUtil.h"
 #include "window/uMain.h"
 

@@ -1,6 +1,6 @@
-#include "../automation/TestHttpServer.h"
 #include "BrowserProfile.h"
 #include "FillCommands.h"
+#include "TestHttpServer.h"
 #include "TestUtil.h"
 #include "WebPage.h"
 #include "browser/BrowserBar.h"

@@ -1,11 +1,12 @@
-#include "../automation/TestHttpServer.h"
-#include "AgregatorListModel.h"
 #include "CrashReporter.h"
 #include "FieldPicker.h"
 #include "FillCommands.h"
 #include "IniFile.h"
 #include "ModalAnswerer.h"
+#include "SampleData.h"
+#include "TestHttpServer.h"
 #include "TestUtil.h"
+#include "catalogue/AgregatorListModel.h"
 #include "window/uMain.h"
 
 #include <QAction>
@@ -50,11 +51,10 @@ const QPoint About(90, 150);
 const QPoint Tags(90, 202);
 const QPoint Mail(90, 242);
 
-const QByteArray Settings = "[BLOG]\r\nURL=http://blog.example/\r\nTITLE=Notes\r\nRSSURL=http://blog.example/feed\r\n"
-                            "EMAIL=me@blog.example\r\nKEYS=news,travel\r\nDSC=About\r\n"
-                            "; hand-written comment\r\n"
-                            "[SITE1]\r\nurl=http://one.example/add\r\nfield_url=u\r\n"
-                            "[SITE7]\r\nurl=http://seven.example/add\r\nfield_url=site\r\nkey_delimiter=;\r\n";
+const QByteArray Settings = SampleData::blogSection()
+    + "; hand-written comment\r\n"
+      "[SITE1]\r\nurl=http://one.example/add\r\nfield_url=u\r\n"
+      "[SITE7]\r\nurl=http://seven.example/add\r\nfield_url=site\r\nkey_delimiter=;\r\n";
 
 const QStringList FieldEdits = {u"Edit2"_s, u"Edit3"_s, u"Edit4"_s, u"Edit5"_s, u"Edit6"_s, u"Edit7"_s};
 

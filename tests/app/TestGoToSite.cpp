@@ -1,9 +1,10 @@
-#include "../automation/TestHttpServer.h"
 #include "CrashLog.h"
 #include "CrashReportDialog.h"
 #include "CrashReporter.h"
 #include "FillCommands.h"
 #include "ModalAnswerer.h"
+#include "SampleData.h"
+#include "TestHttpServer.h"
 #include "TestUtil.h"
 #include "browser/FillReportPanel.h"
 #include "window/uMain.h"
@@ -114,10 +115,7 @@ void TestGoToSite::createWindow(const QString &firstUrl, const QString &secondUr
     const QString path = m_dir->filePath(u"Tarvelo.ini"_s);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[BLOG]\r\nURL=http://blog.example/\r\nTITLE=Notes\r\nRSSURL=http://blog.example/feed\r\n"
-               "EMAIL=me@blog.example\r\nKEYS=news,travel\r\nDSC=About\r\n"
-               "[SITE1]\r\nurl="
-               + firstUrl.toUtf8()
+    file.write(SampleData::blogSection() + "[SITE1]\r\nurl=" + firstUrl.toUtf8()
                + "\r\nfield_url=one_url\r\nfield_rss_name=one_title\r\n"
                  "[SITE2]\r\nurl="
                + secondUrl.toUtf8()

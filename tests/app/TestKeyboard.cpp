@@ -1,6 +1,6 @@
-#include "../automation/TestHttpServer.h"
 #include "FillCommands.h"
 #include "ModalAnswerer.h"
+#include "TestHttpServer.h"
 #include "TestUtil.h"
 #include "window/uMain.h"
 

@@ -1,5 +1,5 @@
-#include "../automation/TestHttpServer.h"
 #include "FillCommands.h"
+#include "TestHttpServer.h"
 #include "TestUtil.h"
 #include "catalogue/ListSearch.h"
 #include "window/uMain.h"

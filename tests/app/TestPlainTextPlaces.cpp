@@ -1,15 +1,15 @@
-#include "AgregatorListModel.h"
 #include "CrashReportDialog.h"
 #include "FillCommands.h"
 #include "HealthCheck.h"
 #include "ModalAnswerer.h"
-#include "SubmissionStatusModel.h"
 #include "SubmissionStatusStore.h"
 #include "TestUtil.h"
 #include "browser/FillReportPanel.h"
 #include "browser/FillStatusPresenter.h"
+#include "catalogue/AgregatorListModel.h"
 #include "checks/HealthCheckWindow.h"
 #include "status/StatusLineButton.h"
+#include "status/SubmissionStatusModel.h"
 #include "widgets/MessageBox.h"
 
 #include <QAbstractItemModel>

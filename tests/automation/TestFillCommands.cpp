@@ -1,5 +1,6 @@
 #include "FillCommands.h"
 #include "PageAddress.h"
+#include "SampleData.h"
 #include "TestHttpServer.h"
 #include "TestUtil.h"
 #include "WebPage.h"
@@ -47,12 +48,6 @@ TRSSAgregator entryB(const QUrl &url)
     entry.field_keys = u"b_keys"_s;
     entry.key_delimiter = u", "_s;
     return entry;
-}
-
-BlogProfile sampleProfile()
-{
-    return {u"http://blog.example/"_s, u"Заметки"_s,     u"http://blog.example/feed"_s,
-            u"me@blog.example"_s,      u"news,travel"_s, u"Описание"_s};
 }
 
 } // namespace
@@ -179,7 +174,7 @@ void TestFillCommands::init()
 {
     m_page = std::make_unique<QWebEnginePage>();
     m_commands = std::make_unique<FillCommands>(m_page.get());
-    m_profile = sampleProfile();
+    m_profile = SampleData::profile();
 }
 
 void TestFillCommands::cleanup()

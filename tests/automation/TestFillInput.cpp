@@ -1,9 +1,6 @@
 #include "FillInput.h"
-#include "PageModel.h"
+#include "PageFixture.h"
 #include "TestUtil.h"
-
-#include <QWebEnginePage>
-#include <QWebEngineScript>
 
 #include <memory>
 
@@ -30,75 +27,23 @@ private slots:
     void pageListeningToInputEventsSeesValues();
 
 private:
-    void load(const QString &body);
-    QStringList fill(const QList<FillRow> &rows);
-    QStringList fillOne(const QString &fieldName, const QString &value);
-    // Read in the program's own world, so a page that fakes `value` can't lie to the test.
-    QVariant evaluateIsolated(const QString &script);
-    QString values() { return evaluateIsolated(ValuesScript).toString(); }
+    QString values() { return m_page->evaluateIsolated(ValuesScript).toString(); }
 
     static inline const QString ValuesScript
         = u"Array.prototype.map.call(document.querySelectorAll('input,textarea'), function (e) { return e.value; })"
           u".join('|')"_s;
 
-    std::unique_ptr<QWebEnginePage> m_page;
-    std::unique_ptr<PageModel> m_model;
+    std::unique_ptr<PageFixture> m_page;
 };
 
 void TestFillInput::init()
 {
-    m_page = std::make_unique<QWebEnginePage>();
-    m_model = std::make_unique<PageModel>(m_page.get());
+    m_page = std::make_unique<PageFixture>();
 }
 
 void TestFillInput::cleanup()
 {
-    m_model.reset();
     m_page.reset();
-}
-
-void TestFillInput::load(const QString &body)
-{
-    QVERIFY(TestUtil::setHtmlSync(m_page.get(), u"<!doctype html><html><body>"_s + body + u"</body></html>"_s));
-}
-
-QStringList TestFillInput::fill(const QList<FillRow> &rows)
-{
-    QStringList filled;
-    bool done = false;
-    fillRows(*m_model, rows, [&](const QStringList &elements) {
-        filled = elements;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 20000))
-        qWarning("fill script did not answer");
-    return filled;
-}
-
-QStringList TestFillInput::fillOne(const QString &fieldName, const QString &value)
-{
-    QStringList filled;
-    bool done = false;
-    FillInput(*m_model, fieldName, value, [&](const QStringList &elements) {
-        filled = elements;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 20000))
-        qWarning("fill script did not answer");
-    return filled;
-}
-
-QVariant TestFillInput::evaluateIsolated(const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &value) {
-        result = value;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 20000))
-        qWarning("page script did not answer");
-    return result;
 }
 
 void TestFillInput::fillsFirstMatchingField_data()
@@ -144,8 +89,8 @@ void TestFillInput::fillsFirstMatchingField()
     QFETCH(QString, expectedValues);
     QFETCH(QStringList, expectedFilled);
 
-    load(body);
-    QCOMPARE(fillOne(fieldName, u"v"_s), expectedFilled);
+    m_page->load(body);
+    QCOMPARE(m_page->fillInput(fieldName, u"v"_s), expectedFilled);
     QCOMPARE(values(), expectedValues);
 }
 
@@ -177,32 +122,35 @@ void TestFillInput::inputTypes()
     QFETCH(QString, typeAttribute);
     QFETCH(bool, filled);
 
-    load(u"<input %1 name=f value=old>"_s.arg(typeAttribute));
+    m_page->load(u"<input %1 name=f value=old>"_s.arg(typeAttribute));
     const QString before = values();
     const QString value = u"me@blog.example"_s;
-    QCOMPARE(fillOne(u"f"_s, value).size(), filled ? 1 : 0);
+    QCOMPARE(m_page->fillInput(u"f"_s, value).size(), filled ? 1 : 0);
     QCOMPARE(values(), filled ? value : before);
 }
 
 // The page's own fields come first; a frame of the same origin is searched after them.
 void TestFillInput::fieldInFrameIsFilled()
 {
-    load(u"<iframe srcdoc=\"<input name=f><textarea name=f></textarea>\"></iframe><input name=g>"_s);
-    QCOMPARE(evaluateIsolated(u"document.querySelector('iframe').contentDocument.querySelectorAll('[name=f]').length"_s)
+    m_page->load(u"<iframe srcdoc=\"<input name=f><textarea name=f></textarea>\"></iframe><input name=g>"_s);
+    QCOMPARE(m_page
+                 ->evaluateIsolated(
+                     u"document.querySelector('iframe').contentDocument.querySelectorAll('[name=f]').length"_s)
                  .toInt(),
              2);
-    QCOMPARE(fillOne(u"f"_s, u"v"_s), (QStringList{u"INPUT[1]"_s, u"TEXTAREA[0]"_s}));
-    QCOMPARE(evaluateIsolated(u"Array.prototype.map.call(document.querySelector('iframe').contentDocument"
-                              u".querySelectorAll('[name=f]'), function (e) { return e.value; }).join('|')"_s)
+    QCOMPARE(m_page->fillInput(u"f"_s, u"v"_s), (QStringList{u"INPUT[1]"_s, u"TEXTAREA[0]"_s}));
+    QCOMPARE(m_page
+                 ->evaluateIsolated(u"Array.prototype.map.call(document.querySelector('iframe').contentDocument"
+                                    u".querySelectorAll('[name=f]'), function (e) { return e.value; }).join('|')"_s)
                  .toString(),
              u"v|v"_s);
 }
 
 void TestFillInput::rowsTypedInOrder()
 {
-    load(u"<input name=a><input name=b><textarea name=c></textarea>"_s);
-    const QStringList filled
-        = fill({{u"a"_s, u"1"_s}, {u"missing"_s, u"x"_s}, {u"c"_s, u"2"_s}, {u"A"_s, u"3"_s}, {u"b"_s, u"4"_s}});
+    m_page->load(u"<input name=a><input name=b><textarea name=c></textarea>"_s);
+    const QStringList filled = m_page->fillRows(
+        {{u"a"_s, u"1"_s}, {u"missing"_s, u"x"_s}, {u"c"_s, u"2"_s}, {u"A"_s, u"3"_s}, {u"b"_s, u"4"_s}});
     QCOMPARE(filled, (QStringList{u"INPUT[0]"_s, u"TEXTAREA[0]"_s, u"INPUT[0]"_s, u"INPUT[1]"_s}));
     QCOMPARE(values(), u"3|4|2"_s);
 }
@@ -227,36 +175,37 @@ void TestFillInput::namesAndValuesAreData()
     QFETCH(QString, fieldName);
     QFETCH(QString, value);
 
-    load(u"<input name=\"%1\"><textarea name=\"%1\"></textarea><input name=A>"_s.arg(nameAttribute));
-    QCOMPARE(fillOne(fieldName, value).size(), 2);
-    QCOMPARE(evaluateIsolated(u"document.querySelector('input').value"_s).toString(), value);
-    QCOMPARE(evaluateIsolated(u"document.querySelector('textarea').value"_s).toString(), value);
-    QCOMPARE(evaluateIsolated(u"document.querySelectorAll('input')[1].value"_s).toString(), QString());
-    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page.get(), u"typeof window.pwned"_s).toString(), u"undefined"_s);
-    QCOMPARE(evaluateIsolated(u"document.images.length"_s).toInt(), 0);
+    m_page->load(u"<input name=\"%1\"><textarea name=\"%1\"></textarea><input name=A>"_s.arg(nameAttribute));
+    QCOMPARE(m_page->fillInput(fieldName, value).size(), 2);
+    QCOMPARE(m_page->evaluateIsolated(u"document.querySelector('input').value"_s).toString(), value);
+    QCOMPARE(m_page->evaluateIsolated(u"document.querySelector('textarea').value"_s).toString(), value);
+    QCOMPARE(m_page->evaluateIsolated(u"document.querySelectorAll('input')[1].value"_s).toString(), QString());
+    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page->page(), u"typeof window.pwned"_s).toString(), u"undefined"_s);
+    QCOMPARE(m_page->evaluateIsolated(u"document.images.length"_s).toInt(), 0);
 }
 
 void TestFillInput::hostilePageCannotBreakFill()
 {
     // The page's own scripts sabotage everything a fill script in the page's world would rely on.
-    load(u"<input name=f id=i><textarea name=f></textarea><script>"
-         u"var boom = function () { throw new Error('sabotage'); };"
-         u"[HTMLInputElement, HTMLTextAreaElement].forEach(function (c) {"
-         u"  Object.defineProperty(c.prototype, 'value', { get: function () { return 'fake'; }, set: boom }); });"
-         u"Document.prototype.getElementsByTagName = function () { return []; };"
-         u"document.getElementsByTagName = function () { return []; };"
-         u"Document.prototype.querySelectorAll = function () { return []; };"
-         u"EventTarget.prototype.dispatchEvent = boom;"
-         u"window.Event = boom;"
-         u"Object.getOwnPropertyDescriptor = boom;"
-         u"String.prototype.charCodeAt = function () { return 0x61; };"
-         u"String.fromCharCode = function () { return 'z'; };"
-         u"['push', 'slice', 'map', 'forEach', 'join', 'indexOf'].forEach(function (m) { Array.prototype[m] = boom; });"
-         u"</script>"_s);
-    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page.get(), u"document.querySelector('input').value"_s).toString(),
+    m_page->load(
+        u"<input name=f id=i><textarea name=f></textarea><script>"
+        u"var boom = function () { throw new Error('sabotage'); };"
+        u"[HTMLInputElement, HTMLTextAreaElement].forEach(function (c) {"
+        u"  Object.defineProperty(c.prototype, 'value', { get: function () { return 'fake'; }, set: boom }); });"
+        u"Document.prototype.getElementsByTagName = function () { return []; };"
+        u"document.getElementsByTagName = function () { return []; };"
+        u"Document.prototype.querySelectorAll = function () { return []; };"
+        u"EventTarget.prototype.dispatchEvent = boom;"
+        u"window.Event = boom;"
+        u"Object.getOwnPropertyDescriptor = boom;"
+        u"String.prototype.charCodeAt = function () { return 0x61; };"
+        u"String.fromCharCode = function () { return 'z'; };"
+        u"['push', 'slice', 'map', 'forEach', 'join', 'indexOf'].forEach(function (m) { Array.prototype[m] = boom; });"
+        u"</script>"_s);
+    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page->page(), u"document.querySelector('input').value"_s).toString(),
              u"fake"_s);
 
-    QCOMPARE(fillOne(u"F"_s, u"Значение"_s), (QStringList{u"INPUT#i"_s, u"TEXTAREA[0]"_s}));
+    QCOMPARE(m_page->fillInput(u"F"_s, u"Значение"_s), (QStringList{u"INPUT#i"_s, u"TEXTAREA[0]"_s}));
     QCOMPARE(values(), u"Значение|Значение"_s);
 }
 
@@ -264,24 +213,24 @@ void TestFillInput::pageListeningToInputEventsSeesValues()
 {
     // Like a React form: the page keeps its own copy of each value, updated only from "input" events,
     // and ignores an event when the element's value equals the last one it saw set through `value`.
-    load(u"<input name=title><textarea name=about></textarea><script>"
-         u"window.seen = {}; window.changes = 0;"
-         u"document.querySelectorAll('input,textarea').forEach(function (el) {"
-         u"  var native = Object.getOwnPropertyDescriptor(Object.getPrototypeOf(el), 'value');"
-         u"  var last = native.get.call(el);"
-         u"  Object.defineProperty(el, 'value', { configurable: true,"
-         u"    get: function () { return native.get.call(el); },"
-         u"    set: function (v) { last = String(v); native.set.call(el, v); } });"
-         u"  el.addEventListener('input', function () {"
-         u"    var now = native.get.call(el); if (now !== last) { last = now; window.seen[el.name] = now; } });"
-         u"});"
-         u"document.addEventListener('change', function () { ++window.changes; });"
-         u"</script>"_s);
+    m_page->load(u"<input name=title><textarea name=about></textarea><script>"
+                 u"window.seen = {}; window.changes = 0;"
+                 u"document.querySelectorAll('input,textarea').forEach(function (el) {"
+                 u"  var native = Object.getOwnPropertyDescriptor(Object.getPrototypeOf(el), 'value');"
+                 u"  var last = native.get.call(el);"
+                 u"  Object.defineProperty(el, 'value', { configurable: true,"
+                 u"    get: function () { return native.get.call(el); },"
+                 u"    set: function (v) { last = String(v); native.set.call(el, v); } });"
+                 u"  el.addEventListener('input', function () {"
+                 u"    var now = native.get.call(el); if (now !== last) { last = now; window.seen[el.name] = now; } });"
+                 u"});"
+                 u"document.addEventListener('change', function () { ++window.changes; });"
+                 u"</script>"_s);
 
-    fill({{u"title"_s, u"Заметки"_s}, {u"about"_s, u"Про поездки"_s}});
-    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page.get(), u"JSON.stringify(window.seen)"_s).toString(),
+    m_page->fillRows({{u"title"_s, u"Заметки"_s}, {u"about"_s, u"Про поездки"_s}});
+    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page->page(), u"JSON.stringify(window.seen)"_s).toString(),
              u"{\"title\":\"Заметки\",\"about\":\"Про поездки\"}"_s);
-    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page.get(), u"window.changes"_s).toInt(), 2);
+    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page->page(), u"window.changes"_s).toInt(), 2);
 }
 
 TARVELO_TEST_MAIN(TestFillInput)

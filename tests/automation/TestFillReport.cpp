@@ -1,12 +1,12 @@
 #include "BlogProfile.h"
 #include "FillInput.h"
 #include "FillReport.h"
-#include "PageModel.h"
+#include "PageFixture.h"
+#include "SampleData.h"
 #include "TRSSAgregator.h"
 #include "TestUtil.h"
 
 #include <QWebEnginePage>
-#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include <memory>
@@ -18,13 +18,11 @@ Q_DECLARE_METATYPE(BlogProfile)
 
 namespace {
 
-const BlogProfile Profile{u"http://blog.example/"_s, u"Заметки"_s,     u"http://blog.example/feed"_s,
-                          u"me@blog.example"_s,      u"news,travel"_s, u"Описание"_s};
+const BlogProfile Profile = SampleData::profile();
 
-// The six catalogue fields named after themselves: "url", "rss", "title", "dsc", "email", "keys".
 TRSSAgregator entry(const QString &delimiter = u", "_s)
 {
-    return {u"http://agg.example/"_s, u"url"_s, u"rss"_s, u"title"_s, u"dsc"_s, u"keys"_s, u"email"_s, delimiter};
+    return SampleData::selfNamedEntry(delimiter);
 }
 
 // One word per row: the outcome, then the kind or the elements, then the warnings.
@@ -89,55 +87,17 @@ private slots:
     void tintLeavesSubmittedDataAlone();
 
 private:
-    void load(const QString &body);
-    FillResult fill(const TRSSAgregator &entry, const BlogProfile &profile);
-    QVariant evaluateIsolated(const QString &script);
-
-    std::unique_ptr<QWebEnginePage> m_page;
-    std::unique_ptr<PageModel> m_model;
+    std::unique_ptr<PageFixture> m_page;
 };
 
 void TestFillReport::init()
 {
-    m_page = std::make_unique<QWebEnginePage>();
-    m_model = std::make_unique<PageModel>(m_page.get());
+    m_page = std::make_unique<PageFixture>();
 }
 
 void TestFillReport::cleanup()
 {
-    m_model.reset();
     m_page.reset();
-}
-
-void TestFillReport::load(const QString &body)
-{
-    QVERIFY(TestUtil::setHtmlSync(m_page.get(), u"<!doctype html><html><body>"_s + body + u"</body></html>"_s));
-}
-
-FillResult TestFillReport::fill(const TRSSAgregator &entry, const BlogProfile &profile)
-{
-    FillResult result;
-    bool done = false;
-    fillMapping(*m_model, profileMapping(entry, profile), std::nullopt, [&](const FillResult &answer) {
-        result = answer;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 20000))
-        qWarning("fill script did not answer");
-    return result;
-}
-
-QVariant TestFillReport::evaluateIsolated(const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &value) {
-        result = value;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 20000))
-        qWarning("page script did not answer");
-    return result;
 }
 
 void TestFillReport::outcomes_data()
@@ -202,8 +162,8 @@ void TestFillReport::outcomes()
     QFETCH(BlogProfile, profile);
     QFETCH(QString, expected);
 
-    load(body);
-    const FillResult result = fill(entry, profile);
+    m_page->load(body);
+    const FillResult result = m_page->fill(profileMapping(entry, profile));
     QCOMPARE(render(result.report), expected);
     QCOMPARE(result.report.rows.size(), 6);
     QCOMPARE(result.report.rows.at(0).catalogueField, u"field_url"_s);
@@ -211,10 +171,10 @@ void TestFillReport::outcomes()
     QVERIFY(!result.watching);
 
     // A look-up finds the same fields without typing (skipped only where the catalogue has no name).
-    load(body);
+    m_page->load(body);
     FillReport lookUp;
     bool done = false;
-    lookUpFields(*m_model, entry, [&](const FillReport &report) {
+    lookUpFields(m_page->model(), entry, [&](const FillReport &report) {
         lookUp = report;
         done = true;
     });
@@ -263,8 +223,8 @@ void TestFillReport::statusLine()
     QFETCH(int, step);
     QFETCH(QString, expected);
 
-    load(body);
-    FillReport report = fill(entry(), Profile).report;
+    m_page->load(body);
+    FillReport report = m_page->fill(profileMapping(entry(), Profile)).report;
     report.httpStatus = httpStatus;
     report.step = step;
     QCOMPARE(report.statusLine(), expected);
@@ -272,73 +232,76 @@ void TestFillReport::statusLine()
 
 void TestFillReport::lookUpChangesNothing()
 {
-    load(u"<input name=url value=old><textarea name=dsc></textarea><script>"
-         u"window.events = 0; document.addEventListener('input', function () { ++window.events; }, true);"
-         u"</script>"_s);
-    const QString before = evaluateIsolated(u"document.body.innerHTML"_s).toString();
+    m_page->load(u"<input name=url value=old><textarea name=dsc></textarea><script>"
+                 u"window.events = 0; document.addEventListener('input', function () { ++window.events; }, true);"
+                 u"</script>"_s);
+    const QString before = m_page->evaluateIsolated(u"document.body.innerHTML"_s).toString();
     bool done = false;
     FillReport report;
-    lookUpFields(*m_model, entry(), [&](const FillReport &answer) {
+    lookUpFields(m_page->model(), entry(), [&](const FillReport &answer) {
         report = answer;
         done = true;
     });
     QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
     QCOMPARE(render(report), u"INPUT[0] | missing | missing | TEXTAREA[0] | missing | missing"_s);
-    QCOMPARE(evaluateIsolated(u"document.body.innerHTML"_s).toString(), before);
-    QCOMPARE(evaluateIsolated(u"document.querySelector('input').value"_s).toString(), u"old"_s);
-    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page.get(), u"window.events"_s).toInt(), 0);
+    QCOMPARE(m_page->evaluateIsolated(u"document.body.innerHTML"_s).toString(), before);
+    QCOMPARE(m_page->evaluateIsolated(u"document.querySelector('input').value"_s).toString(), u"old"_s);
+    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page->page(), u"window.events"_s).toInt(), 0);
 }
 
 void TestFillReport::reportNeverClaimsARewrittenValue()
 {
     // The page's listeners rewrite one field and throw away another as soon as they are typed into.
-    load(u"<input name=url><div id=box><input name=title></div><script>"
-         u"document.querySelector('[name=url]').addEventListener('input', function (e) {"
-         u"  e.target.value = e.target.value.toUpperCase(); });"
-         u"document.querySelector('[name=title]').addEventListener('change', function () {"
-         u"  document.getElementById('box').innerHTML = '<input name=title>'; });"
-         u"</script>"_s);
-    const FillResult result = fill(entry(), Profile);
+    m_page->load(u"<input name=url><div id=box><input name=title></div><script>"
+                 u"document.querySelector('[name=url]').addEventListener('input', function (e) {"
+                 u"  e.target.value = e.target.value.toUpperCase(); });"
+                 u"document.querySelector('[name=title]').addEventListener('change', function () {"
+                 u"  document.getElementById('box').innerHTML = '<input name=title>'; });"
+                 u"</script>"_s);
+    const FillResult result = m_page->fill(profileMapping(entry(), Profile));
     QCOMPARE(result.filled.size(), 2);
     QCOMPARE(render(result.report), u"differs | missing | missing | missing | missing | missing"_s);
 }
 
 void TestFillReport::tintLeavesSubmittedDataAlone()
 {
-    load(u"<form><input name=url style='color: red'><textarea name=dsc></textarea><input name=other></form>"_s);
+    m_page->load(u"<form><input name=url style='color: red'><textarea name=dsc></textarea><input name=other></form>"_s);
     const QString script = u"new URLSearchParams(new FormData(document.querySelector('form'))).toString()"_s;
-    fill(entry(), Profile);
-    const QString submitted = evaluateIsolated(script).toString();
+    m_page->fill(profileMapping(entry(), Profile));
+    const QString submitted = m_page->evaluateIsolated(script).toString();
     QCOMPARE(submitted,
              u"url=http%3A%2F%2Fblog.example%2F&dsc=%D0%9E%D0%BF%D0%B8%D1%81%D0%B0%D0%BD%D0%B8%D0%B5&other="_s);
-    QCOMPARE(evaluateIsolated(u"getComputedStyle(document.querySelector('[name=dsc]')).backgroundColor"_s).toString(),
+    QCOMPARE(m_page->evaluateIsolated(u"getComputedStyle(document.querySelector('[name=dsc]')).backgroundColor"_s)
+                 .toString(),
              u"rgb(232, 240, 254)"_s);
-    QCOMPARE(evaluateIsolated(u"getComputedStyle(document.querySelector('[name=other]')).backgroundColor"_s).toString()
+    QCOMPARE(m_page->evaluateIsolated(u"getComputedStyle(document.querySelector('[name=other]')).backgroundColor"_s)
+                     .toString()
                  == u"rgb(232, 240, 254)"_s,
              false);
 
     // The author's own typing takes the tint away and leaves the page's own style as it was.
     QWebEngineView view;
-    view.setPage(m_page.get());
+    view.setPage(m_page->page());
     view.resize(400, 300);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.setFocus();
-    evaluateIsolated(u"document.querySelector('[name=url]').focus()"_s);
+    m_page->evaluateIsolated(u"document.querySelector('[name=url]').focus()"_s);
     QTRY_VERIFY_WITH_TIMEOUT(view.focusProxy() && view.focusProxy()->hasFocus(), 20000);
     // A key sent before the renderer has put its caret in the field is lost, so type until one lands.
     const auto typedValue
-        = [this] { return evaluateIsolated(u"document.querySelector('[name=url]').value"_s).toString(); };
+        = [this] { return m_page->evaluateIsolated(u"document.querySelector('[name=url]').value"_s).toString(); };
     for (int attempt = 0; attempt < 10 && !typedValue().startsWith(u"http://blog.example/x"_s); ++attempt) {
-        evaluateIsolated(u"document.querySelector('[name=url]').focus()"_s);
+        m_page->evaluateIsolated(u"document.querySelector('[name=url]').focus()"_s);
         QTest::keyClick(view.focusProxy(), Qt::Key_X);
         // Typing may be lost before the page takes the focus: the loop tries again.
         (void)QTest::qWaitFor([&] { return typedValue() != u"http://blog.example/"_s; }, 2000);
     }
     QVERIFY(typedValue().startsWith(u"http://blog.example/x"_s));
-    QCOMPARE(evaluateIsolated(u"document.querySelector('[name=url]').getAttribute('style')"_s).toString(),
+    QCOMPARE(m_page->evaluateIsolated(u"document.querySelector('[name=url]').getAttribute('style')"_s).toString(),
              u"color: red;"_s);
-    QCOMPARE(evaluateIsolated(u"getComputedStyle(document.querySelector('[name=dsc]')).backgroundColor"_s).toString(),
+    QCOMPARE(m_page->evaluateIsolated(u"getComputedStyle(document.querySelector('[name=dsc]')).backgroundColor"_s)
+                 .toString(),
              u"rgb(232, 240, 254)"_s);
 }
 

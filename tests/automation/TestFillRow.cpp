@@ -1,5 +1,6 @@
 #include "BlogProfile.h"
 #include "FillRow.h"
+#include "SampleData.h"
 #include "TRSSAgregator.h"
 
 #include <QTest>
@@ -12,8 +13,7 @@ Q_DECLARE_METATYPE(SkipReason)
 
 namespace {
 
-const BlogProfile Profile{u"http://blog.example/"_s, u"Заметки"_s,     u"http://blog.example/feed"_s,
-                          u"me@blog.example"_s,      u"news,travel"_s, u"Описание"_s};
+const BlogProfile Profile = SampleData::profile();
 
 TRSSAgregator fullEntry()
 {

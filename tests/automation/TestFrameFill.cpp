@@ -2,6 +2,7 @@
 #include "FillCommands.h"
 #include "FillReport.h"
 #include "LateFieldWatcher.h"
+#include "SampleData.h"
 #include "TRSSAgregator.h"
 #include "TestHttpServer.h"
 #include "TestUtil.h"
@@ -15,8 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const BlogProfile Profile{u"http://blog.example/"_s, u"Заметки"_s,     u"http://blog.example/feed"_s,
-                          u"me@blog.example"_s,      u"news,travel"_s, u"Описание"_s};
+const BlogProfile Profile = SampleData::profile();
 
 TRSSAgregator entry()
 {

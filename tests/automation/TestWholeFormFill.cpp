@@ -1,12 +1,10 @@
 #include "BlogProfile.h"
 #include "FillInput.h"
 #include "FillReport.h"
-#include "PageModel.h"
+#include "PageFixture.h"
+#include "SampleData.h"
 #include "TRSSAgregator.h"
 #include "TestUtil.h"
-
-#include <QWebEnginePage>
-#include <QWebEngineScript>
 
 #include <memory>
 
@@ -18,8 +16,7 @@ const QString LongDescription = QString(255, u'д');
 
 BlogProfile profile(const QString &categories = u"Путешествия;Фотография;Блоги"_s)
 {
-    BlogProfile p{u"http://blog.example/"_s, u"Заметки"_s,     u"http://blog.example/feed"_s,
-                  u"me@blog.example"_s,      u"news,travel"_s, u"Описание"_s};
+    BlogProfile p = SampleData::profile();
     p.category = categories;
     p.dscShort = u"Коротко о блоге"_s;
     return p;
@@ -71,58 +68,24 @@ private slots:
     void shadowRootsAndFrames();
 
 private:
-    void load(const QString &body);
     FillResult fill(const BlogProfile &p = profile(), bool watch = false);
-    QVariant isolated(const QString &script);
 
-    std::unique_ptr<QWebEnginePage> m_page;
-    std::unique_ptr<PageModel> m_model;
+    std::unique_ptr<PageFixture> m_page;
 };
 
 void TestWholeFormFill::init()
 {
-    m_page = std::make_unique<QWebEnginePage>();
-    m_model = std::make_unique<PageModel>(m_page.get());
+    m_page = std::make_unique<PageFixture>();
 }
 
 void TestWholeFormFill::cleanup()
 {
-    m_model.reset();
     m_page.reset();
-}
-
-void TestWholeFormFill::load(const QString &body)
-{
-    QVERIFY(TestUtil::setHtmlSync(m_page.get(), u"<!doctype html><html><body>"_s + body + u"</body></html>"_s));
 }
 
 FillResult TestWholeFormFill::fill(const BlogProfile &p, bool watch)
 {
-    FillResult result;
-    bool done = false;
-    std::optional<LateFieldWatch> late;
-    if (watch)
-        late = LateFieldWatch{1, 15000};
-    fillMapping(*m_model, profileMapping(entry(), p), late, [&](const FillResult &answer) {
-        result = answer;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 20000))
-        qWarning("fill script did not answer");
-    return result;
-}
-
-QVariant TestWholeFormFill::isolated(const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &value) {
-        result = value;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 20000))
-        qWarning("page script did not answer");
-    return result;
+    return m_page->fill(profileMapping(entry(), p), watch ? std::optional(LateFieldWatch{1, 15000}) : std::nullopt);
 }
 
 void TestWholeFormFill::category_data()
@@ -171,12 +134,14 @@ void TestWholeFormFill::category()
     QFETCH(QString, expectedRow);
     QFETCH(QString, expectedValue);
 
-    load(u"<form><input name=url>"_s + body + u"</form>"_s);
+    m_page->load(u"<form><input name=url>"_s + body + u"</form>"_s);
     const FillResult result = fill(profile(categories));
     QCOMPARE(rowText(result.report, u"field_category"_s), expectedRow);
-    const QString value = isolated(u"(function () { var r = document.querySelector('[name=cat]:checked');"
-                                   u" if (r) return r.value; return document.querySelector('[name=cat]').value; })()"_s)
-                              .toString();
+    const QString value
+        = m_page
+              ->evaluateIsolated(u"(function () { var r = document.querySelector('[name=cat]:checked');"
+                                 u" if (r) return r.value; return document.querySelector('[name=cat]').value; })()"_s)
+              .toString();
     QCOMPARE(value, expectedValue);
     // No match: the author chooses, and is told so.
     const bool chosen = !expectedValue.isEmpty();
@@ -220,7 +185,7 @@ void TestWholeFormFill::authorFields()
     QFETCH(QString, body);
     QFETCH(QStringList, expected);
 
-    load(u"<form><input name=url><textarea name=summary required></textarea>"_s + body + u"</form>"_s);
+    m_page->load(u"<form><input name=url><textarea name=summary required></textarea>"_s + body + u"</form>"_s);
     const FillResult result = fill();
     QCOMPARE(result.report.leftToAuthor, expected);
     QCOMPARE(result.report.filledCount(), 2);
@@ -230,38 +195,44 @@ void TestWholeFormFill::authorFields()
     else
         QVERIFY2(line.endsWith(u"; Осталось вам: "_s + expected.join(u", "_s)), qPrintable(line));
     // Each is outlined, the filled fields are not.
-    const int outlined = isolated(u"Array.prototype.filter.call(document.querySelectorAll('input, textarea, select'),"
-                                  u" function (e) { return e.style.outline.indexOf('dashed') >= 0; }).length"_s)
-                             .toInt();
+    const int outlined
+        = m_page
+              ->evaluateIsolated(u"Array.prototype.filter.call(document.querySelectorAll('input, textarea, select'),"
+                                 u" function (e) { return e.style.outline.indexOf('dashed') >= 0; }).length"_s)
+              .toInt();
     QCOMPARE(outlined == 0, expected.isEmpty());
-    QVERIFY(!isolated(u"document.querySelector('[name=url]').style.outline"_s).toString().contains(u"dashed"_s));
+    QVERIFY(!m_page->evaluateIsolated(u"document.querySelector('[name=url]').style.outline"_s)
+                 .toString()
+                 .contains(u"dashed"_s));
 }
 
 void TestWholeFormFill::authorFieldsAreNeverTouched()
 {
-    load(u"<form><input name=url><label>Код с картинки <input name=code></label>"
-         u"<label><input type=checkbox name=rules required> Согласен с правилами</label>"
-         u"<label>Город <input name=city required></label></form>"
-         u"<script>window.events = 0; document.addEventListener('input', function (e) {"
-         u" if (e.target.name !== 'url') ++window.events; }, true);</script>"_s);
+    m_page->load(u"<form><input name=url><label>Код с картинки <input name=code></label>"
+                 u"<label><input type=checkbox name=rules required> Согласен с правилами</label>"
+                 u"<label>Город <input name=city required></label></form>"
+                 u"<script>window.events = 0; document.addEventListener('input', function (e) {"
+                 u" if (e.target.name !== 'url') ++window.events; }, true);</script>"_s);
     const FillResult result = fill();
     QCOMPARE(result.report.leftToAuthor, (QStringList{u"Код с картинки"_s, u"Согласен с правилами"_s, u"Город"_s}));
-    QCOMPARE(isolated(u"document.querySelector('[name=code]').value + '|' + document.querySelector('[name=city]').value"
-                      u" + '|' + document.querySelector('[name=rules]').checked"_s)
+    QCOMPARE(m_page
+                 ->evaluateIsolated(
+                     u"document.querySelector('[name=code]').value + '|' + document.querySelector('[name=city]').value"
+                     u" + '|' + document.querySelector('[name=rules]').checked"_s)
                  .toString(),
              u"||false"_s);
-    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page.get(), u"window.events"_s).toInt(), 0);
+    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page->page(), u"window.events"_s).toInt(), 0);
     // The first one has the keyboard focus.
-    QCOMPARE(isolated(u"document.activeElement.name"_s).toString(), u"code"_s);
+    QCOMPARE(m_page->evaluateIsolated(u"document.activeElement.name"_s).toString(), u"code"_s);
 
     // The outline goes once the author has filled the field, and only then.
     const QString outline = u"document.querySelector('[name=city]').style.outline"_s;
-    QVERIFY(isolated(outline).toString().contains(u"dashed"_s));
-    TestUtil::evaluateJavaScriptSync(m_page.get(), u"document.querySelector('[name=city]').value = 'Тверь'"_s);
+    QVERIFY(m_page->evaluateIsolated(outline).toString().contains(u"dashed"_s));
+    TestUtil::evaluateJavaScriptSync(m_page->page(), u"document.querySelector('[name=city]').value = 'Тверь'"_s);
     // Script-made events are the page's, not the author's: the outline stays until a real edit.
-    TestUtil::evaluateJavaScriptSync(m_page.get(),
+    TestUtil::evaluateJavaScriptSync(m_page->page(),
                                      u"document.querySelector('[name=city]').dispatchEvent(new Event('input'))"_s);
-    QVERIFY(isolated(outline).toString().contains(u"dashed"_s));
+    QVERIFY(m_page->evaluateIsolated(outline).toString().contains(u"dashed"_s));
 }
 
 void TestWholeFormFill::hiddenFieldNotFilled_data()
@@ -284,11 +255,12 @@ void TestWholeFormFill::hiddenFieldNotFilled()
 
     const QString trap = style == u"hidden"_s ? u"<div style='display:none'><input name=email></div>"_s
                                               : u"<input name=email %1>"_s.arg(style);
-    load(u"<form><input name=url>"_s + trap + u"<input name=mail_real></form>"_s);
+    m_page->load(u"<form><input name=url>"_s + trap + u"<input name=mail_real></form>"_s);
     const FillResult result = fill();
     QCOMPARE(rowText(result.report, u"field_email"_s), u"E-mail «email»: скрытое поле — не заполнено"_s);
-    QCOMPARE(isolated(u"document.querySelector('[name=email]').value"_s).toString(), QString());
-    QCOMPARE(isolated(u"document.querySelector('[name=url]').value"_s).toString(), u"http://blog.example/"_s);
+    QCOMPARE(m_page->evaluateIsolated(u"document.querySelector('[name=email]').value"_s).toString(), QString());
+    QCOMPARE(m_page->evaluateIsolated(u"document.querySelector('[name=url]').value"_s).toString(),
+             u"http://blog.example/"_s);
     QVERIFY(result.report.statusLine().contains(u"скрытое поле — не заполнено: email"_s));
     // Counted as tried, not as filled.
     QCOMPARE(result.report.filledCount(), 1);
@@ -296,13 +268,13 @@ void TestWholeFormFill::hiddenFieldNotFilled()
 
 void TestWholeFormFill::hiddenFieldFilledOnceShown()
 {
-    load(u"<form><input name=url><input name=email style='display:none'></form>"_s);
+    m_page->load(u"<form><input name=url><input name=email style='display:none'></form>"_s);
     const FillResult result = fill(profile(), true);
     QVERIFY(result.watching);
-    QCOMPARE(isolated(u"document.querySelector('[name=email]').value"_s).toString(), QString());
-    TestUtil::evaluateJavaScriptSync(m_page.get(),
+    QCOMPARE(m_page->evaluateIsolated(u"document.querySelector('[name=email]').value"_s).toString(), QString());
+    TestUtil::evaluateJavaScriptSync(m_page->page(),
                                      u"document.querySelector('[name=email]').style.display = 'inline'"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(isolated(u"document.querySelector('[name=email]').value"_s).toString(),
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->evaluateIsolated(u"document.querySelector('[name=email]').value"_s).toString(),
                               u"me@blog.example"_s, 10000);
 }
 
@@ -346,12 +318,12 @@ void TestWholeFormFill::lengthsAndPatterns()
     QFETCH(QString, expectedRow);
     QFETCH(bool, warned);
 
-    load(u"<form><input name=url>"_s + body + u"</form>"_s);
+    m_page->load(u"<form><input name=url>"_s + body + u"</form>"_s);
     BlogProfile p = profile();
     p.dsc = LongDescription;
     p.dscShort = shortDescription;
     const FillResult result = fill(p);
-    QCOMPARE(isolated(u"document.querySelector('[name=summary]').value"_s).toString(), expectedValue);
+    QCOMPARE(m_page->evaluateIsolated(u"document.querySelector('[name=summary]').value"_s).toString(), expectedValue);
     // A value the field does not take as it is still counts as filled; the line says what is wrong.
     const QString line = result.report.statusLine();
     QCOMPARE(result.report.filledCount(), 2);
@@ -360,14 +332,16 @@ void TestWholeFormFill::lengthsAndPatterns()
     else
         QVERIFY2(line.contains(expectedInLine), qPrintable(line));
     QCOMPARE(rowText(result.report, u"field_dsc"_s), expectedRow);
-    QCOMPARE(isolated(u"document.querySelector('[name=summary]').style.outline"_s).toString().contains(u"solid"_s),
+    QCOMPARE(m_page->evaluateIsolated(u"document.querySelector('[name=summary]').style.outline"_s)
+                 .toString()
+                 .contains(u"solid"_s),
              warned);
 }
 
 void TestWholeFormFill::rowsNameFieldsInWords()
 {
-    load(u"<input name=url><input name=rss><input name=title><textarea name=summary></textarea>"
-         u"<input name=email><input name=keys><input name=cat>"_s);
+    m_page->load(u"<input name=url><input name=rss><input name=title><textarea name=summary></textarea>"
+                 u"<input name=email><input name=keys><input name=cat>"_s);
     const FillResult result = fill();
     QStringList lines;
     for (const FillReportRow &row : result.report.rows)
@@ -419,10 +393,10 @@ void TestWholeFormFill::shadowRootsAndFrames()
     QFETCH(QString, expectedRow);
     QFETCH(bool, closedNoted);
 
-    load(body);
+    m_page->load(body);
     const FillResult result = fill();
     QCOMPARE(rowText(result.report, u"field_url"_s), expectedRow);
-    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page.get(), valueScript).toString(),
+    QCOMPARE(TestUtil::evaluateJavaScriptSync(m_page->page(), valueScript).toString(),
              closedNoted ? QString() : u"http://blog.example/"_s);
     QCOMPARE(result.report.statusLine().contains(u"закрытые shadow root"_s), closedNoted);
 }

@@ -1,4 +1,4 @@
-#include "../automation/TestHttpServer.h"
+#include "TestHttpServer.h"
 
 #include "FeedCheck.h"
 #include "FeedDocument.h"

@@ -1,8 +1,8 @@
 #include "AgregatorList.h"
-#include "AgregatorListModel.h"
 #include "AgregatorSection.h"
 #include "IniFile.h"
 #include "PlainText.h"
+#include "catalogue/AgregatorListModel.h"
 
 #include <QTest>
 

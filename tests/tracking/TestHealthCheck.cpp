@@ -1,9 +1,9 @@
-#include "../automation/TestHttpServer.h"
 #include "BrowserProfile.h"
 #include "FillReportLookup.h"
 #include "HealthCheck.h"
-#include "MappingGuessReplacement.h"
+#include "TestHttpServer.h"
 #include "TestUtil.h"
+#include "checks/MappingGuessReplacement.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

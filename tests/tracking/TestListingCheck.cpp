@@ -1,4 +1,4 @@
-#include "../automation/TestHttpServer.h"
+#include "TestHttpServer.h"
 
 #include "HealthCheck.h"
 #include "ListingAddress.h"

@@ -1,7 +1,7 @@
 #include "FileBackup.h"
-#include "SubmissionStatusModel.h"
 #include "SubmissionStatusStore.h"
 #include "TestUtil.h"
+#include "status/SubmissionStatusModel.h"
 
 #include <QDir>
 #include <QSignalSpy>

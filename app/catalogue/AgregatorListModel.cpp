@@ -1,4 +1,4 @@
-#include "AgregatorListModel.h"
+#include "catalogue/AgregatorListModel.h"
 
 #include "PlainText.h"
 #include "TRSSAgregator.h"

@@ -1,4 +1,4 @@
-#include "MappingGuessReplacement.h"
+#include "checks/MappingGuessReplacement.h"
 
 #include "MappingGuess.h"
 
