@@ -30,8 +30,8 @@ QList<std::pair<QString, QString>> keysOf(const TRSSAgregator &entry)
 
 Status unwritableIn(const TRSSAgregator &entry)
 {
-    for (const CatalogueKey &k : CatalogueKeys::All) {
-        if (Status refused = IniValue::refusal(k.key, entry.*k.member))
+    for (const CatalogueKey *k : CatalogueKeys::fileOrder()) {
+        if (Status refused = IniValue::refusal(k->key, entry.*k->member))
             return refused;
     }
     return std::nullopt;
