@@ -254,7 +254,7 @@ QStringList MappingGuess::assign(const QList<FieldDescription> &fields, const QS
     {
         int score;
         qsizetype field;
-        qsizetype role;
+        qsizetype at; // the role's place in the result
         QString fieldName;
     };
     QList<Candidate> candidates;
@@ -279,9 +279,9 @@ QStringList MappingGuess::assign(const QList<FieldDescription> &fields, const QS
 
     QList<qsizetype> usedFields;
     for (const Candidate &c : candidates) {
-        if (!result[c.role].isEmpty() || usedFields.contains(c.field))
+        if (!result[c.at].isEmpty() || usedFields.contains(c.field))
             continue;
-        result[c.role] = c.fieldName;
+        result[c.at] = c.fieldName;
         usedFields.append(c.field);
     }
     return result;
