@@ -1,6 +1,7 @@
 #include "FillReport.h"
 
-#include <QHash>
+#include "CatalogueKeys.h"
+
 #include <QVariant>
 
 #include <algorithm>
@@ -44,16 +45,8 @@ QString skipText(SkipReason reason)
 
 QString FillReportRow::fieldWord(const QString &catalogueField)
 {
-    static const QHash<QString, QString> Words{
-        {u"field_url"_s, u"Адрес блога"_s},
-        {u"field_rss_url"_s, u"Адрес RSS-фида"_s},
-        {u"field_rss_name"_s, u"Название блога"_s},
-        {u"field_dsc"_s, u"Описание"_s},
-        {u"field_email"_s, u"E-mail"_s},
-        {u"field_keys"_s, u"Ключевые слова"_s},
-        {u"field_category"_s, u"Категория"_s},
-    };
-    return Words.value(catalogueField, catalogueField);
+    const CatalogueKey *key = CatalogueKeys::find(catalogueField);
+    return key ? key->word.toString() : catalogueField;
 }
 
 bool FillReportRow::hasInput() const
@@ -75,7 +68,7 @@ QString FillReportRow::text(bool lookUp) const
     switch (outcome) {
     case Outcome::Filled: {
         const QString where = frame.isEmpty() ? QString() : u" во фрейме «"_s + frame + u'»';
-        if (catalogueField == u"field_category" && !lookUp) {
+        if (catalogueField == CatalogueKeys::of(CatalogueRole::Category).key && !lookUp) {
             line += u"категория: «"_s + chosen + u'»' + where;
             break;
         }

@@ -35,8 +35,7 @@ struct FillReportRow
     };
     Q_DECLARE_FLAGS(Warnings, Warning)
 
-    QString catalogueField; // field_url, field_rss_url, field_rss_name, field_dsc, field_email, field_keys,
-                            // field_category
+    QString catalogueField; // the key of the entry that names the field (CatalogueKeys)
     QString fieldName; // the name or id looked for
     Outcome outcome = Outcome::Missing;
     SkipReason skip = SkipReason::None;
@@ -50,7 +49,7 @@ struct FillReportRow
     QString chosen; // category: the option chosen, or the category typed into a text field
     QString frame; // the frame that holds the filled field, empty for the page itself
 
-    // What the row is about, in words: "Описание" for field_dsc.
+    // What the row is about, in words: the key's word in CatalogueKeys, "Описание" for field_dsc.
     static QString fieldWord(const QString &catalogueField);
     bool hasInput() const;
     bool hasTextArea() const;

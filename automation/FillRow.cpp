@@ -1,28 +1,68 @@
 #include "FillRow.h"
 
 #include "BlogProfile.h"
+#include "CatalogueKeys.h"
 #include "TRSSAgregator.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<MappingRow> mapping(const TRSSAgregator &entry, const BlogProfile &profile)
+// The profile's text for a page field; the keywords wait for the entry's delimiter.
+QString profileText(const BlogProfile &profile, CatalogueRole role)
 {
-    const auto row = [](const QString &catalogueField, const QString &fieldName, const QString &value) {
-        return MappingRow{
-            catalogueField, fieldName, value, fieldName.isEmpty() ? SkipReason::NoFieldName : SkipReason::None, {}};
-    };
-    QList<MappingRow> rows{row(u"field_url"_s, entry.field_url, profile.url),
-                           row(u"field_rss_url"_s, entry.field_rss_url, profile.rssUrl),
-                           row(u"field_rss_name"_s, entry.field_rss_name, profile.title),
-                           row(u"field_dsc"_s, entry.field_dsc, profile.dsc),
-                           row(u"field_email"_s, entry.field_email, profile.email),
-                           row(u"field_keys"_s, entry.field_keys, QString())};
-    rows[3].alternative = profile.dscShort;
-    // Entries from before the category field keep their six rows.
-    if (!entry.field_category.isEmpty())
-        rows.append(row(u"field_category"_s, entry.field_category, profile.category));
+    switch (role) {
+    case CatalogueRole::BlogUrl:
+        return profile.url;
+    case CatalogueRole::FeedUrl:
+        return profile.rssUrl;
+    case CatalogueRole::Title:
+        return profile.title;
+    case CatalogueRole::Description:
+        return profile.dsc;
+    case CatalogueRole::Email:
+        return profile.email;
+    case CatalogueRole::Category:
+        return profile.category;
+    default:
+        return {};
+    }
+}
+
+// Why the fill leaves out a row that has its field name, or keeps the reason it already has.
+void settleTyping(MappingRow &row, CatalogueRole role, const TRSSAgregator &entry, const BlogProfile &profile)
+{
+    if (role == CatalogueRole::Keywords) {
+        if (entry.key_delimiter.isEmpty())
+            row.skip = SkipReason::NoDelimiter;
+        else if (profile.keys.isEmpty())
+            row.skip = SkipReason::NoKeywords;
+        else if (!row.isSkipped())
+            row.value = profile.keys.split(u',').join(entry.key_delimiter);
+    } else if (role == CatalogueRole::Category && !row.isSkipped() && profile.category.trimmed().isEmpty()) {
+        row.skip = SkipReason::NoCategories;
+    }
+}
+
+QList<MappingRow> mapping(const TRSSAgregator &entry, const BlogProfile &profile, bool typing)
+{
+    QList<MappingRow> rows;
+    for (const CatalogueKey *k : CatalogueKeys::fillOrder()) {
+        const QString &fieldName = entry.*k->member;
+        // Entries from before an optional field keep the rows they had.
+        if (k->optional() && fieldName.isEmpty())
+            continue;
+        MappingRow row{k->key,
+                       fieldName,
+                       profileText(profile, k->role),
+                       fieldName.isEmpty() ? SkipReason::NoFieldName : SkipReason::None,
+                       {}};
+        if (k->role == CatalogueRole::Description)
+            row.alternative = profile.dscShort;
+        if (typing)
+            settleTyping(row, k->role, entry, profile);
+        rows.append(row);
+    }
     return rows;
 }
 
@@ -30,22 +70,12 @@ QList<MappingRow> mapping(const TRSSAgregator &entry, const BlogProfile &profile
 
 QList<MappingRow> profileMapping(const TRSSAgregator &entry, const BlogProfile &profile)
 {
-    QList<MappingRow> rows = mapping(entry, profile);
-    if (rows.size() > 6 && !rows[6].isSkipped() && profile.category.trimmed().isEmpty())
-        rows[6].skip = SkipReason::NoCategories;
-    MappingRow &keys = rows[5];
-    if (entry.key_delimiter.isEmpty())
-        keys.skip = SkipReason::NoDelimiter;
-    else if (profile.keys.isEmpty())
-        keys.skip = SkipReason::NoKeywords;
-    else if (!keys.isSkipped())
-        keys.value = profile.keys.split(u',').join(entry.key_delimiter);
-    return rows;
+    return mapping(entry, profile, true);
 }
 
 QList<MappingRow> lookUpMapping(const TRSSAgregator &entry)
 {
-    return mapping(entry, BlogProfile{});
+    return mapping(entry, BlogProfile{}, false);
 }
 
 QList<FillRow> profileFillRows(const TRSSAgregator &entry, const BlogProfile &profile)

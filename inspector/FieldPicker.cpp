@@ -1,5 +1,6 @@
 #include "FieldPicker.h"
 
+#include "IniValue.h"
 #include "PageModel.h"
 
 #include <QJsonObject>
@@ -28,23 +29,11 @@ private:
 
 namespace {
 
-// A line break would end the settings line; other control characters cannot be typed back into a page.
-bool holdsControlCharacter(const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 0x20 && c != u'\t')
-            return true;
-        if (c == QChar(0x7f) || c == QChar(0x2028) || c == QChar(0x2029))
-            return true;
-    }
-    return false;
-}
-
 QString problemWith(const QString &fieldName)
 {
     if (fieldName.size() > FieldPicker::MaxNameLength)
         return u"Имя поля длиннее %1 знаков, оно не будет записано"_s.arg(FieldPicker::MaxNameLength);
-    if (holdsControlCharacter(fieldName))
+    if (!IniValue::fitsOneLine(fieldName))
         return u"Имя поля содержит перевод строки или управляющий символ и не может быть записано в INI"_s;
     return {};
 }

@@ -1,5 +1,6 @@
 #include "MappingGuess.h"
 
+#include "CatalogueKeys.h"
 #include "FieldPicker.h"
 #include "PageModel.h"
 
@@ -15,11 +16,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Role { BlogUrl, FeedUrl, Title, Description, Keywords, Email, Category };
+using enum CatalogueRole;
+
+// Where a role's field name stands in the lists the guess takes and gives.
+qsizetype place(CatalogueRole role)
+{
+    static const QList<const CatalogueKey *> keys = CatalogueKeys::pageFields();
+    const auto it = std::find_if(keys.begin(), keys.end(), [role](const CatalogueKey *k) { return k->role == role; });
+    Q_ASSERT(it != keys.end());
+    return it - keys.begin();
+}
 
 struct Rule
 {
-    Role role;
+    CatalogueRole role;
     // Any of these in a text makes it speak for the role...
     QStringList words;
     // ...unless the same text holds one of these, which point to another role or to no role at all.
@@ -243,7 +253,7 @@ QStringList MappingGuess::assign(const QList<FieldDescription> &fields, const QS
     {
         int score;
         qsizetype field;
-        int role;
+        qsizetype at; // the role's place in the result
         QString fieldName;
     };
     QList<Candidate> candidates;
@@ -254,11 +264,11 @@ QStringList MappingGuess::assign(const QList<FieldDescription> &fields, const QS
             || given.contains(foldAscii(field.id)))
             continue;
         for (const Rule &rule : Rules) {
-            if (!result[rule.role].isEmpty())
+            if (!result[place(rule.role)].isEmpty())
                 continue;
             const int s = score(field, rule);
             if (s >= MinScore)
-                candidates.append({s, f, rule.role, fieldName});
+                candidates.append({s, f, place(rule.role), fieldName});
         }
     }
     // The strongest hint wins; on a tie the earlier field, as forms put the main fields first.
@@ -268,9 +278,9 @@ QStringList MappingGuess::assign(const QList<FieldDescription> &fields, const QS
 
     QList<qsizetype> usedFields;
     for (const Candidate &c : candidates) {
-        if (!result[c.role].isEmpty() || usedFields.contains(c.field))
+        if (!result[c.at].isEmpty() || usedFields.contains(c.field))
             continue;
-        result[c.role] = c.fieldName;
+        result[c.at] = c.fieldName;
         usedFields.append(c.field);
     }
     return result;

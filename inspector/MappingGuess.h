@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CatalogueKeys.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -27,16 +29,16 @@ struct FieldDescription
 
 // Guesses which field of a submission form serves each catalogue role, from the fields' types,
 // autocomplete tokens, names, ids, labels, placeholders, accessible names and the text before them, in
-// English and Russian. Roles come in the order of the inspector's field edits: blog address, feed
-// address, title, description, keywords, e-mail, category. Only the category may be a select or a group
-// of radio buttons.
+// English and Russian. Lists of field names hold one per role, in the order of CatalogueKeys::pageFields()
+// (blog address, feed address, title, description, keywords, e-mail, category). Only the category may be
+// a select or a group of radio buttons.
 class MappingGuess final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MappingGuess)
 
 public:
-    static constexpr int RoleCount = 7;
+    static constexpr int RoleCount = int(CatalogueKeys::PageFieldCount);
     // How long frames of another origin have to describe their fields.
     static constexpr int FrameAnswerMs = 500;
 

@@ -12,11 +12,8 @@ class SectionGenerator final
 public:
     SectionGenerator() = delete;
 
-    // The nine lines of the section: the header, then one "key=value" line per field in catalogue order;
-    // "field_category=" after the e-mail field when the entry has one, then "name=" when the entry has a name
-    // and "listing_url=" when it has a listing page.
-    // A value is copied as it is unless reading it back would change it (outer blanks, enclosing quotes):
-    // such a value is written in double quotes.
+    // The header, then one "key=value" line per key in the order of CatalogueKeys::All; an optional key
+    // only when the entry has a value for it. Values are written as IniValue::written() writes them.
     static QStringList lines(const TRSSAgregator &fields);
     static QString text(const TRSSAgregator &fields);
 };

@@ -1,6 +1,7 @@
 #include "AgregatorList.h"
 
 #include "AgregatorSection.h"
+#include "CatalogueKeys.h"
 #include "IniFile.h"
 #include "PageAddress.h"
 
@@ -10,24 +11,6 @@
 #include <array>
 
 namespace {
-
-constexpr std::array<QLatin1StringView, 11> FieldNames = {
-    QLatin1StringView("url"),           QLatin1StringView("field_url"),
-    QLatin1StringView("field_rss_url"), QLatin1StringView("field_rss_name"),
-    QLatin1StringView("field_dsc"),     QLatin1StringView("field_keys"),
-    QLatin1StringView("field_email"),   QLatin1StringView("key_delimiter"),
-    QLatin1StringView("name"),          QLatin1StringView("listing_url"),
-    QLatin1StringView("field_category"),
-};
-
-QString *field(TRSSAgregator &entry, size_t i)
-{
-    QString *const fields[]
-        = {&entry.url,        &entry.field_url,   &entry.field_rss_url, &entry.field_rss_name, &entry.field_dsc,
-           &entry.field_keys, &entry.field_email, &entry.key_delimiter, &entry.name,           &entry.listing_url,
-           &entry.field_category};
-    return fields[i];
-}
 
 bool isAscii(QByteArrayView v)
 {
@@ -39,20 +22,22 @@ char asciiLower(char c)
     return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
 }
 
-// Which of the fields a key names, without regard to case; -1 for none. Keys are compared as bytes;
+using CatalogueKeys::All;
+
+// Which of the keys a key line names, without regard to case; -1 for none. Keys are compared as bytes;
 // only a key with non-ASCII bytes, which might still fold to one of the names, is decoded first.
-int fieldIndex(QByteArrayView key, const IniFile &ini)
+int keyIndex(QByteArrayView key, const IniFile &ini)
 {
     if (!isAscii(key)) {
         const QString text = ini.decode(key);
-        for (size_t i = 0; i < FieldNames.size(); ++i) {
-            if (QString::compare(text, FieldNames[i], Qt::CaseInsensitive) == 0)
+        for (size_t i = 0; i < All.size(); ++i) {
+            if (QString::compare(text, All[i].key, Qt::CaseInsensitive) == 0)
                 return int(i);
         }
         return -1;
     }
-    for (size_t i = 0; i < FieldNames.size(); ++i) {
-        const QLatin1StringView name = FieldNames[i];
+    for (size_t i = 0; i < All.size(); ++i) {
+        const QLatin1StringView name = All[i].key;
         if (key.size() == name.size()
             && std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) { return asciiLower(a) == b; }))
             return int(i);
@@ -90,15 +75,15 @@ void AgregatorList::load(const IniFile &ini, const QString &folder)
     m_entries.clear();
     m_entries.reserve(ini.sectionCount());
     // Field names and delimiters repeat from entry to entry: an equal value shares the text decoded before.
-    std::array<QByteArrayView, FieldNames.size()> lastBytes;
-    std::array<QString, FieldNames.size()> lastText;
+    std::array<QByteArrayView, All.size()> lastBytes;
+    std::array<QString, All.size()> lastText;
     ini.forEachSection([&](QByteArrayView name, const std::vector<IniFile::KeyBytes> &keys) {
         if (keys.empty() || !isAgregatorName(name, ini))
             return;
         TRSSAgregator entry;
-        std::array<bool, FieldNames.size()> taken = {};
+        std::array<bool, All.size()> taken = {};
         for (const IniFile::KeyBytes &kv : keys) {
-            const int i = fieldIndex(kv.key, ini);
+            const int i = keyIndex(kv.key, ini);
             if (i < 0 || taken[size_t(i)])
                 continue;
             taken[size_t(i)] = true;
@@ -106,7 +91,7 @@ void AgregatorList::load(const IniFile &ini, const QString &folder)
                 lastBytes[size_t(i)] = kv.value;
                 lastText[size_t(i)] = ini.decode(kv.value);
             }
-            *field(entry, size_t(i)) = lastText[size_t(i)];
+            entry.*All[size_t(i)].member = lastText[size_t(i)];
         }
         m_entries.append(std::move(entry));
     });

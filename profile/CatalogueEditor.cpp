@@ -1,7 +1,9 @@
 #include "CatalogueEditor.h"
 
 #include "AgregatorSection.h"
+#include "CatalogueKeys.h"
 #include "IniFile.h"
+#include "IniValue.h"
 
 #include <QList>
 
@@ -15,36 +17,22 @@ namespace CatalogueEditor {
 
 namespace {
 
-// The category field, the name and the listing page are written only when there is one: sections
-// without them read as before, and an update without a name or a listing page keeps what the section has.
+// Keys written only when set came later: a section without them reads as before.
 QList<std::pair<QString, QString>> keysOf(const TRSSAgregator &entry)
 {
-    QList<std::pair<QString, QString>> keys{
-        {u"url"_s, entry.url},
-        {u"field_url"_s, entry.field_url},
-        {u"field_rss_url"_s, entry.field_rss_url},
-        {u"field_rss_name"_s, entry.field_rss_name},
-        {u"field_dsc"_s, entry.field_dsc},
-        {u"field_keys"_s, entry.field_keys},
-        {u"field_email"_s, entry.field_email},
-        {u"key_delimiter"_s, entry.key_delimiter},
-    };
-    if (!entry.field_category.isEmpty())
-        keys.append({u"field_category"_s, entry.field_category});
-    if (!entry.name.isEmpty())
-        keys.append({u"name"_s, entry.name});
-    if (!entry.listing_url.isEmpty())
-        keys.append({u"listing_url"_s, entry.listing_url});
+    QList<std::pair<QString, QString>> keys;
+    for (const CatalogueKey *k : CatalogueKeys::fileOrder()) {
+        if (!k->optional() || !(entry.*k->member).isEmpty())
+            keys.append({k->key, entry.*k->member});
+    }
     return keys;
 }
 
-Status lineBreakIn(const TRSSAgregator &entry)
+Status unwritableIn(const TRSSAgregator &entry)
 {
-    for (const auto &[key, value] : keysOf(entry)) {
-        if (value.contains(u'\n') || value.contains(u'\r'))
-            return Error(Error::Kind::InvalidInput,
-                         u"Значение «%1» содержит перевод строки, а в файле настроек значение занимает одну строку. "
-                         u"Уберите перевод строки и повторите."_s.arg(key));
+    for (const CatalogueKey *k : CatalogueKeys::fileOrder()) {
+        if (Status refused = IniValue::refusal(k->key, entry.*k->member))
+            return refused;
     }
     return std::nullopt;
 }
@@ -91,7 +79,8 @@ QString sectionForUrl(const IniFile &ini, const QString &url)
         if (!AgregatorSection::isAgregatorSection(*it))
             continue;
         // A section without keys makes no entry of the list, even though its url reads as empty.
-        if (ini.value(*it, u"url"_s) == url && (!url.isEmpty() || !ini.sectionLines(*it).isEmpty()))
+        if (ini.value(*it, CatalogueKeys::of(CatalogueRole::PageUrl).key) == url
+            && (!url.isEmpty() || !ini.sectionLines(*it).isEmpty()))
             return *it;
     }
     return {};
@@ -99,7 +88,7 @@ QString sectionForUrl(const IniFile &ini, const QString &url)
 
 Result<QString> append(const QString &path, const TRSSAgregator &entry)
 {
-    if (Status refused = lineBreakIn(entry))
+    if (Status refused = unwritableIn(entry))
         return *refused;
     QString name;
     const Status error = IniFile::modify(path, [&](IniFile &ini) -> Status {
@@ -117,7 +106,7 @@ Result<QString> append(const QString &path, const TRSSAgregator &entry)
 
 Status update(const QString &path, const QString &url, const TRSSAgregator &entry)
 {
-    if (Status refused = lineBreakIn(entry))
+    if (Status refused = unwritableIn(entry))
         return refused;
     return IniFile::modify(path, [&](IniFile &ini) -> Status {
         const QString section = sectionForUrl(ini, url);
@@ -125,9 +114,12 @@ Status update(const QString &path, const QString &url, const TRSSAgregator &entr
             return notFound(url);
         for (const auto &[key, value] : keysOf(entry))
             ini.setValue(section, key, value);
-        // A category field the author emptied must not survive in the file.
-        if (entry.field_category.isEmpty() && !ini.value(section, u"field_category"_s).isEmpty())
-            ini.setValue(section, u"field_category"_s, QString());
+        // A page field the author emptied must not survive in the file.
+        for (const CatalogueKey &k : CatalogueKeys::All) {
+            if (k.written == Written::WhenSetOrEmptied && (entry.*k.member).isEmpty()
+                && !ini.value(section, k.key).isEmpty())
+                ini.setValue(section, k.key, QString());
+        }
         return std::nullopt;
     });
 }

@@ -12,8 +12,8 @@ class IniFile;
 // Edits the catalogue in the settings file. Each write reads the file again just before it and replaces
 // it in one atomic step, in its own encoding and line-ending style, keeping every byte it does not change,
 // so hand edits made in between survive. A failing write returns "Unable to write to <full path>" and
-// leaves the file as it was (kind WriteRefused). A value with a line break cannot be held by one line of the file: such
-// an entry is refused (kind InvalidInput), and nothing is written.
+// leaves the file as it was (kind WriteRefused). A value that one line of the file cannot hold (a line
+// break, a control character) is refused (kind InvalidInput), and nothing is written.
 namespace CatalogueEditor {
 
 // One above the largest number of the file's aggregator sections ("SITE<n>" by the catalogue's
@@ -25,13 +25,14 @@ int nextSiteNumber(const IniFile &ini);
 // exactly; empty when none does.
 QString sectionForUrl(const IniFile &ini, const QString &url);
 
-// Appends "[SITE<n>]" with the entry's eight keys (url, field_url, field_rss_url, field_rss_name,
-// field_dsc, field_keys, field_email, key_delimiter) to the file at `path`, n = nextSiteNumber(). Should a
-// section of another spelling ("site<n>") already hold that name, the next free number is taken, so the
-// new section is always the one that is read. Returns the new section's name, or the error text.
+// Appends "[SITE<n>]" with the entry's keys in CatalogueKeys::fileOrder(), leaving out an optional key
+// without a value, to the file at `path`, n = nextSiteNumber(). Should a section of another spelling
+// ("site<n>") already hold that name, the next free number is taken, so the new section is always the one
+// that is read. Returns the new section's name, or the error text.
 Result<QString> append(const QString &path, const TRSSAgregator &entry);
 
-// Sets the eight keys in the section sectionForUrl(url) of the file; error text when none or on failure.
+// Sets the entry's keys in the section sectionForUrl(url) of the file, each as CatalogueKey::written says;
+// error text when there is no such section or on failure.
 Status update(const QString &path, const QString &url, const TRSSAgregator &entry);
 
 // Removes that section's lines (its header through the line before the next header).

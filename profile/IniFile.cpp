@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "FileBackup.h"
+#include "IniValue.h"
 #include "RegularFile.h"
 
 #include <QDir>
@@ -228,16 +229,12 @@ KeyLine splitKeyLine(QByteArrayView line)
     return {trimmed(line.first(eq)), unquoted(line.sliced(eq + 1))};
 }
 
-// A value that would lose its outer blanks or quotes when read back is written in quotes; a line break
-// would end the line and could start a section of its own, so it becomes a blank.
+// A line break would end the line and could start a section of its own, so it becomes a blank.
 QString valueForWriting(const QString &value)
 {
     QString v = value;
     v.replace(u'\r', u' ').replace(u'\n', u' ');
-    const bool needsQuotes = !v.isEmpty()
-        && (v.front() == u' ' || v.front() == u'\t' || v.back() == u' ' || v.back() == u'\t'
-            || (v.size() >= 2 && v.front() == u'"' && v.back() == u'"'));
-    return needsQuotes ? u'"' + v + u'"' : v;
+    return IniValue::written(v);
 }
 
 } // namespace

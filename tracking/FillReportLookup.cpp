@@ -1,5 +1,6 @@
 #include "FillReportLookup.h"
 
+#include "CatalogueKeys.h"
 #include "FieldName.h"
 #include "FillInput.h"
 #include "PageModel.h"
@@ -10,8 +11,14 @@
 
 using namespace Qt::StringLiterals;
 
-const QStringList FillReportLookup::GuessOrder{u"field_url"_s, u"field_rss_url"_s, u"field_rss_name"_s,
-                                               u"field_dsc"_s, u"field_keys"_s,    u"field_email"_s};
+const QStringList FillReportLookup::GuessOrder = [] {
+    QStringList keys;
+    for (const CatalogueKey *k : CatalogueKeys::pageFields()) {
+        if (!k->optional())
+            keys.append(k->key);
+    }
+    return keys;
+}();
 
 FillReportLookup::FillReportLookup(ReplacementGuess guess)
     : m_guess(std::move(guess))

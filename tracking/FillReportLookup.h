@@ -13,8 +13,7 @@ class QWebEnginePage;
 class FillReportLookup final : public FieldLookup
 {
 public:
-    // The catalogue fields in the order a replacement guess answers: blog address, feed address, title,
-    // description, keywords, e-mail.
+    // The page fields every entry has, in the order a replacement guess answers (CatalogueKeys::pageFields()).
     static const QStringList GuessOrder;
 
     // Calls `done` with one field name per entry of GuessOrder; `known` holds the names that were

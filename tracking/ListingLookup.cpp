@@ -1,5 +1,6 @@
 #include "ListingLookup.h"
 
+#include "CatalogueKeys.h"
 #include "ListingMatch.h"
 #include "PageModel.h"
 
@@ -25,7 +26,7 @@ void ListingLookup::lookUp(PageModel &page, const TRSSAgregator &entry, Done don
         const QString found = ListingMatch::find(addresses, map.value(u"links"_s).toStringList(),
                                                  map.value(u"text"_s).toString(), listing);
         FieldFinding finding;
-        finding.catalogueField = u"listing_url"_s;
+        finding.catalogueField = CatalogueKeys::of(CatalogueRole::ListingUrl).key;
         finding.name = found;
         finding.kind = found.isEmpty() ? FieldFinding::Kind::Missing : FieldFinding::Kind::TextField;
         done({finding});

@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueCommands.h"
 
 #include "CatalogueEditor.h"
+#include "CatalogueKeys.h"
 #include "IniFile.h"
 #include "RegularFile.h"
 #include "SettingsDocument.h"
@@ -100,11 +101,8 @@ std::optional<TRSSAgregator> CatalogueCommands::entryFromSection(const QString &
     const QStringList sections = ini.sectionNames();
     if (sections.isEmpty())
         return std::nullopt;
-    const QString &s = sections.first();
-    return TRSSAgregator{ini.value(s, u"url"_s),           ini.value(s, u"field_url"_s),
-                         ini.value(s, u"field_rss_url"_s), ini.value(s, u"field_rss_name"_s),
-                         ini.value(s, u"field_dsc"_s),     ini.value(s, u"field_keys"_s),
-                         ini.value(s, u"field_email"_s),   ini.value(s, u"key_delimiter"_s),
-                         ini.value(s, u"name"_s),          ini.value(s, u"listing_url"_s),
-                         ini.value(s, u"field_category"_s)};
+    TRSSAgregator entry;
+    for (const CatalogueKey &k : CatalogueKeys::All)
+        entry.*k.member = ini.value(sections.first(), k.key);
+    return entry;
 }

@@ -45,12 +45,10 @@ HtmlViewerTab::HtmlViewerTab(const SettingsDocument &document, QWidget *parent)
     layout->addWidget(WB_HTML, 1);
     layout->addWidget(fieldsPanel);
 
-    m_inspectorEdits
-        = std::make_unique<InspectorEdits>(m_edits, edtCatalogueName, Memo1, findChild<QLineEdit *>(u"Edit10"_s));
     m_fieldAnnotator = new FieldAnnotator(WB_HTML->page(), this);
     connect(m_fieldAnnotator, &FieldAnnotator::annotated, this, &HtmlViewerTab::onAnnotated);
     m_fieldPicker = new FieldPicker(WB_HTML->page(), this);
-    m_pickTarget = new FieldPickTarget(m_edits.mid(1, 6) << m_edits.at(8), this);
+    m_pickTarget = new FieldPickTarget(m_inspectorEdits->fieldEdits(), this);
     connect(m_fieldPicker, &FieldPicker::picked, this, [this](const QString &name) {
         m_pickTarget->take(name);
         // What was picked, which a page may have renamed since the hover label was read.
@@ -101,44 +99,44 @@ QWidget *HtmlViewerTab::createFieldsPanel()
     auto *form = new QFormLayout(fieldsGroup);
     form->setVerticalSpacing(2);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    const QString labels[] = {
-        u"Ссылка на страницу с формой для добавления"_s,
-        u"Поле \"URL сайта\""_s,
-        u"Поле \"URL RSS\""_s,
-        u"Поле \"Название сайта/RSS\""_s,
-        u"Поле \"Описание RSS\""_s,
-        u"Поле \"Ключевые слова\""_s,
-        u"Поле \"Email\""_s,
-        u"Разделитель м/у кл. словами"_s,
-        u"Поле категории"_s,
+    // One edit per key of the entry; on screen the name stands under the page's address, and the category
+    // field with the other fields, after the e-mail one.
+    const struct
+    {
+        QString objectName;
+        CatalogueRole role;
+        QString label;
+    } rows[] = {
+        {u"Edit1"_s, CatalogueRole::PageUrl, u"Ссылка на страницу с формой для добавления"_s},
+        {u"edtCatalogueName"_s, CatalogueRole::Name, u"Название каталога"_s},
+        {u"Edit2"_s, CatalogueRole::BlogUrl, u"Поле \"URL сайта\""_s},
+        {u"Edit3"_s, CatalogueRole::FeedUrl, u"Поле \"URL RSS\""_s},
+        {u"Edit4"_s, CatalogueRole::Title, u"Поле \"Название сайта/RSS\""_s},
+        {u"Edit5"_s, CatalogueRole::Description, u"Поле \"Описание RSS\""_s},
+        {u"Edit6"_s, CatalogueRole::Keywords, u"Поле \"Ключевые слова\""_s},
+        {u"Edit7"_s, CatalogueRole::Email, u"Поле \"Email\""_s},
+        {u"Edit9"_s, CatalogueRole::Category, u"Поле категории"_s},
+        {u"Edit8"_s, CatalogueRole::KeyDelimiter, u"Разделитель м/у кл. словами"_s},
+        {u"Edit10"_s, CatalogueRole::ListingUrl, u"Страница с публикациями"_s},
     };
-    const auto field = [form](const QString &name, const QString &label) {
-        auto *edit = named(new QLineEdit, name);
+    InspectorEdits::Edits edits;
+    for (const auto &row : rows) {
+        auto *edit = named(new QLineEdit, row.objectName);
         edit->setMinimumWidth(220);
-        form->addRow(buddyLabel(label, edit), edit);
-        return edit;
-    };
-    // The category field came after the delimiter: Edit9 keeps the list in the entry's order, on screen it
-    // stands with the other fields, after the e-mail one.
-    QLineEdit *Edit9 = nullptr;
-    for (int i = 0; i < 8; ++i) {
-        m_edits.append(field(u"Edit%1"_s.arg(i + 1), labels[i]));
-        if (i == 0)
-            edtCatalogueName = field(u"edtCatalogueName"_s, u"Название каталога"_s);
-        if (i == 6)
-            Edit9 = field(u"Edit9"_s, labels[8]);
+        form->addRow(buddyLabel(row.label, edit), edit);
+        edits.append({row.role, edit});
     }
-    m_edits.append(Edit9);
-    auto *listing = field(u"Edit10"_s, u"Страница с публикациями"_s);
-    listing->setToolTip(u"Страница каталога со списком лент (раздел или поиск); {url}, {rss} и {title} "
-                        u"заменяются адресом блога, адресом ленты и названием"_s);
-
     btnGenerate = named(new QPushButton(u"Сформировать код"_s), u"btnGenerate"_s);
     connect(btnGenerate, &QPushButton::clicked, this, ErrorReporter::guarded(this, &HtmlViewerTab::btnGenerateClick));
     Memo1 = named(new QPlainTextEdit, u"Memo1"_s);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setAccessibleName(u"Код раздела для INI"_s);
     Memo1->setTabChangesFocus(true);
+    m_inspectorEdits = std::make_unique<InspectorEdits>(std::move(edits), Memo1);
+    edtCatalogueName = m_inspectorEdits->edit(CatalogueRole::Name);
+    m_inspectorEdits->edit(CatalogueRole::ListingUrl)
+        ->setToolTip(u"Страница каталога со списком лент (раздел или поиск); {url}, {rss} и {title} "
+                     u"заменяются адресом блога, адресом ленты и названием"_s);
 
     btnGuessFields = named(new QPushButton(u"Подобрать поля"_s), u"btnGuessFields"_s);
     btnGuessFields->setToolTip(u"Заполнить пустые поля самыми вероятными полями формы на странице"_s);
@@ -193,7 +191,7 @@ void HtmlViewerTab::openEntry(const TRSSAgregator &entry, const QUrl &page)
 void HtmlViewerTab::onAnnotated(const QString &address)
 {
     ClearFormFields();
-    m_edits.first()->setText(address);
+    m_inspectorEdits->edit(CatalogueRole::PageUrl)->setText(address);
     if (m_openedEntry && m_openedEntry->url == address)
         m_inspectorEdits->show(*m_openedEntry);
     m_openedEntry.reset();

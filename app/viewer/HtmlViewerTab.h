@@ -65,7 +65,6 @@ private:
     QPushButton *btnPickFields = nullptr;
     QLineEdit *edtCatalogueName = nullptr;
     QWebEngineView *WB_HTML = nullptr;
-    QList<QLineEdit *> m_edits; // Edit1…Edit9
     QPushButton *btnGenerate = nullptr;
     QPushButton *btnGuessFields = nullptr;
     QPushButton *btnAddToCatalogue = nullptr;

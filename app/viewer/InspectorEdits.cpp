@@ -6,54 +6,37 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <array>
-
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The entry's fields in the edits' order.
-std::array<QString TRSSAgregator::*, 9> fields()
-{
-    return {&TRSSAgregator::url,           &TRSSAgregator::field_url,
-            &TRSSAgregator::field_rss_url, &TRSSAgregator::field_rss_name,
-            &TRSSAgregator::field_dsc,     &TRSSAgregator::field_keys,
-            &TRSSAgregator::field_email,   &TRSSAgregator::key_delimiter,
-            &TRSSAgregator::field_category};
-}
-
-} // namespace
-
-InspectorEdits::InspectorEdits(const QList<QLineEdit *> &edits, QLineEdit *name, QPlainTextEdit *code,
-                               QLineEdit *listing)
-    : m_edits(edits)
-    , m_name(name)
-    , m_listing(listing)
+InspectorEdits::InspectorEdits(Edits edits, QPlainTextEdit *code)
+    : m_edits(std::move(edits))
     , m_code(code)
 {
-    Q_ASSERT(m_edits.size() == 9);
+    for ([[maybe_unused]] const CatalogueKey &k : CatalogueKeys::All)
+        Q_ASSERT(edit(k.role));
+}
+
+QLineEdit *InspectorEdits::edit(CatalogueRole role) const
+{
+    for (const auto &[r, edit] : m_edits) {
+        if (r == role)
+            return edit;
+    }
+    return nullptr;
 }
 
 TRSSAgregator InspectorEdits::entry() const
 {
     TRSSAgregator entry;
-    const auto members = fields();
-    for (size_t i = 0; i < members.size(); ++i)
-        entry.*members[i] = m_edits[qsizetype(i)]->text();
-    entry.name = m_name->text();
-    if (m_listing)
-        entry.listing_url = m_listing->text();
+    for (const auto &[role, edit] : m_edits)
+        entry.*CatalogueKeys::of(role).member = edit->text();
     return entry;
 }
 
 void InspectorEdits::show(const TRSSAgregator &entry)
 {
-    const auto members = fields();
-    for (size_t i = 0; i < members.size(); ++i)
-        m_edits[qsizetype(i)]->setText(entry.*members[i]);
-    m_name->setText(entry.name);
-    if (m_listing)
-        m_listing->setText(entry.listing_url);
+    for (const auto &[role, edit] : m_edits)
+        edit->setText(entry.*CatalogueKeys::of(role).member);
     m_code->clear();
     m_generated.wrote({}, this->entry());
 }
@@ -67,8 +50,9 @@ void InspectorEdits::clear()
 
 void InspectorEdits::offerName(const QString &name)
 {
-    if (m_name->text().isEmpty())
-        m_name->setText(name);
+    QLineEdit *nameEdit = edit(CatalogueRole::Name);
+    if (nameEdit->text().isEmpty())
+        nameEdit->setText(name);
 }
 
 void InspectorEdits::generate()
@@ -104,11 +88,18 @@ bool InspectorEdits::settleCodeForAdd(QWidget *dialogParent)
     }
 }
 
+QList<QLineEdit *> InspectorEdits::fieldEdits() const
+{
+    QList<QLineEdit *> edits;
+    for (const CatalogueKey *k : CatalogueKeys::pageFields())
+        edits.append(edit(k->role));
+    return edits;
+}
+
 QStringList InspectorEdits::fieldNames() const
 {
     QStringList names;
-    for (qsizetype i = 1; i <= 6; ++i)
-        names.append(m_edits[i]->text());
-    names.append(m_edits[8]->text());
+    for (const QLineEdit *edit : fieldEdits())
+        names.append(edit->text());
     return names;
 }

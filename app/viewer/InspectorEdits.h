@@ -1,23 +1,27 @@
 #pragma once
 
+#include "CatalogueKeys.h"
 #include "GeneratedSection.h"
 #include "TRSSAgregator.h"
 
+#include <QList>
 #include <QStringList>
+
+#include <utility>
 
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
-// The inspector's nine field edits, its name edit and its code box read and written as one catalogue
-// entry, in the order of the entry's keys (Edit1 the page address ... Edit8 the keyword delimiter, Edit9
-// the category field).
+// The inspector's edits, one per key of the catalogue entry, and its code box, read and written as one
+// catalogue entry.
 class InspectorEdits final
 {
 public:
-    // `listing` is the edit of the listing page (Edit10).
-    InspectorEdits(const QList<QLineEdit *> &edits, QLineEdit *name, QPlainTextEdit *code,
-                   QLineEdit *listing = nullptr);
+    using Edits = QList<std::pair<CatalogueRole, QLineEdit *>>;
+
+    // `edits` holds an edit for every key of CatalogueKeys::All.
+    InspectorEdits(Edits edits, QPlainTextEdit *code);
 
     TRSSAgregator entry() const;
     // Shows the entry's fields and empties the code box, which no longer matches them.
@@ -32,13 +36,15 @@ public:
     // the code as the author typed it, or, when both changed since the last generation, what the author
     // chooses in a question modal on `dialogParent`. False when the author cancelled.
     bool settleCodeForAdd(QWidget *dialogParent);
-    // The field names (Edit2 ... Edit7, then Edit9), in the mapping's order.
+
+    QLineEdit *edit(CatalogueRole role) const;
+    // The edits of the page fields' names, in the order of CatalogueKeys::pageFields().
+    QList<QLineEdit *> fieldEdits() const;
+    // Their texts, in that order.
     QStringList fieldNames() const;
 
 private:
-    QList<QLineEdit *> m_edits;
-    QLineEdit *m_name;
-    QLineEdit *m_listing;
+    Edits m_edits;
     QPlainTextEdit *m_code;
     GeneratedSection m_generated;
 };

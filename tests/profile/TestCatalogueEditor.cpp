@@ -43,8 +43,8 @@ private slots:
     void handEditBetweenWritesKept();
     void listingPageWrittenAndKept();
     void categoryFieldWrittenOnlyWhenGiven();
-    void lineBreakRefused_data();
-    void lineBreakRefused();
+    void unwritableValueRefused_data();
+    void unwritableValueRefused();
     void unknownUrlRefused();
     void failedWriteChangesNothing_data();
     void failedWriteChangesNothing();
@@ -280,22 +280,33 @@ void TestCatalogueEditor::categoryFieldWrittenOnlyWhenGiven()
     QCOMPARE(list.entries(), QList<TRSSAgregator>{entry});
 }
 
-void TestCatalogueEditor::lineBreakRefused_data()
+// One line of the file holds one value: a line break would end it, and a control character is shown as
+// nothing by an editor and is not taken back by a page.
+void TestCatalogueEditor::unwritableValueRefused_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("said");
 
+    const QString lineBreak = u"перевод строки"_s;
+    const QString control = u"управляющий символ"_s;
     for (const char *op : {"append", "update"}) {
-        QTest::addRow("%s: LF", op) << QString::fromLatin1(op) << u"a\nb"_s;
-        QTest::addRow("%s: CR", op) << QString::fromLatin1(op) << u"a\r"_s;
-        QTest::addRow("%s: header smuggled in", op) << QString::fromLatin1(op) << u"x\r\n[SITE99]\r\nurl=evil"_s;
+        QTest::addRow("%s: LF", op) << QString::fromLatin1(op) << u"a\nb"_s << lineBreak;
+        QTest::addRow("%s: CR", op) << QString::fromLatin1(op) << u"a\r"_s << lineBreak;
+        QTest::addRow("%s: header smuggled in", op)
+            << QString::fromLatin1(op) << u"x\r\n[SITE99]\r\nurl=evil"_s << lineBreak;
+        QTest::addRow("%s: line separator", op) << QString::fromLatin1(op) << u"a\u2028b"_s << lineBreak;
+        QTest::addRow("%s: U+0001", op) << QString::fromLatin1(op) << u"a\u0001b"_s << control;
+        QTest::addRow("%s: escape", op) << QString::fromLatin1(op) << u"\u001b[0m"_s << control;
+        QTest::addRow("%s: delete", op) << QString::fromLatin1(op) << u"a\u007f"_s << control;
     }
 }
 
-void TestCatalogueEditor::lineBreakRefused()
+void TestCatalogueEditor::unwritableValueRefused()
 {
     QFETCH(QString, operation);
     QFETCH(QString, value);
+    QFETCH(QString, said);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Tarvelo.ini"_s);
@@ -307,7 +318,7 @@ void TestCatalogueEditor::lineBreakRefused()
     const Error error = operation == u"append" ? CatalogueEditor::append(path, entry).error()
                                                : *CatalogueEditor::update(path, entry.url, entry);
     QCOMPARE(error.kind(), Error::Kind::InvalidInput);
-    QVERIFY2(error.message().contains(u"«field_keys»"_s) && error.message().contains(u"перевод строки"_s),
+    QVERIFY2(error.message().contains(u"«field_keys»"_s) && error.message().contains(said),
              qPrintable(error.message()));
     QCOMPARE(TestUtil::readFile(path), original);
 }
