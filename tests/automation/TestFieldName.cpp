@@ -1,11 +1,10 @@
 #include "FieldName.h"
+#include "PageFixture.h"
 #include "TestUtil.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
 
 using namespace Qt::StringLiterals;
 
@@ -23,12 +22,12 @@ private slots:
     void foldsAlikeInBothLanguages();
 
 private:
-    QWebEnginePage m_page;
+    PageFixture m_page;
 };
 
 void TestFieldName::initTestCase()
 {
-    QVERIFY(TestUtil::setHtmlSync(&m_page, u"<!doctype html><p>names</p>"_s));
+    m_page.load(u"<p>names</p>"_s);
 }
 
 void TestFieldName::foldsAlikeInBothLanguages_data()
@@ -59,14 +58,8 @@ void TestFieldName::foldsAlikeInBothLanguages()
     QFile prelude(u":/automation/js/prelude.js"_s);
     QVERIFY(prelude.open(QIODevice::ReadOnly));
     const QString argument = QString::fromUtf8(QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact));
-    QVariant result;
-    bool done = false;
-    m_page.runJavaScript(QString::fromUtf8(prelude.readAll()) + u"\ntarveloPrelude.foldName("_s + argument + u"[0])"_s,
-                         QWebEngineScript::ApplicationWorld, [&](const QVariant &value) {
-                             result = value;
-                             done = true;
-                         });
-    QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+    const QVariant result = m_page.evaluateIsolated(QString::fromUtf8(prelude.readAll())
+                                                    + u"\ntarveloPrelude.foldName("_s + argument + u"[0])"_s);
     QCOMPARE(result.toString(), folded);
 }
 
