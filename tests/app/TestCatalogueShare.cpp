@@ -19,9 +19,6 @@
 
 #include <memory>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace Qt::StringLiterals;
 
 class TestCatalogueShare final : public QObject
@@ -114,14 +111,7 @@ void TestCatalogueShare::refusedImportWriteIsWarnedAndChangesNothing()
     QVERIFY(preview());
 
     ModalAnswerer answerer;
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    preview()->findChild<QPushButton *>(u"btnImport"_s)->click();
-    setrlimit(RLIMIT_FSIZE, &saved);
+    QVERIFY(TestUtil::withFileSizeLimit(16, [&] { preview()->findChild<QPushButton *>(u"btnImport"_s)->click(); }));
 
     QVERIFY(!answerer.shown.isEmpty());
     QCOMPARE(answerer.shown.last().icon, QMessageBox::Warning);

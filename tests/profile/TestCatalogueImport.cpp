@@ -10,8 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using CatalogueImport::Entry;
@@ -165,14 +164,10 @@ void TestCatalogueImport::refusedWriteLeavesFileUnchanged()
     const QByteArray before = TestUtil::readFile(path);
     const QList<Entry> entries = CatalogueImport::weigh(fixture(u"merge.ini"_s), *IniFile::load(path));
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const Result<CatalogueImport::Summary> summary = CatalogueImport::write(path, entries, defaults(entries));
-    setrlimit(RLIMIT_FSIZE, &saved);
+    std::optional<Result<CatalogueImport::Summary>> written;
+    QVERIFY(
+        TestUtil::withFileSizeLimit(16, [&] { written = CatalogueImport::write(path, entries, defaults(entries)); }));
+    const Result<CatalogueImport::Summary> &summary = *written;
 
     QVERIFY(!summary);
     QCOMPARE(summary.error().kind(), Error::Kind::WriteRefused);
