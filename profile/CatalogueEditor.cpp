@@ -92,15 +92,21 @@ Result<QString> append(const QString &path, const TRSSAgregator &entry)
         return *refused;
     QString name;
     const Status error = IniFile::modify(path, [&](IniFile &ini) -> Status {
-        int n = nextSiteNumber(ini);
-        while (ini.contains(siteName(n)) && n < std::numeric_limits<int>::max())
-            ++n;
-        name = siteName(n);
-        ini.appendSection(name, keysOf(entry));
+        name = appendTo(ini, entry);
         return std::nullopt;
     });
     if (error)
         return *error;
+    return name;
+}
+
+QString appendTo(IniFile &ini, const TRSSAgregator &entry, int number)
+{
+    int n = number > 0 ? number : nextSiteNumber(ini);
+    while (ini.contains(siteName(n)) && n < std::numeric_limits<int>::max())
+        ++n;
+    const QString name = siteName(n);
+    ini.appendSection(name, keysOf(entry));
     return name;
 }
 

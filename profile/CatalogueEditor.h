@@ -30,6 +30,10 @@ QString sectionForUrl(const IniFile &ini, const QString &url);
 // ("site<n>") already hold that name, the next free number is taken, so the new section is always the one
 // that is read. Returns the new section's name, or the error text.
 Result<QString> append(const QString &path, const TRSSAgregator &entry);
+// The same append on a file already read; the entry's values must fit one line each. The section takes the
+// first free number from `number` on, or from nextSiteNumber() when `number` is 0, which a caller appending
+// many entries passes on to spare a look at every section name for each.
+QString appendTo(IniFile &ini, const TRSSAgregator &entry, int number = 0);
 
 // Sets the entry's keys in the section sectionForUrl(url) of the file, each as CatalogueKey::written says;
 // error text when there is no such section or on failure.

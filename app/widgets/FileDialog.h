@@ -12,6 +12,10 @@ namespace FileDialog {
 // A name given to setNextFileName() is returned instead, once, and no dialog opens.
 QString getSaveFileName(QWidget *parent, const QString &caption, const QString &fileName, const QString &filter);
 
+// The name of an existing file to read, asked on `parent` from `folder`; empty when the author cancels. A
+// name given to setNextFileName() is returned instead, as above.
+QString getOpenFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
+
 void setNextFileName(const QString &fileName);
 
 } // namespace FileDialog

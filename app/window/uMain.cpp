@@ -7,6 +7,7 @@
 #include "catalogue/AgregatorListMenu.h"
 #include "catalogue/AgregatorListPanel.h"
 #include "catalogue/CatalogueCommands.h"
+#include "catalogue/CatalogueShareCommands.h"
 #include "catalogue/ProfileGroup.h"
 #include "catalogue/SettingsFileCommand.h"
 #include "checks/FeedCommands.h"
@@ -68,6 +69,7 @@ void TfrmMain::createPanels()
     m_settingsFileCommand = new SettingsFileCommand(m_document, catalogueMenu(), statusBar(), this);
     connect(m_settingsFileCommand, &SettingsFileCommand::created, this, &TfrmMain::btnRefreshClick);
     m_catalogueCommands = new CatalogueCommands(m_document, m_settingsFileCommand, this, this);
+    new CatalogueShareCommands({catalogueMenu(), &m_document, m_settingsFileCommand, m_listPanel, this});
 }
 
 void TfrmMain::createTracking()

@@ -11,6 +11,8 @@
 #include <QDir>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -47,6 +49,21 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool withFileSizeLimit(qint64 bytes, const std::function<void()> &body)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    if (getrlimit(RLIMIT_FSIZE, &saved) != 0)
+        return false;
+    rlimit small = saved;
+    small.rlim_cur = rlim_t(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &small) != 0)
+        return false;
+    body();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    return true;
 }
 
 bool makeSpecialFile(const QString &path, const QString &kind)

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <functional>
+
 class QAbstractItemView;
 class QWebEnginePage;
 class QWidget;
@@ -26,6 +28,10 @@ bool writeFile(const QString &path, const QByteArray &bytes);
 // Puts something other than a regular file at `path`: "fifo" (mkfifo), "directory", or "device" (a symbolic
 // link to /dev/null). Returns false when that kind cannot be made here.
 bool makeSpecialFile(const QString &path, const QString &kind);
+// Runs `body` while the process may not write a file beyond `bytes`: a write refused even to root. The
+// signal such a write raises is ignored, so the write fails with "Файл слишком велик" instead. False when
+// the limit cannot be set.
+bool withFileSizeLimit(qint64 bytes, const std::function<void()> &body);
 // The text a label, tooltip or message box with `text` in `format` shows: markup is rendered away when
 // the widget takes the text as rich text (Qt::AutoText guesses). Images named in it are not loaded.
 QString shownText(const QString &text, Qt::TextFormat format = Qt::AutoText);
