@@ -1,5 +1,6 @@
 #include "PingServer.h"
 
+#include "FeedLinks.h"
 #include "IniFile.h"
 #include "IniValue.h"
 
@@ -87,6 +88,18 @@ QList<PingServer> read(const IniFile &ini)
         servers.append(server);
     }
     return servers;
+}
+
+std::optional<QUrl> unlistedHub(const QList<PingServer> &servers, const QList<QUrl> &hubs)
+{
+    for (const QUrl &hub : hubs) {
+        const bool listed = std::any_of(servers.begin(), servers.end(), [&](const PingServer &server) {
+            return server.kind == PingServer::Kind::WebSub && FeedLinks::sameAddress(QUrl(server.url), hub);
+        });
+        if (!listed)
+            return hub;
+    }
+    return std::nullopt;
 }
 
 Result<QString> append(const QString &path, const PingServer &server)

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+
+#include <optional>
 
 class IniFile;
 
@@ -48,6 +51,10 @@ inline constexpr char16_t Prefix[] = u"PING";
 int number(QStringView sectionName);
 
 QList<PingServer> read(const IniFile &ini);
+
+// The first of a feed's `hubs` that no WebSub server of `servers` has, addresses compared as feed
+// addresses are; none when all are listed.
+std::optional<QUrl> unlistedHub(const QList<PingServer> &servers, const QList<QUrl> &hubs);
 
 // Appends a section "PING<n>" (one above the largest) for `server` in one atomic write of the file at
 // `path`; its keys are written only where they differ from the defaults. Returns the new section's name.

@@ -59,8 +59,10 @@ bool FeedCommands::eventFilter(QObject *watched, QEvent *event)
 
 void FeedCommands::checkFeed()
 {
-    if (!m_feedCheck)
+    if (!m_feedCheck) {
         m_feedCheck = new FeedCheckWindow(m_window);
+        m_feedCheck->setDocument(m_parts.document);
+    }
     const BlogProfile profile = m_parts.profile->profile();
     m_feedCheck->start({profile.url, profile.rssUrl, profile.title, m_parts.document->folder()});
 }

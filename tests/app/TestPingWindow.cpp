@@ -1,9 +1,11 @@
+#include "FeedCheck.h"
 #include "FileBackup.h"
 #include "ModalAnswerer.h"
 #include "PingHistory.h"
 #include "SampleData.h"
 #include "TestHttpServer.h"
 #include "TestUtil.h"
+#include "checks/FeedCheckWindow.h"
 #include "checks/PingServerDialog.h"
 #include "checks/PingWindow.h"
 #include "window/uMain.h"
@@ -33,6 +35,7 @@ private slots:
     void pingsAndRecords();
     void addsAndRemoves();
     void closingCancels();
+    void feedCheckOffersHub();
 
 private:
     void openWindow(const QByteArray &pingSections);
@@ -168,6 +171,42 @@ void TestPingWindow::closingCancels()
     PingHistory history(PingHistory::pathForSettings(m_settings));
     QCOMPARE(history.load(), std::nullopt);
     QVERIFY(history.records().isEmpty());
+}
+
+void TestPingWindow::feedCheckOffersHub()
+{
+    const QByteArray hub = m_server->url(u"/hub"_s).toEncoded();
+    m_server->setPage(u"/"_s, "<html><head><title>t</title></head><body>blog</body></html>");
+    m_server->setPage(u"/feed"_s,
+                      "<rss version=\"2.0\" xmlns:atom=\"http://www.w3.org/2005/Atom\"><channel><title>t</title>"
+                      "<link>"
+                          + m_server->url(u"/"_s).toEncoded() + "</link><atom:link rel=\"hub\" href=\"" + hub
+                          + "\"/></channel></rss>");
+    m_server->setContentType(u"/feed"_s, "application/rss+xml");
+    m_settings = m_dir->filePath(u"Tarvelo.ini"_s);
+    TestUtil::writeFile(m_settings,
+                        "[BLOG]\nURL=" + m_server->url(u"/"_s).toEncoded()
+                            + "\nTITLE=t\nRSSURL=" + m_server->url(u"/feed"_s).toEncoded() + "\n");
+    ModalAnswerer answerer;
+    m_window = std::make_unique<TfrmMain>(SettingsLocation(m_settings));
+
+    const auto check = [this] {
+        m_window->findChild<QAction *>(u"actCheckFeed"_s)->trigger();
+        auto *window = m_window->findChild<FeedCheckWindow *>(u"frmFeedCheck"_s);
+        QSignalSpy finished(window->check(), &FeedCheck::finished);
+        QVERIFY(finished.wait(20000));
+    };
+    check();
+    auto *offer = m_window->findChild<QPushButton *>(u"btnAddHub"_s);
+    QVERIFY(offer->isVisible());
+    QCOMPARE(offer->text(), u"Добавить хаб в пинг-серверы"_s);
+    offer->click();
+    QVERIFY(!offer->isVisible());
+    QVERIFY(TestUtil::readFile(m_settings).endsWith(QByteArray("\n[PING1]\nurl=" + hub + "\nkind=websub\n")));
+
+    // Listed now: no offer.
+    check();
+    QVERIFY(!offer->isVisible());
 }
 
 TARVELO_TEST_MAIN(TestPingWindow)

@@ -1,5 +1,6 @@
 #include "AgregatorList.h"
 #include "CatalogueEditor.h"
+#include "FeedDocument.h"
 #include "FileBackup.h"
 #include "IniFile.h"
 #include "PingHistory.h"
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void appendAndRemove_data();
     void appendAndRemove();
     void refusesLineBreaks();
+    void hubs_data();
+    void hubs();
     void repeatQuestion_data();
     void repeatQuestion();
 
@@ -128,6 +131,50 @@ void TestPingServers::refusesLineBreaks()
     QVERIFY(!added);
     QCOMPARE(added.error().kind(), Error::Kind::InvalidInput);
     QCOMPARE(TestUtil::readFile(path), WithoutPings);
+}
+
+void TestPingServers::hubs_data()
+{
+    QTest::addColumn<QByteArray>("feed");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("offered");
+
+    const QByteArray rss = "<rss version=\"2.0\" xmlns:atom=\"http://www.w3.org/2005/Atom\"><channel><title>t</title>"
+                           "<atom:link rel=\"self\" href=\"https://blog.example/feed\"/>"
+                           "<atom:link rel=\"hub\" href=\"https://hub.example/\"/><item><title>i</title>"
+                           "<atom:link rel=\"hub\" href=\"https://item-hub.example/\"/></item></channel></rss>";
+    const QByteArray atom = "<feed xmlns=\"http://www.w3.org/2005/Atom\"><title>t</title>"
+                            "<link rel=\"alternate\" href=\"https://blog.example/\"/>"
+                            "<link rel=\"hub\" href=\"https://one.example/hub\"/>"
+                            "<link rel=\"hub\" href=\"https://two.example/hub\"/></feed>";
+    QTest::newRow("rss") << rss << QStringList() << u"https://hub.example/"_s;
+    QTest::newRow("rss, listed") << rss << QStringList{u"https://HUB.example/"_s} << QString();
+    QTest::newRow("rss, listed as xml-rpc")
+        << rss << QStringList{u"xmlrpc:https://hub.example/"_s} << u"https://hub.example/"_s;
+    QTest::newRow("atom") << atom << QStringList() << u"https://one.example/hub"_s;
+    QTest::newRow("atom, first listed") << atom << QStringList{u"https://one.example/hub"_s}
+                                        << u"https://two.example/hub"_s;
+    QTest::newRow("no hub") << QByteArray("<rss version=\"2.0\"><channel><title>t</title></channel></rss>")
+                            << QStringList() << QString();
+}
+
+void TestPingServers::hubs()
+{
+    QFETCH(QByteArray, feed);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, offered);
+
+    const Result<FeedDocument> document = FeedDocument::parse(feed);
+    QVERIFY(document);
+    QList<QUrl> hubs;
+    for (const QString &hub : document->hubs)
+        hubs.append(QUrl(hub));
+    QList<PingServer> servers;
+    for (const QString &url : listed) {
+        const bool xmlRpc = url.startsWith(u"xmlrpc:"_s);
+        servers.append({{}, xmlRpc ? url.mid(7) : url, xmlRpc ? PingServer::Kind::XmlRpc : PingServer::Kind::WebSub});
+    }
+    QCOMPARE(PingServers::unlistedHub(servers, hubs).value_or(QUrl()).toString(), offered);
 }
 
 void TestPingServers::repeatQuestion_data()
