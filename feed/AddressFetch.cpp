@@ -35,6 +35,20 @@ AddressFetch::~AddressFetch()
 
 void AddressFetch::start(const QUrl &url)
 {
+    m_postType.clear();
+    m_postBody.clear();
+    begin(url);
+}
+
+void AddressFetch::post(const QUrl &url, const QByteArray &body, const QByteArray &contentType)
+{
+    m_postType = contentType;
+    m_postBody = body;
+    begin(url);
+}
+
+void AddressFetch::begin(const QUrl &url)
+{
     abort();
     m_outcome = Outcome();
     m_outcome.requested = url;
@@ -61,10 +75,15 @@ void AddressFetch::request(const QUrl &url)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setRawHeader("Accept",
-                         "application/rss+xml, application/atom+xml, application/rdf+xml, "
-                         "application/xml;q=0.9, text/xml;q=0.9, text/html;q=0.8, */*;q=0.5");
-    m_reply = m_network->get(request);
+    if (m_postType.isEmpty()) {
+        request.setRawHeader("Accept",
+                             "application/rss+xml, application/atom+xml, application/rdf+xml, "
+                             "application/xml;q=0.9, text/xml;q=0.9, text/html;q=0.8, */*;q=0.5");
+        m_reply = m_network->get(request);
+    } else {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, m_postType);
+        m_reply = m_network->post(request, m_postBody);
+    }
     // Right after get(): the request reaches the network thread only once the event loop runs.
     m_reply->setReadBufferSize(ReadBufferSize);
     connect(m_reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errors) {
@@ -79,12 +98,12 @@ bool AddressFetch::readBody()
 {
     // Counted on the bytes that came: a server may announce no length, or a false one.
     while (m_reply && m_reply->bytesAvailable() > 0) {
-        const QByteArray chunk = m_reply->read(MaxBodySize + 1 - m_outcome.body.size());
+        const QByteArray chunk = m_reply->read(m_maxBodySize + 1 - m_outcome.body.size());
         if (chunk.isEmpty())
             break;
         m_outcome.body += chunk;
-        if (m_outcome.body.size() > MaxBodySize) {
-            stop(u"ответ больше %1 МБ"_s.arg(MaxBodySize / (1024 * 1024)));
+        if (m_outcome.body.size() > m_maxBodySize) {
+            stop(u"ответ больше %1 МБ"_s.arg(m_maxBodySize / (1024 * 1024)));
             return false;
         }
     }
@@ -113,13 +132,16 @@ void AddressFetch::onFinished()
     if (m_outcome.status >= 300 && m_outcome.status < 400 && !location.isEmpty()) {
         const QUrl next = reply->url().resolved(location);
         m_outcome.redirects.append({reply->url(), next, m_outcome.status});
-        if (m_outcome.redirects.size() > MaxRedirects)
-            m_outcome.failure = u"больше %1 перенаправлений подряд"_s.arg(MaxRedirects);
-        else if (next.scheme() != u"http"_s && next.scheme() != u"https"_s)
-            m_outcome.failure = u"перенаправление на адрес, который не открывается по HTTP: %1"_s.arg(next.toString());
-        else {
-            request(next);
-            return;
+        if (m_postType.isEmpty()) {
+            if (m_outcome.redirects.size() > MaxRedirects)
+                m_outcome.failure = u"больше %1 перенаправлений подряд"_s.arg(MaxRedirects);
+            else if (next.scheme() != u"http"_s && next.scheme() != u"https"_s)
+                m_outcome.failure
+                    = u"перенаправление на адрес, который не открывается по HTTP: %1"_s.arg(next.toString());
+            else {
+                request(next);
+                return;
+            }
         }
         m_outcome.body.clear();
         finish();

@@ -14,7 +14,9 @@ class QNetworkReply;
 // Fetches one address the way a directory's robot would: every redirect is followed by hand so that each
 // hop is seen, TLS errors are not ignored, and the whole takes at most the time limit. file: addresses
 // are read as files (the sample's blog and feed are files beside the settings). The body is read as it
-// comes and the fetch stops at the size cap, so an endless answer costs no more than the cap.
+// comes and the fetch stops at the size cap, so an endless answer costs no more than the cap. A POST
+// follows no redirect: sending the body on to an address the author never named is not ours to decide,
+// so the first hop ends the fetch with its status and the hop in `redirects`.
 class AddressFetch final : public QObject
 {
     Q_OBJECT
@@ -54,7 +56,10 @@ public:
     AddressFetch(QNetworkAccessManager *network, int timeLimitMs, QObject *parent = nullptr);
     ~AddressFetch() override;
 
+    void setMaxBodySize(qint64 bytes) { m_maxBodySize = bytes; }
+
     void start(const QUrl &url);
+    void post(const QUrl &url, const QByteArray &body, const QByteArray &contentType);
     void abort();
     const Outcome &outcome() const { return m_outcome; }
 
@@ -62,6 +67,7 @@ Q_SIGNALS:
     void finished();
 
 private:
+    void begin(const QUrl &url);
     void request(const QUrl &url);
     // False when the body went over the cap and the fetch has stopped.
     bool readBody();
@@ -74,6 +80,10 @@ private:
     int m_timeLimitMs;
     QPointer<QNetworkReply> m_reply;
     QTimer m_limit;
+    qint64 m_maxBodySize = MaxBodySize;
+    // Empty for a GET.
+    QByteArray m_postType;
+    QByteArray m_postBody;
     qint64 m_startedMs = 0;
     Outcome m_outcome;
 };

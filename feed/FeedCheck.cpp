@@ -1,6 +1,7 @@
 #include "FeedCheck.h"
 
 #include "AddressFetch.h"
+#include "FeedDocument.h"
 #include "FeedReport.h"
 #include "PageAddress.h"
 
@@ -22,6 +23,7 @@ void FeedCheck::start(const Input &input)
 {
     m_input = input;
     m_findings.clear();
+    m_hubs.clear();
     m_addressProblems.clear();
     m_blog = std::make_unique<AddressFetch>(m_network.get(), m_timeLimitMs);
     m_feed = std::make_unique<AddressFetch>(m_network.get(), m_timeLimitMs);
@@ -69,12 +71,18 @@ void FeedCheck::onFetched()
     const bool feedFetched = !feed.requested.isEmpty();
 
     m_findings = m_addressProblems;
+    m_hubs.clear();
     if (blogFetched)
         m_findings += FeedReport::addressFindings(u"Адрес блога"_s, blog);
     if (feedFetched) {
         m_findings += FeedReport::addressFindings(u"Адрес ленты"_s, feed);
-        if (feed.ok())
+        if (feed.ok()) {
             m_findings += FeedReport::documentFindings(feed, blogFetched ? blog.requested : QUrl(), m_input.title);
+            if (const Result<FeedDocument> document = FeedDocument::parse(feed.body)) {
+                for (const QString &hub : document->hubs)
+                    m_hubs.append(feed.final.resolved(QUrl(hub)));
+            }
+        }
     }
     if (blogFetched && blog.ok() && feedFetched)
         m_findings += FeedReport::announcementFindings(blog, feed.requested);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -42,6 +43,8 @@ public:
     void cancel();
     bool isRunning() const { return m_pending > 0; }
     const QList<FeedFinding> &findings() const { return m_findings; }
+    // The WebSub hubs the feed names, resolved against its address.
+    const QList<QUrl> &hubs() const { return m_hubs; }
 
 Q_SIGNALS:
     void finished(const QList<FeedFinding> &findings);
@@ -55,6 +58,7 @@ private:
     Input m_input;
     QList<FeedFinding> m_findings;
     QList<FeedFinding> m_addressProblems;
+    QList<QUrl> m_hubs;
     int m_pending = 0;
     int m_timeLimitMs = DefaultTimeLimitMs;
 };

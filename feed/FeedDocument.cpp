@@ -40,7 +40,7 @@ QString text(QXmlStreamReader &xml)
 }
 
 // Atom's link: the alternate one (rel absent or "alternate") is the page, rel="self" the feed itself.
-void readAtomLink(const QXmlStreamReader &xml, QString &link, QString *self)
+void readAtomLink(const QXmlStreamReader &xml, QString &link, QString *self, QStringList *hubs = nullptr)
 {
     const QString rel = xml.attributes().value(u"rel"_s).toString().trimmed();
     const QString href = xml.attributes().value(u"href"_s).toString().trimmed();
@@ -48,6 +48,8 @@ void readAtomLink(const QXmlStreamReader &xml, QString &link, QString *self)
         link = href;
     else if (rel == u"self"_s && self && self->isEmpty())
         *self = href;
+    else if (rel == u"hub"_s && hubs && !href.isEmpty())
+        hubs->append(href);
 }
 
 // A parser error just after an "&" that begins no character or entity reference, as in "?a=1&b=2" or
@@ -191,7 +193,7 @@ Result<FeedDocument> FeedDocument::parse(const QByteArray &bytes)
                 --depth;
             } else if (xml.name() == u"link"_s && xml.namespaceUri() == AtomNs) {
                 QString alternate;
-                readAtomLink(xml, atom ? doc.link : alternate, &doc.selfLink);
+                readAtomLink(xml, atom ? doc.link : alternate, &doc.selfLink, &doc.hubs);
             }
         }
     }

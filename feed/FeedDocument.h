@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // A feed document as far as a directory cares: its kind, its channel's title and links, and its items.
 // Read with QXmlStreamReader; RSS 2.0, RSS 1.0 (RDF) and Atom 1.0 are understood.
@@ -33,6 +34,8 @@ struct FeedDocument
     QString link;
     // The href of atom:link rel="self" (Atom's own link rel="self"), as written.
     QString selfLink;
+    // The hrefs of atom:link rel="hub" (WebSub hubs), as written, in document order.
+    QStringList hubs;
     QList<Item> items;
 
     // "RSS 2.0", "RSS 1.0 (RDF)", "Atom 1.0".

@@ -55,6 +55,8 @@ protected:
     // A button of the check's own, placed before the export button.
     void addButton(QPushButton *button);
     QTableView *table() const { return m_table; }
+    // The rows as added, for a check whose rows stand for things and change in place.
+    QStandardItemModel *rows() const { return m_rows; }
 
     // Empties the table and brings the window up for a new run.
     void beginRun();

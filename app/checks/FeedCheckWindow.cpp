@@ -1,7 +1,11 @@
 #include "checks/FeedCheckWindow.h"
 
 #include "ErrorReporter.h"
+#include "IniFile.h"
+#include "PingServer.h"
 #include "PlainText.h"
+#include "SettingsDocument.h"
+#include "widgets/ErrorPresenter.h"
 #include "widgets/Named.h"
 
 #include <QApplication>
@@ -20,6 +24,7 @@ FeedCheckWindow::FeedCheckWindow(QWidget *parent)
                      u"btnExportFeedCsv"_s, u"btnCloseFeedCheck"_s},
                     parent)
     , m_again(named(new QPushButton(u"Проверить снова"_s), u"btnCheckFeedAgain"_s))
+    , m_addHub(named(new QPushButton(u"Добавить хаб в пинг-серверы"_s), u"btnAddHub"_s))
 {
     setWindowTitle(u"Проверка ленты"_s);
     resize(760, 400);
@@ -30,6 +35,9 @@ FeedCheckWindow::FeedCheckWindow(QWidget *parent)
     copy->setToolTip(u"Копировать результаты в буфер обмена"_s);
     addButton(m_again);
     addButton(copy);
+    addButton(m_addHub);
+    m_addHub->hide();
+    connect(m_addHub, &QPushButton::clicked, this, ErrorReporter::guarded(this, &FeedCheckWindow::addHub));
 
     connect(m_check, &FeedCheck::finished, this, &FeedCheckWindow::showFindings);
     connect(m_again, &QPushButton::clicked, this, [this] { ErrorReporter::guard([this] { start(m_input); }); });
@@ -52,6 +60,7 @@ void FeedCheckWindow::start(const FeedCheck::Input &input)
     m_input = input;
     beginRun();
     m_again->setEnabled(false);
+    m_addHub->hide();
     m_check->start(input);
     showBusy(u"Проверяется…"_s);
 }
@@ -73,6 +82,29 @@ void FeedCheckWindow::showFindings(const QList<FeedFinding> &findings)
     endRun(errors + warnings == 0 ? u"Проверка завершена: всё в порядке."_s
                                   : u"Проверка завершена. Ошибок: %1, предупреждений: %2."_s.arg(errors).arg(warnings));
     m_again->setEnabled(true);
+    offerHub();
+}
+
+void FeedCheckWindow::offerHub()
+{
+    if (!m_document || m_check->hubs().isEmpty())
+        return;
+    const Result<IniFile> ini = m_document->read();
+    const std::optional<QUrl> hub
+        = PingServers::unlistedHub(ini ? PingServers::read(ini.value()) : QList<PingServer>(), m_check->hubs());
+    m_hub = hub.value_or(QUrl());
+    m_addHub->setVisible(hub.has_value());
+    m_addHub->setToolTip(PlainText::toolTip(m_hub.toString()));
+}
+
+void FeedCheckWindow::addHub()
+{
+    const Result<QString> section
+        = PingServers::append(m_document->filePath(), {{}, m_hub.toString(), PingServer::Kind::WebSub});
+    if (!section)
+        return ErrorPresenter::show(this, section.error());
+    m_addHub->hide();
+    setSummary(u"Хаб %1 добавлен в пинг-серверы"_s.arg(m_hub.toString()));
 }
 
 QStringList FeedCheckWindow::lines() const

@@ -6,6 +6,7 @@
 #include "catalogue/ProfileGroup.h"
 #include "checks/FeedCheckWindow.h"
 #include "checks/ListingCheckCommand.h"
+#include "checks/PingCommands.h"
 #include "status/FeedAddressChange.h"
 #include "status/StatusExportCommand.h"
 #include "status/SubmissionTracker.h"
@@ -28,6 +29,13 @@ FeedCommands::FeedCommands(const Parts &parts)
     connect(check, &QAction::triggered, this, ErrorReporter::guarded(this, &FeedCommands::checkFeed));
     connect(parts.profile, &ProfileGroup::checkFeedRequested, check, &QAction::trigger);
     parts.catalogueMenu->addAction(check);
+    new PingCommands(
+        parts.catalogueMenu, *parts.document,
+        [profile = parts.profile] {
+            const BlogProfile blog = profile->profile();
+            return PingBlog{blog.title, blog.url, blog.rssUrl};
+        },
+        window);
 
     const AgregatorList &catalogue = parts.document->catalogue();
     m_listing = new ListingCheckCommand(
@@ -51,8 +59,10 @@ bool FeedCommands::eventFilter(QObject *watched, QEvent *event)
 
 void FeedCommands::checkFeed()
 {
-    if (!m_feedCheck)
+    if (!m_feedCheck) {
         m_feedCheck = new FeedCheckWindow(m_window);
+        m_feedCheck->setDocument(m_parts.document);
+    }
     const BlogProfile profile = m_parts.profile->profile();
     m_feedCheck->start({profile.url, profile.rssUrl, profile.title, m_parts.document->folder()});
 }

@@ -33,12 +33,31 @@ void TestHttpServer::onReadyRead(QTcpSocket *socket)
 {
     QByteArray request = socket->property("request").toByteArray() + socket->readAll();
     socket->setProperty("request", request);
-    if (!request.contains("\r\n\r\n"))
+    const qsizetype headEnd = request.indexOf("\r\n\r\n");
+    if (headEnd < 0)
         return;
+    qsizetype length = 0;
+    for (const QByteArray &line : request.left(headEnd).split('\n')) {
+        if (line.toLower().startsWith("content-length:"))
+            length = line.mid(15).trimmed().toLongLong();
+    }
+    const QByteArray body = request.mid(headEnd + 4);
+    if (body.size() < length)
+        return;
+    socket->setProperty("request", QByteArray());
     const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
     const QString path = requestLine.size() > 1 ? QString::fromLatin1(requestLine.at(1)) : u"/"_s;
     ++m_requests[path];
+    m_bodies[path].append(body.left(length));
     Q_EMIT requested(path);
+    if (const auto respond = m_responders.constFind(path); respond != m_responders.constEnd()) {
+        const QByteArray response = (*respond)(body.left(length));
+        if (!response.isEmpty()) {
+            socket->write(response);
+            socket->disconnectFromHost();
+        }
+        return;
+    }
     auto held = m_held.find(path);
     if (held != m_held.end()) {
         held->append(socket);

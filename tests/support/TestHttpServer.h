@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <functional>
+
 class QTcpSocket;
 
 // A tiny HTTP server on 127.0.0.1 for browser tests: serves fixed pages by path, and can hold a page's
@@ -38,6 +40,14 @@ public:
     void holdPage(const QString &path, bool sendHead = false);
     void releaseHeld();
     int requestCount(const QString &path) const { return m_requests.value(path); }
+    // Answers `path` with whatever `respond` makes of the request's body: the whole response, status line
+    // and headers included; an empty one leaves the request unanswered, the connection open.
+    void setResponder(const QString &path, const std::function<QByteArray(const QByteArray &body)> &respond)
+    {
+        m_responders.insert(path, respond);
+    }
+    // The bodies of the requests to `path` (read up to their Content-Length), oldest first.
+    QList<QByteArray> bodies(const QString &path) const { return m_bodies.value(path); }
 
 Q_SIGNALS:
     void requested(const QString &path);
@@ -55,4 +65,6 @@ private:
     QHash<QString, int> m_status;
     QHash<QString, QByteArray> m_redirects;
     QHash<QString, QByteArray> m_types;
+    QHash<QString, std::function<QByteArray(const QByteArray &)>> m_responders;
+    QHash<QString, QList<QByteArray>> m_bodies;
 };
