@@ -31,11 +31,11 @@ struct Start
     double total() const { return construct + show; }
 };
 
-// The best of three starts of the window `make` builds.
+// The best of five starts of the window `make` builds.
 Start bestStart(const std::function<std::unique_ptr<QWidget>()> &make)
 {
     Start best;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 5; ++run) {
         QElapsedTimer timer;
         timer.start();
         std::unique_ptr<QWidget> window = make();
