@@ -85,6 +85,9 @@ struct Bench
         QStringList counts(steps.size());
         for (int run = 0; run < Runs; ++run) {
             for (qsizetype i = 0; i < steps.size(); ++i) {
+                // A question closed leaves no window active, and the keys would go nowhere.
+                QApplication::setActiveWindow(window);
+                list->setFocus();
                 steps[i].prepare();
                 QCoreApplication::processEvents();
                 const int before = answerer->questions;
