@@ -1,8 +1,14 @@
 #include "BenchUtil.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
+#include <cstring>
+
+#ifdef TARVELO_HAVE_INIH
+#include <ini.h>
+#endif
 
 namespace BenchUtil {
 
@@ -18,6 +24,46 @@ QByteArray catalogue(int sections)
               "field_email=email\r\nkey_delimiter=;\r\n";
     }
     return bytes;
+}
+
+double inihParseMs(const QString &path, int expectedSections, int runs)
+{
+#ifdef TARVELO_HAVE_INIH
+    struct Counts
+    {
+        int sections = 0;
+        int urls = 0;
+        char section[64] = {};
+    };
+    double best = 1e30;
+    for (int run = 0; run < runs; ++run) {
+        Counts counts;
+        QElapsedTimer timer;
+        timer.start();
+        const int error = ini_parse(
+            QFile::encodeName(path).constData(),
+            [](void *user, const char *section, const char *name, const char *) -> int {
+                auto *c = static_cast<Counts *>(user);
+                if (std::strncmp(section, c->section, sizeof c->section - 1) != 0) {
+                    std::strncpy(c->section, section, sizeof c->section - 1);
+                    ++c->sections;
+                }
+                if (std::strcmp(name, "url") == 0)
+                    ++c->urls;
+                return 1;
+            },
+            &counts);
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        if (error != 0 || counts.urls != expectedSections)
+            return -1;
+    }
+    return best;
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(expectedSections);
+    Q_UNUSED(runs);
+    return -1;
+#endif
 }
 
 double median(QList<double> values)

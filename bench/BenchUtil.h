@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -11,6 +12,11 @@ namespace BenchUtil {
 
 // A settings file with a profile and `sections` catalogue entries of every field, in CRLF lines.
 QByteArray catalogue(int sections);
+
+// The fastest of `runs` bare parses of the settings file at `path` by libinih, a C parser, counting its
+// sections and url keys: the floor a catalogue read is held against. -1 when libinih is not built in or
+// the parse did not find `expectedSections` urls.
+double inihParseMs(const QString &path, int expectedSections, int runs = 5);
 
 double median(QList<double> values);
 double worst(const QList<double> &values);

@@ -22,13 +22,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
-
-#ifdef TARVELO_HAVE_INIH
-#include <ini.h>
-#endif
 
 using BenchUtil::catalogue;
+using BenchUtil::inihParseMs;
 
 namespace {
 
@@ -39,47 +35,6 @@ struct Times
 };
 
 constexpr int Runs = 5;
-
-// A bare parse of the same file by a C parser, counting sections and url keys: the reference the
-// window's path is held against. -1 when the parser is not built in.
-double inihParse(const QString &path, int expectedSections)
-{
-#ifdef TARVELO_HAVE_INIH
-    struct Counts
-    {
-        int sections = 0;
-        int urls = 0;
-        char section[64] = {};
-    };
-    double best = 1e30;
-    for (int run = 0; run < Runs; ++run) {
-        Counts counts;
-        QElapsedTimer timer;
-        timer.start();
-        const int error = ini_parse(
-            QFile::encodeName(path).constData(),
-            [](void *user, const char *section, const char *name, const char *) -> int {
-                auto *c = static_cast<Counts *>(user);
-                if (std::strncmp(section, c->section, sizeof c->section - 1) != 0) {
-                    std::strncpy(c->section, section, sizeof c->section - 1);
-                    ++c->sections;
-                }
-                if (std::strcmp(name, "url") == 0)
-                    ++c->urls;
-                return 1;
-            },
-            &counts);
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-        if (error != 0 || counts.urls != expectedSections)
-            return -1;
-    }
-    return best;
-#else
-    Q_UNUSED(path);
-    Q_UNUSED(expectedSections);
-    return -1;
-#endif
-}
 
 // Best of five runs of read file + build catalogue + show it in a list view.
 Times loadAndShow(const QString &path, QTreeView &view, AgregatorListModel &model)
@@ -175,7 +130,7 @@ int main(int argc, char *argv[])
         file.close();
         const Times t = loadAndShow(path, view, model);
         const double ms = t.total();
-        const double inih = inihParse(path, sections);
+        const double inih = inihParseMs(path, sections, Runs);
         if (inih > 0)
             std::printf("%10d %9.1f %9.1f %12.1f %9.1f %10.1f %10.1f %8.2f\n", sections, bytes.size() / 1e6, t.read,
                         t.catalogue, t.show, ms, inih, ms / inih);

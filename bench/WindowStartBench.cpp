@@ -1,6 +1,9 @@
 // Starts the real main window on settings files of growing size and prints how long it takes from the
-// window's construction until it is shown and idle, so the catalogue's share of the start shows as the
-// difference to the smallest file.
+// window's construction until it is shown and idle. Two floors are measured in the same run:
+// - a bare window with two empty web views in tabs, the least a window of this kind costs to show; the
+//   smallest file's start is held against it (goal: ratio at most 1);
+// - libinih's bare parse of each file: what the catalogue adds to the start over the smallest file is held
+//   against it (goal: ratio at most 0.5), and 10,000 to 100,000 sections should grow about tenfold.
 //   WindowStartBench [sections...]
 
 #include "BenchUtil.h"
@@ -9,12 +12,59 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineView>
 
 #include <cstdio>
+#include <functional>
 
 using BenchUtil::catalogue;
+
+namespace {
+
+struct Start
+{
+    double construct = 1e30, show = 1e30;
+    double total() const { return construct + show; }
+};
+
+// The best of five starts of the window `make` builds.
+Start bestStart(const std::function<std::unique_ptr<QWidget>()> &make)
+{
+    Start best;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<QWidget> window = make();
+        const double construct = timer.nsecsElapsed() / 1e6;
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return {};
+        QCoreApplication::processEvents();
+        const double shown = timer.nsecsElapsed() / 1e6 - construct;
+        if (construct + shown < best.total())
+            best = {construct, shown};
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+    return best;
+}
+
+std::unique_ptr<QWidget> bareWindow()
+{
+    auto window = std::make_unique<QMainWindow>();
+    auto *tabs = new QTabWidget;
+    tabs->addTab(new QWebEngineView, QStringLiteral("one"));
+    tabs->addTab(new QWebEngineView, QStringLiteral("two"));
+    window->setCentralWidget(tabs);
+    window->resize(900, 600);
+    return window;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -26,31 +76,42 @@ int main(int argc, char *argv[])
     if (sizes.isEmpty())
         sizes = {50, 10000, 100000};
 
+    // Warms the browser engine up, so that neither column pays for its first start.
+    bestStart(bareWindow);
+    const Start bare = bestStart(bareWindow);
+    std::printf("bare window with two web views: %.1f ms (construct %.1f, show %.1f)\n", bare.total(), bare.construct,
+                bare.show);
+
     QTemporaryDir dir;
-    std::printf("%10s %14s %10s %10s\n", "sections", "construct ms", "show ms", "total ms");
+    std::printf("%10s %14s %10s %10s %10s %10s %8s\n", "sections", "construct ms", "show ms", "total ms", "added ms",
+                "libinih ms", "ratio");
+    double smallest = -1, added10k = -1;
     for (int sections : sizes) {
         const QString path = dir.filePath(QStringLiteral("Tarvelo-%1.ini").arg(sections));
         if (!TestUtil::writeFile(path, catalogue(sections)))
             return 1;
-        double best[2] = {1e30, 1e30};
-        for (int run = 0; run < 3; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            auto window = std::make_unique<TfrmMain>(path);
-            const double construct = timer.nsecsElapsed() / 1e6;
-            window->show();
-            if (!QTest::qWaitForWindowExposed(window.get()))
-                return 1;
-            QCoreApplication::processEvents();
-            const double shown = timer.nsecsElapsed() / 1e6 - construct;
-            if (construct + shown < best[0] + best[1]) {
-                best[0] = construct;
-                best[1] = shown;
-            }
-            window.reset();
-            QCoreApplication::processEvents();
+        const Start best = bestStart([&path] { return std::make_unique<TfrmMain>(path); });
+        if (best.total() >= 1e30)
+            return 1;
+        if (smallest < 0) {
+            smallest = best.total();
+            std::printf("%10d %14.1f %10.1f %10.1f %10s %10s %8s   (%.2fx the bare window; goal at most 1)\n", sections,
+                        best.construct, best.show, best.total(), "-", "-", "-", best.total() / bare.total());
+            continue;
         }
-        std::printf("%10d %14.1f %10.1f %10.1f\n", sections, best[0], best[1], best[0] + best[1]);
+        // What the catalogue adds to the start, against a bare parse of the same file.
+        const double added = best.total() - smallest;
+        const double inih = BenchUtil::inihParseMs(path, sections);
+        if (inih > 0)
+            std::printf("%10d %14.1f %10.1f %10.1f %10.1f %10.1f %8.2f\n", sections, best.construct, best.show,
+                        best.total(), added, inih, added / inih);
+        else
+            std::printf("%10d %14.1f %10.1f %10.1f %10.1f %10s %8s\n", sections, best.construct, best.show,
+                        best.total(), added, "-", "-");
+        if (sections == 10000)
+            added10k = added;
+        if (sections == 100000 && added10k > 0)
+            std::printf("100,000 / 10,000 growth of the added time: %.1f (at most 11)\n", added / added10k);
         std::fflush(stdout);
     }
     return 0;

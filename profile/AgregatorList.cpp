@@ -5,6 +5,7 @@
 #include "IniFile.h"
 #include "PageAddress.h"
 
+#include <QHash>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -113,4 +114,23 @@ std::optional<TRSSAgregator> AgregatorList::findLastByUrl(const QString &url) co
     if (it == m_entries.crend())
         return std::nullopt;
     return *it;
+}
+
+QList<TRSSAgregator> AgregatorList::findLastByUrls(const QStringList &urls) const
+{
+    QHash<QString, qsizetype> last;
+    last.reserve(urls.size());
+    for (const QString &url : urls)
+        last.insert(url, -1);
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (const auto it = last.find(m_entries.at(i).url); it != last.end())
+            *it = i;
+    }
+    QList<TRSSAgregator> found;
+    found.reserve(urls.size());
+    for (const QString &url : urls) {
+        if (const qsizetype i = last.value(url); i >= 0)
+            found.append(m_entries.at(i));
+    }
+    return found;
 }

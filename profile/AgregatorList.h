@@ -36,6 +36,8 @@ public:
     // The last entry whose url equals `url` exactly, with case; the list row that shows a url always
     // selects the later of two entries sharing it.
     std::optional<TRSSAgregator> findLastByUrl(const QString &url) const;
+    // The same for each of `urls`, in their order, in one pass; a url no entry has gives nothing.
+    QList<TRSSAgregator> findLastByUrls(const QStringList &urls) const;
 
 private:
     QList<TRSSAgregator> m_entries;

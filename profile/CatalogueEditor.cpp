@@ -5,6 +5,7 @@
 #include "IniFile.h"
 #include "IniValue.h"
 
+#include <QHash>
 #include <QList>
 
 #include <limits>
@@ -138,12 +139,38 @@ Status remove(const QString &path, const QString &url)
 Status remove(const QString &path, const QStringList &urls)
 {
     return IniFile::modify(path, [&](IniFile &ini) -> Status {
-        for (const QString &url : urls) {
-            const QString section = sectionForUrl(ini, url);
-            if (section.isEmpty() || !ini.removeSection(section))
-                return notFound(url);
+        const QStringList names = ini.sectionNames();
+        // With a name given twice, removing one section makes the next of that name readable: one by one.
+        if (urls.size() == 1 || names.size() != ini.sectionCount()) {
+            for (const QString &url : urls) {
+                const QString section = sectionForUrl(ini, url);
+                if (section.isEmpty() || !ini.removeSection(section))
+                    return notFound(url);
+            }
+            return std::nullopt;
         }
-        return std::nullopt;
+        // Each url takes the last section with it not taken yet, as sectionForUrl after each removal would.
+        QHash<QString, QStringList> sectionsOf;
+        for (const QString &url : urls)
+            sectionsOf.insert(url, {});
+        const QString urlKey = CatalogueKeys::of(CatalogueRole::PageUrl).key;
+        for (auto it = names.crbegin(); it != names.crend(); ++it) {
+            if (!AgregatorSection::isAgregatorSection(*it))
+                continue;
+            const auto found = sectionsOf.find(ini.value(*it, urlKey));
+            if (found != sectionsOf.end() && (!found.key().isEmpty() || !ini.sectionLines(*it).isEmpty()))
+                found->append(*it);
+        }
+        QStringList doomed;
+        QHash<QString, qsizetype> taken;
+        for (const QString &url : urls) {
+            const QStringList &candidates = sectionsOf[url];
+            qsizetype &n = taken[url];
+            if (n == candidates.size())
+                return notFound(url);
+            doomed.append(candidates.at(n++));
+        }
+        return ini.removeSections(doomed) ? Status() : notFound(urls.first());
     });
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -824,6 +825,35 @@ bool IniFile::removeSection(const QString &section)
             d->noteEvidence(d->lines[size_t(i)], -1);
     }
     d->lines.erase(d->lines.begin() + s.header, d->lines.begin() + s.end);
+    d->index();
+    d->keepEncodingEvident();
+    return true;
+}
+
+bool IniFile::removeSections(const QStringList &sections)
+{
+    // The first section of a name is the one read; removing it lets the next of that name be read.
+    QHash<QString, qsizetype> wanted;
+    for (const QString &name : sections)
+        ++wanted[trimmedName(name).toString().toCaseFolded()];
+    std::vector<bool> dropped(d->lines.size(), false);
+    for (const Data::Section &s : d->sections) {
+        const auto it = wanted.find(d->foldedName(d->sectionName(s)));
+        if (it == wanted.end() || *it == 0)
+            continue;
+        --*it;
+        std::fill(dropped.begin() + s.header, dropped.begin() + s.end, true);
+    }
+    if (std::any_of(wanted.cbegin(), wanted.cend(), [](qsizetype left) { return left > 0; }))
+        return false;
+    size_t kept = 0;
+    for (size_t i = 0; i < d->lines.size(); ++i) {
+        if (!dropped[i])
+            d->lines[kept++] = d->lines[i];
+        else if (d->encoding == Encoding::Windows1251)
+            d->noteEvidence(d->lines[i], -1);
+    }
+    d->lines.resize(kept);
     d->index();
     d->keepEncodingEvident();
     return true;

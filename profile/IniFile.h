@@ -83,6 +83,9 @@ public:
     // Removes the section of that name that is read (the first): its header and every line up to the next
     // header. False when there is none.
     bool removeSection(const QString &section);
+    // Removes the sections of these names as removeSection one after another would, in one pass over the
+    // file. False, with nothing removed, when a name has no section left to remove.
+    bool removeSections(const QStringList &sections);
 
     Encoding encoding() const;
     QByteArray toBytes() const;

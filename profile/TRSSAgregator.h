@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTypeInfo>
 
 // One aggregator of the catalogue: the page that holds its submission form, the names (or ids) of that
 // form's fields, and the directory's name. A plain value; commands copy it, so an entry they hold outlives
@@ -26,3 +27,5 @@ struct TRSSAgregator
 
     friend bool operator==(const TRSSAgregator &, const TRSSAgregator &) = default;
 };
+// Its strings are pointers to shared text: a list of entries grows by moving their bytes.
+Q_DECLARE_TYPEINFO(TRSSAgregator, Q_RELOCATABLE_TYPE);

@@ -33,7 +33,9 @@ SubmissionStatusStore::SubmissionStatusStore(const QString &path, QObject *paren
 {
 }
 
-Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::parse(const QByteArray &json)
+namespace {
+
+Result<QJsonObject> parseRoot(const QByteArray &json)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
@@ -42,7 +44,21 @@ Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::parse(const QByte
                      u"не JSON: %1 (позиция %2)"_s.arg(error.errorString()).arg(error.offset));
     if (!document.isObject())
         return Error(Error::Kind::InvalidContent, u"ожидался объект JSON"_s);
-    const QJsonObject root = document.object();
+    return document.object();
+}
+
+} // namespace
+
+Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::parse(const QByteArray &json)
+{
+    const Result<QJsonObject> root = parseRoot(json);
+    if (!root)
+        return root.error();
+    return statusesOf(*root);
+}
+
+Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::statusesOf(const QJsonObject &root)
+{
     const QJsonValue version = root.value(u"format"_s);
     if (!version.isDouble() || version.toInt() != FormatVersion)
         return Error(Error::Kind::InvalidContent, u"неизвестная версия формата"_s);
@@ -71,8 +87,13 @@ Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::parse(const QByte
 
 SubmissionStatusStore::History SubmissionStatusStore::parseHistory(const QByteArray &json)
 {
+    return historyOf(QJsonDocument::fromJson(json).object());
+}
+
+SubmissionStatusStore::History SubmissionStatusStore::historyOf(const QJsonObject &root)
+{
     History history;
-    const QJsonObject all = QJsonDocument::fromJson(json).object().value(u"history"_s).toObject();
+    const QJsonObject all = root.value(u"history"_s).toObject();
     const auto stateOf = [](const QString &key) -> std::optional<SubmissionStatus::State> {
         if (key == u"none")
             return SubmissionStatus::State::None;
@@ -104,16 +125,16 @@ QByteArray SubmissionStatusStore::serialize(const Statuses &statuses, const Hist
 {
     // Written by hand: building a QJsonObject inserts each key into a sorted array, which is quadratic
     // in the number of entries and the slowest part of a save by far.
-    QStringList urls;
-    urls.reserve(statuses.size());
-    for (auto it = statuses.begin(); it != statuses.end(); ++it) {
+    std::vector<Statuses::const_iterator> urls;
+    urls.reserve(size_t(statuses.size()));
+    for (auto it = statuses.cbegin(); it != statuses.cend(); ++it) {
         if (!it->isNone())
-            urls.append(it.key());
+            urls.push_back(it);
     }
-    urls.sort();
+    std::sort(urls.begin(), urls.end(), [](const auto &a, const auto &b) { return a.key() < b.key(); });
 
     QString out;
-    out.reserve(64 + urls.size() * 96);
+    out.reserve(qsizetype(64 + urls.size() * 96));
     out += u"{\n    \"format\": %1,\n    \"statuses\": {"_s.arg(FormatVersion);
     const auto appendString = [&out](const QString &text) {
         out += u'"';
@@ -151,11 +172,11 @@ QByteArray SubmissionStatusStore::serialize(const Statuses &statuses, const Hist
         out += u'"';
     };
     bool first = true;
-    for (const QString &url : std::as_const(urls)) {
-        const SubmissionStatus status = statuses.value(url);
+    for (const Statuses::const_iterator &it : urls) {
+        const SubmissionStatus &status = it.value();
         out += first ? u"\n        "_s : u",\n        "_s;
         first = false;
-        appendString(url);
+        appendString(it.key());
         out += u": {\"status\": \""_s + SubmissionStatus::key(status.state) + u"\", \"date\": \""_s
             + status.date.toString(Qt::ISODate) + u'"';
         if (!status.page.isEmpty()) {
@@ -232,11 +253,13 @@ std::optional<QString> SubmissionStatusStore::load()
     const Result<QByteArray> bytes = RegularFile::readAll(m_path);
     if (!bytes)
         return unreadable(bytes.error().message());
-    Result<Statuses> parsed = parse(bytes.value());
+    // The document is parsed once for both: at 100,000 entries a parse is the larger part of a load.
+    const Result<QJsonObject> root = parseRoot(bytes.value());
+    Result<Statuses> parsed = root ? statusesOf(*root) : Result<Statuses>(root.error());
     if (!parsed)
         return moveAside(parsed.error().message());
     m_statuses = std::move(parsed.value());
-    m_history = parseHistory(bytes.value());
+    m_history = historyOf(*root);
     return std::nullopt;
 }
 
@@ -274,8 +297,7 @@ Status SubmissionStatusStore::setStatus(const QString &url, const SubmissionStat
     changes.append({QDateTime::currentDateTime(), status.state, automatic, automatic ? answer : QString(), before});
     if (changes.size() > MaxHistory)
         changes.removeFirst();
-    Q_EMIT statusChanged(url);
-    return save();
+    return changed(url);
 }
 
 Status SubmissionStatusStore::undoLastChange(const QString &url)
@@ -290,7 +312,34 @@ Status SubmissionStatusStore::undoLastChange(const QString &url)
         m_statuses.remove(url);
     else
         m_statuses.insert(url, before);
+    return changed(url);
+}
+
+Status SubmissionStatusStore::changed(const QString &url)
+{
+    if (m_changing) {
+        m_changing->append(url);
+        return std::nullopt;
+    }
     Q_EMIT statusChanged(url);
+    return save();
+}
+
+Status SubmissionStatusStore::changeMany(const std::function<void()> &changes)
+{
+    if (m_changing) {
+        changes();
+        return std::nullopt;
+    }
+    m_changing.emplace();
+    QStringList urls;
+    {
+        const auto end = qScopeGuard([this, &urls] { urls = *std::exchange(m_changing, std::nullopt); });
+        changes();
+    }
+    if (urls.isEmpty())
+        return std::nullopt;
+    Q_EMIT statusesChanged(urls);
     return save();
 }
 

@@ -8,8 +8,12 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QJsonObject;
 
 // The submission status of each directory, keyed by the catalogue entry's url, kept in a JSON file
 // beside the settings file. Statuses of urls the catalogue no longer has are kept: the entry may come
@@ -25,8 +29,8 @@ public:
     using History = QHash<QString, QList<SubmissionChange>>;
 
     static constexpr char16_t FileName[] = u"Tarvelo.status.json";
-    // Larger files are not read: no real catalogue comes near this.
-    static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+    // Larger files are not read: 100,000 entries with ten changes each come to about 140 MB.
+    static constexpr qint64 MaxFileSize = 256 * 1024 * 1024;
     // The changes kept for one url; older ones are dropped.
     static constexpr int MaxHistory = 50;
 
@@ -62,6 +66,10 @@ public:
     // Writes every status to the file as one complete new copy.
     Status save() const;
 
+    // Runs `changes`, the setStatus and undoLastChange calls in it writing nothing, then writes the file
+    // once and sends statusesChanged once with every url changed. Returns the error of that one write.
+    Status changeMany(const std::function<void()> &changes);
+
     static Result<Statuses> parse(const QByteArray &json);
     // The history a file holds; a file without one, as older versions write, has none. Changes that
     // can't be understood are left out.
@@ -70,15 +78,23 @@ public:
 
 Q_SIGNALS:
     void statusChanged(const QString &url);
+    // The statuses of `urls` changed together, in changeMany.
+    void statusesChanged(const QStringList &urls);
     // Every status may have changed (after a load).
     void statusesReset();
 
 private:
+    static Result<Statuses> statusesOf(const QJsonObject &root);
+    static History historyOf(const QJsonObject &root);
     std::optional<QString> moveAside(const QString &reason);
+    // Tells of the change of `url` and writes the file, or leaves both to the end of changeMany.
+    Status changed(const QString &url);
 
     QString m_path;
     Statuses m_statuses;
     History m_history;
     // Set while a file we could not read or move aside sits at the path.
     QString m_blocked;
+    // The urls changed so far inside changeMany; none outside it.
+    std::optional<QStringList> m_changing;
 };

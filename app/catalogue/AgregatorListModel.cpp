@@ -4,6 +4,7 @@
 #include "TRSSAgregator.h"
 
 #include <QFont>
+#include <QStringMatcher>
 
 AgregatorListModel::AgregatorListModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -42,6 +43,11 @@ void AgregatorListModel::setOpenedRow(int row)
         if (changed >= 0)
             emit dataChanged(index(changed), index(changed), {Qt::FontRole, Qt::AccessibleDescriptionRole});
     }
+}
+
+bool AgregatorListModel::rowMatches(int row, const QStringMatcher &matcher) const
+{
+    return matcher.indexIn(m_names.at(row)) >= 0 || matcher.indexIn(m_urls.at(row)) >= 0;
 }
 
 int AgregatorListModel::rowCount(const QModelIndex &parent) const

@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+class QStringMatcher;
 struct TRSSAgregator;
 
 // The rows of the aggregator list: one row per catalogue entry, in catalogue order, showing the entry's
@@ -25,6 +26,8 @@ public:
     QString url(int row) const { return m_urls.value(row); }
     // The last row showing `url`, the one whose entry the list selects; -1 when none does.
     int lastRowOf(const QString &url) const { return int(m_urls.lastIndexOf(url)); }
+    // Whether the row's name or url holds what `matcher` looks for.
+    bool rowMatches(int row, const QStringMatcher &matcher) const;
     // The row opened last shows in bold; -1 for none. A new list of urls drops the mark.
     void setOpenedRow(int row);
     int openedRow() const { return m_openedRow; }

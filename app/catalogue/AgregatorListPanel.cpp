@@ -130,12 +130,10 @@ QList<int> AgregatorListPanel::selectedRows() const
 
 QList<TRSSAgregator> AgregatorListPanel::selectedEntries() const
 {
-    QList<TRSSAgregator> entries;
-    for (int row : selectedRows()) {
-        if (std::optional<TRSSAgregator> entry = m_document.catalogue().findLastByUrl(m_rows->url(row)))
-            entries.append(std::move(*entry));
-    }
-    return entries;
+    QStringList urls;
+    for (int row : selectedRows())
+        urls.append(m_rows->url(row));
+    return m_document.catalogue().findLastByUrls(urls);
 }
 
 int AgregatorListPanel::openedRow() const

@@ -31,17 +31,20 @@ void StatusMarkCommand::redo()
     m_made.clear();
     if (!m_store)
         return setObsolete(true);
-    for (const QString &url : std::as_const(m_urls)) {
-        const qsizetype before = m_store->history(url).size();
-        const SubmissionStatus was = m_store->status(url);
-        const Status error = m_store->setStatus(url, m_status, m_automatic, m_answer);
-        if (error && m_failed)
-            m_failed(*error);
-        const QList<SubmissionChange> history = m_store->history(url);
-        // The history may be full, so its length alone does not tell whether this mark added to it.
-        if (!history.isEmpty() && (history.size() != before || !(was == m_store->status(url))))
-            m_made.insert(url, history.last());
-    }
+    // However many rows, one write of the file.
+    const Status error = m_store->changeMany([this] {
+        for (const QString &url : std::as_const(m_urls)) {
+            const qsizetype before = m_store->history(url).size();
+            const SubmissionStatus was = m_store->status(url);
+            m_store->setStatus(url, m_status, m_automatic, m_answer);
+            const QList<SubmissionChange> history = m_store->history(url);
+            // The history may be full, so its length alone does not tell whether this mark added to it.
+            if (!history.isEmpty() && (history.size() != before || !(was == m_store->status(url))))
+                m_made.insert(url, history.last());
+        }
+    });
+    if (error && m_failed)
+        m_failed(*error);
     setText(describe(m_status.state, int(m_made.size())));
     if (m_made.isEmpty())
         setObsolete(true);
@@ -51,12 +54,14 @@ void StatusMarkCommand::undo()
 {
     if (!m_store)
         return;
-    for (auto made = m_made.cbegin(); made != m_made.cend(); ++made) {
-        // A change made since, by the page or another command, is not taken back with this one.
-        const QList<SubmissionChange> history = m_store->history(made.key());
-        if (history.isEmpty() || !(history.last() == made.value()))
-            continue;
-        if (const Status error = m_store->undoLastChange(made.key()); error && m_failed)
-            m_failed(*error);
-    }
+    const Status error = m_store->changeMany([this] {
+        for (auto made = m_made.cbegin(); made != m_made.cend(); ++made) {
+            // A change made since, by the page or another command, is not taken back with this one.
+            const QList<SubmissionChange> history = m_store->history(made.key());
+            if (!history.isEmpty() && history.last() == made.value())
+                m_store->undoLastChange(made.key());
+        }
+    });
+    if (error && m_failed)
+        m_failed(*error);
 }

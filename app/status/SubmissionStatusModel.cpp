@@ -7,15 +7,32 @@
 
 #include <QIcon>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 SubmissionStatusModel::SubmissionStatusModel(SubmissionStatusStore *store, QObject *parent)
     : QIdentityProxyModel(parent)
     , m_store(store)
 {
+    // Before the counts are told: they are read from what these drop.
+    connect(this, &QAbstractItemModel::modelReset, this, &SubmissionStatusModel::forgetRows);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &SubmissionStatusModel::forgetRows);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &SubmissionStatusModel::forgetRows);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &SubmissionStatusModel::forgetRows);
+    connect(this, &QAbstractItemModel::rowsMoved, this, &SubmissionStatusModel::forgetRows);
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(AgregatorListModel::UrlRole))
+                    forgetRows();
+            });
     if (store) {
-        connect(store, &SubmissionStatusStore::statusChanged, this, &SubmissionStatusModel::onStatusChanged);
+        connect(store, &SubmissionStatusStore::statusChanged, this,
+                [this](const QString &url) { onStatusesChanged({url}, false); });
+        connect(store, &SubmissionStatusStore::statusesChanged, this,
+                [this](const QStringList &urls) { onStatusesChanged(urls, true); });
         connect(store, &SubmissionStatusStore::statusesReset, this, [this] {
+            m_statesRead = false;
             if (rowCount() > 0)
                 Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole, Qt::ToolTipRole});
             Q_EMIT countsChanged();
@@ -27,8 +44,17 @@ SubmissionStatusModel::SubmissionStatusModel(SubmissionStatusStore *store, QObje
     connect(this, &QAbstractItemModel::dataChanged, this, &SubmissionStatusModel::countsChanged);
 }
 
+void SubmissionStatusModel::forgetRows()
+{
+    m_statesRead = false;
+    m_rowsOfUrl.clear();
+}
+
 QString SubmissionStatusModel::url(int row) const
 {
+    // Row for row the list's own: read there, without a detour through variants.
+    if (const auto *rows = qobject_cast<const AgregatorListModel *>(sourceModel()))
+        return rows->url(row);
     // A row may show a name: the url, which statuses are keyed by, has a role of its own where the list
     // has one.
     const QModelIndex at = index(row, 0);
@@ -43,6 +69,26 @@ SubmissionStatus SubmissionStatusModel::status(int row) const
     return m_store->status(url(row));
 }
 
+SubmissionStatus::State SubmissionStatusModel::state(int row) const
+{
+    const std::vector<SubmissionStatus::State> &all = states();
+    return row >= 0 && size_t(row) < all.size() ? all[size_t(row)] : SubmissionStatus::State::None;
+}
+
+const std::vector<SubmissionStatus::State> &SubmissionStatusModel::states() const
+{
+    if (!m_statesRead) {
+        const int rows = rowCount();
+        m_states.assign(size_t(rows), SubmissionStatus::State::None);
+        if (m_store && !m_store->statuses().isEmpty()) {
+            for (int row = 0; row < rows; ++row)
+                m_states[size_t(row)] = m_store->status(url(row)).state;
+        }
+        m_statesRead = true;
+    }
+    return m_states;
+}
+
 int SubmissionStatusModel::submittedCount() const
 {
     // A published entry was submitted first.
@@ -51,12 +97,8 @@ int SubmissionStatusModel::submittedCount() const
 
 int SubmissionStatusModel::countOf(SubmissionStatus::State state) const
 {
-    int count = 0;
-    for (int row = 0, rows = rowCount(); row < rows; ++row) {
-        if (status(row).state == state)
-            ++count;
-    }
-    return count;
+    const std::vector<SubmissionStatus::State> &all = states();
+    return int(std::count(all.begin(), all.end(), state));
 }
 
 QString SubmissionStatusModel::toolTip(const SubmissionStatus &status)
@@ -94,16 +136,40 @@ QVariant SubmissionStatusModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleDescriptionRole:
         return toolTip(status(index.row()));
     case StateRole:
-        return static_cast<int>(status(index.row()).state);
+        return static_cast<int>(state(index.row()));
     default:
         return QIdentityProxyModel::data(index, role);
     }
 }
 
-void SubmissionStatusModel::onStatusChanged(const QString &changed)
+const QList<int> &SubmissionStatusModel::rowsOf(const QString &wanted) const
 {
-    for (int row = 0, rows = rowCount(); row < rows; ++row) {
-        if (url(row) == changed)
-            Q_EMIT dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole, Qt::ToolTipRole});
+    if (m_rowsOfUrl.isEmpty()) {
+        const int rows = rowCount();
+        m_rowsOfUrl.reserve(rows);
+        for (int row = 0; row < rows; ++row)
+            m_rowsOfUrl[url(row)].append(row);
     }
+    static const QList<int> none;
+    const auto found = m_rowsOfUrl.constFind(wanted);
+    return found == m_rowsOfUrl.cend() ? none : *found;
+}
+
+void SubmissionStatusModel::onStatusesChanged(const QStringList &urls, bool oneSignal)
+{
+    int first = -1, last = -1;
+    for (const QString &changed : urls) {
+        const SubmissionStatus::State now = m_store ? m_store->status(changed).state : SubmissionStatus::State::None;
+        for (int row : rowsOf(changed)) {
+            if (m_statesRead)
+                m_states[size_t(row)] = now;
+            if (!oneSignal)
+                Q_EMIT dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole, Qt::ToolTipRole});
+            first = first < 0 ? row : std::min(first, row);
+            last = std::max(last, row);
+        }
+    }
+    // A thousand rows marked at once are one count and one repaint.
+    if (oneSignal && first >= 0)
+        Q_EMIT dataChanged(index(first, 0), index(last, 0), {Qt::DecorationRole, Qt::ToolTipRole});
 }

@@ -2,8 +2,11 @@
 
 #include "SubmissionStatus.h"
 
+#include <QHash>
 #include <QIdentityProxyModel>
 #include <QPointer>
+
+#include <vector>
 
 class SubmissionStatusStore;
 
@@ -22,6 +25,7 @@ public:
 
     QString url(int row) const;
     SubmissionStatus status(int row) const;
+    SubmissionStatus::State state(int row) const;
     // Rows whose url has the status "отправлено" or "опубликовано": a published entry was submitted.
     int submittedCount() const;
     // Rows whose url has `state`.
@@ -36,7 +40,17 @@ Q_SIGNALS:
     void countsChanged();
 
 private:
-    void onStatusChanged(const QString &url);
+    // With `oneSignal`, one dataChanged over the rows from the first changed to the last; else one per row.
+    void onStatusesChanged(const QStringList &urls, bool oneSignal);
+    const QList<int> &rowsOf(const QString &url) const;
+    // Each row's state, read once after the rows or the statuses were replaced: the counts and the search
+    // for an unsubmitted row walk every row.
+    const std::vector<SubmissionStatus::State> &states() const;
+    void forgetRows();
 
     QPointer<SubmissionStatusStore> m_store;
+    mutable std::vector<SubmissionStatus::State> m_states;
+    mutable bool m_statesRead = false;
+    // The rows of each url, made on the first change of a status.
+    mutable QHash<QString, QList<int>> m_rowsOfUrl;
 };

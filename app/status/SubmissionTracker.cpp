@@ -271,7 +271,9 @@ void SubmissionTracker::nextUnsubmitted()
         ++from;
     for (int step = 0; step < rows; ++step) {
         const int row = (from + step) % rows;
-        if (m_model->status(row).wantsSubmission()) {
+        SubmissionStatus status;
+        status.state = m_model->state(row);
+        if (status.wantsSubmission()) {
             m_panel->selectRow(row);
             if (m_goToSite)
                 m_goToSite->trigger();

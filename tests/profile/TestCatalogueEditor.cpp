@@ -48,6 +48,8 @@ private slots:
     void unknownUrlRefused();
     void failedWriteChangesNothing_data();
     void failedWriteChangesNothing();
+    void removeManyAsOneByOne_data();
+    void removeManyAsOneByOne();
 };
 
 void TestCatalogueEditor::nextSiteNumber_data()
@@ -380,6 +382,56 @@ void TestCatalogueEditor::failedWriteChangesNothing()
         check(CatalogueEditor::remove(path, entry.url));
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+void TestCatalogueEditor::removeManyAsOneByOne_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QStringList>("urls");
+
+    const QByteArray five = "[BLOG]\r\nURL=b\r\n[SITE1]\r\nurl=a\r\n[SITE2]\r\nurl=b\r\n[SITE3]\r\nurl=c\r\n; note\r\n"
+                            "[SITE4]\r\nurl=b\r\n[SITE5]\r\nurl=d\r\n"_ba;
+    const auto fixture = [](const QString &name) {
+        return TestUtil::readFile(TestUtil::dataPath(u"catalogue/"_s + name + u".ini"_s));
+    };
+    QTest::newRow("three of five") << five << QStringList{u"d"_s, u"b"_s, u"a"_s};
+    QTest::newRow("one url twice: its last two sections") << five << QStringList{u"b"_s, u"b"_s};
+    QTest::newRow("a url more often than it is there") << five << QStringList{u"b"_s, u"a"_s, u"b"_s, u"b"_s};
+    QTest::newRow("an unknown url among them") << five << QStringList{u"a"_s, u"zzz"_s, u"b"_s};
+    QTest::newRow("empty url: a section with keys, not one without")
+        << "[SITE1]\nfield_url=f\n[SITE2]\nurl=a\n[SITE3]\n"_ba << QStringList{QString(), u"a"_s};
+    QTest::newRow("section names given twice") << fixture(u"duplicates-remove"_s) << QStringList{u"x"_s, u"y"_s};
+    QTest::newRow("windows-1251") << fixture(u"cp1251-update"_s)
+                                  << QStringList{u"http://b.example/"_s, u"http://a.example/"_s};
+}
+
+// Removing several urls at once leaves the file, or the error, that removing them one after another in one
+// edit would: the one-url path is the reference.
+void TestCatalogueEditor::removeManyAsOneByOne()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(QStringList, urls);
+    QVERIFY(!original.isEmpty());
+
+    QTemporaryDir dir;
+    const QString oneByOne = dir.filePath(u"one/Tarvelo.ini"_s);
+    const QString atOnce = dir.filePath(u"many/Tarvelo.ini"_s);
+    QVERIFY(QDir(dir.path()).mkpath(u"one"_s) && QDir(dir.path()).mkpath(u"many"_s));
+    QVERIFY(TestUtil::writeFile(oneByOne, original));
+    QVERIFY(TestUtil::writeFile(atOnce, original));
+
+    Status expectedError;
+    for (const QString &url : std::as_const(urls)) {
+        if ((expectedError = CatalogueEditor::remove(oneByOne, url)))
+            break;
+    }
+    const QByteArray expected = expectedError ? original : TestUtil::readFile(oneByOne);
+
+    const Status error = CatalogueEditor::remove(atOnce, urls);
+    QCOMPARE(error.has_value(), expectedError.has_value());
+    if (error)
+        QCOMPARE(error->message(), expectedError->message());
+    QCOMPARE(TestUtil::readFile(atOnce), expected);
 }
 
 QTEST_APPLESS_MAIN(TestCatalogueEditor)

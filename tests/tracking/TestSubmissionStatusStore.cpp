@@ -32,6 +32,7 @@ private Q_SLOTS:
     void historyKeptBesideStatuses();
     void fileWithoutHistoryReads();
     void undoRestoresStatusBefore();
+    void manyChangesWrittenAndSignalledOnce();
     void toolTipShowsLastThreeChanges();
     void backupOncePerRun();
     void damagedFileNextToGoodBackup();
@@ -315,6 +316,47 @@ void TestSubmissionStatusStore::undoRestoresStatusBefore()
     QCOMPARE(reread.load(), std::nullopt);
     QVERIFY(reread.statuses().isEmpty());
     QVERIFY(reread.history(u"u"_s).isEmpty());
+}
+
+void TestSubmissionStatusStore::manyChangesWrittenAndSignalledOnce()
+{
+    const QDate day(2026, 6, 7);
+    SubmissionStatusStore store(statusPath());
+    store.load();
+    QStringListModel source({u"a"_s, u"b"_s, u"c"_s, u"b"_s});
+    SubmissionStatusModel model(&store);
+    model.setSourceModel(&source);
+    QCOMPARE(store.setStatus(u"a"_s, {State::Submitted, day}), std::nullopt);
+    QCOMPARE(model.submittedCount(), 1);
+    const QByteArray before = TestUtil::readFile(statusPath());
+    QSignalSpy one(&store, &SubmissionStatusStore::statusChanged);
+    QSignalSpy many(&store, &SubmissionStatusStore::statusesChanged);
+    QSignalSpy rows(&model, &QAbstractItemModel::dataChanged);
+
+    QByteArray during;
+    const Status error = store.changeMany([&] {
+        store.setStatus(u"b"_s, {State::Submitted, day});
+        store.setStatus(u"c"_s, {State::Dead, day});
+        store.undoLastChange(u"a"_s);
+        during = TestUtil::readFile(statusPath());
+    });
+    QCOMPARE(error, std::nullopt);
+    QCOMPARE(during, before);
+    QCOMPARE(one.count(), 0);
+    QCOMPARE(many.count(), 1);
+    QCOMPARE(many.first().first().toStringList(), (QStringList{u"b"_s, u"c"_s, u"a"_s}));
+    // One signal for the rows from the first changed to the last.
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(rows.first().at(0).toModelIndex().row(), 0);
+    QCOMPARE(rows.first().at(1).toModelIndex().row(), 3);
+    QCOMPARE(model.submittedCount(), 2);
+    QCOMPARE(model.countOf(State::Dead), 1);
+    QCOMPARE(model.index(3, 0).data(SubmissionStatusModel::StateRole).toInt(), int(State::Submitted));
+
+    SubmissionStatusStore reread(statusPath());
+    QCOMPARE(reread.load(), std::nullopt);
+    QCOMPARE(reread.statuses(), store.statuses());
+    QCOMPARE(reread.histories(), store.histories());
 }
 
 void TestSubmissionStatusStore::toolTipShowsLastThreeChanges()
