@@ -3,9 +3,14 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <functional>
+
 namespace Glyphs {
 
-QIcon copy()
+namespace {
+
+// Draws a glyph on a 16-unit grid at the two sizes a toolbar button asks for.
+QIcon painted(const std::function<void(QPainter &, qreal unit)> &draw)
 {
     QIcon icon;
     for (int size : {16, 32}) {
@@ -13,26 +18,29 @@ QIcon copy()
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
-        const qreal unit = size / 16.0;
-        painter.setPen(QPen(QColor(0x33, 0x33, 0x33), unit));
-        painter.setBrush(QColor(0xe8, 0xe8, 0xe8));
-        painter.drawRect(QRectF(1.5 * unit, 1.5 * unit, 9 * unit, 10 * unit));
-        painter.setBrush(Qt::white);
-        painter.drawRect(QRectF(5.5 * unit, 4.5 * unit, 9 * unit, 10 * unit));
+        draw(painter, size / 16.0);
+        painter.end();
         icon.addPixmap(pixmap);
     }
     return icon;
 }
 
+} // namespace
+
+QIcon copy()
+{
+    return painted([](QPainter &painter, qreal unit) {
+        painter.setPen(QPen(QColor(0x33, 0x33, 0x33), unit));
+        painter.setBrush(QColor(0xe8, 0xe8, 0xe8));
+        painter.drawRect(QRectF(1.5 * unit, 1.5 * unit, 9 * unit, 10 * unit));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(5.5 * unit, 4.5 * unit, 9 * unit, 10 * unit));
+    });
+}
+
 QIcon feed()
 {
-    QIcon icon;
-    for (int size : {16, 32}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const qreal unit = size / 16.0;
+    return painted([](QPainter &painter, qreal unit) {
         const QColor ink(0xd3, 0x6b, 0x12);
         painter.setPen(Qt::NoPen);
         painter.setBrush(ink);
@@ -44,9 +52,7 @@ QIcon feed()
             const QRectF box((3.5 - radius) * unit, (12.5 - radius) * unit, 2 * radius * unit, 2 * radius * unit);
             painter.drawArc(box, 0, 90 * 16);
         }
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    });
 }
 
 } // namespace Glyphs
