@@ -7,6 +7,7 @@
 #include "PageModel.h"
 #include "SameSite.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -45,8 +46,10 @@ Status FillCommands::goToSite(const TRSSAgregator &entry, const QUrl &url, Profi
     if (!m_page)
         return std::nullopt;
     if (!url.isValid())
-        return Error(Error::Kind::AddressRefused, u"Не удалось открыть адрес «%1»"_s.arg(entry.url),
-                     u"Адрес неверен: открываются только веб-страницы и файлы"_s);
+        return Error(
+            Error::Kind::AddressRefused,
+            QCoreApplication::translate("FillCommands", "Не удалось открыть адрес «%1»").arg(entry.url),
+            QCoreApplication::translate("FillCommands", "Адрес неверен: открываются только веб-страницы и файлы"));
     m_settle.stop();
     m_watcher->stop();
     m_afterSignIn.reset();
@@ -112,7 +115,9 @@ void FillCommands::fillPending()
     const QUrl shown = m_page ? m_page->url() : QUrl();
     if (!SameSite::matches(request.url, shown)) {
         const QString where = shown.host().isEmpty() ? shown.toDisplayString() : shown.host();
-        Q_EMIT fillRefused(u"Страница перенаправила на %1: профиль не заполнен"_s.arg(where));
+        Q_EMIT fillRefused(
+            QCoreApplication::translate("FillCommands", "Страница перенаправила на %1: профиль не заполнен")
+                .arg(where));
         return;
     }
     fill(request.entry, request.profile ? request.profile() : BlogProfile{});

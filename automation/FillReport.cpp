@@ -2,6 +2,7 @@
 
 #include "CatalogueKeys.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 
 #include <algorithm>
@@ -29,16 +30,16 @@ QString skipText(SkipReason reason)
 {
     switch (reason) {
     case SkipReason::NoDelimiter:
-        return u"пропущено: у агрегатора не задан разделитель ключевых слов"_s;
+        return QCoreApplication::translate("FillReport", "пропущено: у агрегатора не задан разделитель ключевых слов");
     case SkipReason::NoKeywords:
-        return u"пропущено: ключевые слова не заданы"_s;
+        return QCoreApplication::translate("FillReport", "пропущено: ключевые слова не заданы");
     case SkipReason::NoCategories:
-        return u"пропущено: категории не заданы"_s;
+        return QCoreApplication::translate("FillReport", "пропущено: категории не заданы");
     case SkipReason::None:
     case SkipReason::NoFieldName:
         break;
     }
-    return u"пропущено: имя поля в каталоге не задано"_s;
+    return QCoreApplication::translate("FillReport", "пропущено: имя поля в каталоге не задано");
 }
 
 } // namespace
@@ -46,7 +47,7 @@ QString skipText(SkipReason reason)
 QString FillReportRow::fieldWord(const QString &catalogueField)
 {
     const CatalogueKey *key = CatalogueKeys::find(catalogueField);
-    return key ? key->word.toString() : catalogueField;
+    return key ? QCoreApplication::translate("CatalogueKeys", key->word) : catalogueField;
 }
 
 bool FillReportRow::hasInput() const
@@ -67,51 +68,56 @@ QString FillReportRow::text(bool lookUp) const
     line += u": "_s;
     switch (outcome) {
     case Outcome::Filled: {
-        const QString where = frame.isEmpty() ? QString() : u" во фрейме «"_s + frame + u'»';
+        const QString where
+            = frame.isEmpty() ? QString() : QCoreApplication::translate("FillReport", " во фрейме «") + frame + u'»';
         if (catalogueField == CatalogueKeys::of(CatalogueRole::Category).key && !lookUp) {
-            line += u"категория: «"_s + chosen + u'»' + where;
+            line += QCoreApplication::translate("FillReport", "категория: «") + chosen + u'»' + where;
             break;
         }
-        line += lookUp ? u"найдено: "_s : u"заполнено: "_s;
-        line += hasInput() && hasTextArea() ? u"поле ввода и текстовая область"_s
-            : hasTextArea()                 ? u"текстовая область"_s
-                                            : u"поле ввода"_s;
+        line += lookUp ? QCoreApplication::translate("FillReport", "найдено: ")
+                       : QCoreApplication::translate("FillReport", "заполнено: ");
+        line += hasInput() && hasTextArea()
+            ? QCoreApplication::translate("FillReport", "поле ввода и текстовая область")
+            : hasTextArea() ? QCoreApplication::translate("FillReport", "текстовая область")
+                            : QCoreApplication::translate("FillReport", "поле ввода");
         line += where;
         QStringList notes;
         if (warnings.testFlag(ReadOnly))
-            notes << u"поле только для чтения"_s;
+            notes << QCoreApplication::translate("FillReport", "поле только для чтения");
         if (warnings.testFlag(Disabled))
-            notes << u"поле отключено и не будет отправлено"_s;
+            notes << QCoreApplication::translate("FillReport", "поле отключено и не будет отправлено");
         if (usedShort)
-            notes << u"описание длиннее поля, введено краткое"_s;
+            notes << QCoreApplication::translate("FillReport", "описание длиннее поля, введено краткое");
         if (warnings.testFlag(TooLong))
-            notes << u"значение длиннее поля: %1 из %2"_s.arg(length).arg(maxLength);
+            notes << QCoreApplication::translate("FillReport", "значение длиннее поля: %1 из %2")
+                         .arg(length)
+                         .arg(maxLength);
         if (warnings.testFlag(Invalid))
-            notes << u"поле не принимает такое значение"_s;
+            notes << QCoreApplication::translate("FillReport", "поле не принимает такое значение");
         if (!notes.isEmpty())
-            line += u"; внимание: "_s + notes.join(u", "_s);
+            line += QCoreApplication::translate("FillReport", "; внимание: ") + notes.join(u", "_s);
         break;
     }
     case Outcome::Missing:
-        line += u"нет на странице"_s;
+        line += QCoreApplication::translate("FillReport", "нет на странице");
         break;
     case Outcome::NotTextField:
-        line += u"найдено, но не текстовое поле (%1)"_s.arg(kind);
+        line += QCoreApplication::translate("FillReport", "найдено, но не текстовое поле (%1)").arg(kind);
         break;
     case Outcome::Skipped:
         line += skipText(skip);
         break;
     case Outcome::Differs:
-        line += u"в поле другое значение, оно не тронуто"_s;
+        line += QCoreApplication::translate("FillReport", "в поле другое значение, оно не тронуто");
         break;
     case Outcome::Failed:
-        line += u"не заполнено: страница прервала заполнение"_s;
+        line += QCoreApplication::translate("FillReport", "не заполнено: страница прервала заполнение");
         break;
     case Outcome::Hidden:
-        line += u"скрытое поле — не заполнено"_s;
+        line += QCoreApplication::translate("FillReport", "скрытое поле — не заполнено");
         break;
     case Outcome::NoChoice:
-        line += u"категория: выберите сами"_s;
+        line += QCoreApplication::translate("FillReport", "категория: выберите сами");
         break;
     }
     return line;
@@ -143,9 +149,10 @@ QString FillReport::statusLine() const
     if (httpStatus >= 400)
         line += u"HTTP %1: "_s.arg(httpStatus);
     if (waitsForSignIn())
-        return line + u"Нужен вход: войдите, и форма заполнится сама"_s;
-    line += step > 1 ? u"Шаг %1: заполнено полей: "_s.arg(step) : u"Заполнено полей: "_s;
-    line += u"%1 из %2"_s.arg(filledCount()).arg(triedCount());
+        return line + QCoreApplication::translate("FillReport", "Нужен вход: войдите, и форма заполнится сама");
+    line += step > 1 ? QCoreApplication::translate("FillReport", "Шаг %1: заполнено полей: ").arg(step)
+                     : QCoreApplication::translate("FillReport", "Заполнено полей: ");
+    line += QCoreApplication::translate("FillReport", "%1 из %2").arg(filledCount()).arg(triedCount());
     QStringList missing, notText, differs, failed, hidden, problems;
     for (const FillReportRow &row : rows) {
         switch (row.outcome) {
@@ -166,11 +173,13 @@ QString FillReport::statusLine() const
             break;
         case FillReportRow::Outcome::Filled:
             if (row.warnings.testFlag(FillReportRow::TooLong))
-                problems << u"%1 длиннее поля: %2 из %3"_s.arg(FillReportRow::fieldWord(row.catalogueField).toLower())
+                problems << QCoreApplication::translate("FillReport", "%1 длиннее поля: %2 из %3")
+                                .arg(FillReportRow::fieldWord(row.catalogueField).toLower())
                                 .arg(row.length)
                                 .arg(row.maxLength);
             if (row.warnings.testFlag(FillReportRow::Invalid))
-                problems << u"поле «%1» не принимает значение"_s.arg(row.invalidLabel);
+                problems << QCoreApplication::translate("FillReport", "поле «%1» не принимает значение")
+                                .arg(row.invalidLabel);
             break;
         case FillReportRow::Outcome::NoChoice:
         case FillReportRow::Outcome::Skipped:
@@ -178,22 +187,23 @@ QString FillReport::statusLine() const
         }
     }
     if (!missing.isEmpty()) {
-        line += u"; нет на странице: "_s + missing.join(u", "_s);
+        line += QCoreApplication::translate("FillReport", "; нет на странице: ") + missing.join(u", "_s);
         if (closedRoots)
-            line += u" (часть страницы закрыта от Tarvelo: закрытые shadow root)"_s;
+            line += QCoreApplication::translate("FillReport",
+                                                " (часть страницы закрыта от Tarvelo: закрытые shadow root)");
     }
     if (!hidden.isEmpty())
-        line += u"; скрытое поле — не заполнено: "_s + hidden.join(u", "_s);
+        line += QCoreApplication::translate("FillReport", "; скрытое поле — не заполнено: ") + hidden.join(u", "_s);
     if (!notText.isEmpty())
-        line += u"; не текстовое поле: "_s + notText.join(u", "_s);
+        line += QCoreApplication::translate("FillReport", "; не текстовое поле: ") + notText.join(u", "_s);
     if (!differs.isEmpty())
-        line += u"; другое значение: "_s + differs.join(u", "_s);
+        line += QCoreApplication::translate("FillReport", "; другое значение: ") + differs.join(u", "_s);
     if (!failed.isEmpty())
-        line += u"; ошибка страницы: "_s + failed.join(u", "_s);
+        line += QCoreApplication::translate("FillReport", "; ошибка страницы: ") + failed.join(u", "_s);
     for (const QString &problem : std::as_const(problems))
         line += u"; "_s + problem;
     if (!leftToAuthor.isEmpty())
-        line += u"; Осталось вам: "_s + leftToAuthor.join(u", "_s);
+        line += QCoreApplication::translate("FillReport", "; Осталось вам: ") + leftToAuthor.join(u", "_s);
     return line;
 }
 

@@ -1,5 +1,6 @@
 #include "Error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,7 +24,8 @@ QString Error::text() const
 Error Error::writeRefused(const QString &path, int systemError)
 {
     return Error(Kind::WriteRefused,
-                 u"Unable to write to %1"_s.arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                 QCoreApplication::translate("Error", "Unable to write to %1")
+                     .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
                  systemReason(systemError));
 }
 
@@ -33,26 +35,26 @@ QString Error::systemReason(int systemError)
     case 0:
         return {};
     case ENOSPC:
-        return u"Нет места на устройстве"_s;
+        return QCoreApplication::translate("Error", "Нет места на устройстве");
 #ifdef EDQUOT
     case EDQUOT:
-        return u"Превышена дисковая квота"_s;
+        return QCoreApplication::translate("Error", "Превышена дисковая квота");
 #endif
     case EACCES:
     case EPERM:
-        return u"Отказано в доступе"_s;
+        return QCoreApplication::translate("Error", "Отказано в доступе");
     case EROFS:
-        return u"Файловая система доступна только для чтения"_s;
+        return QCoreApplication::translate("Error", "Файловая система доступна только для чтения");
     case ENOENT:
-        return u"Нет такого файла или каталога"_s;
+        return QCoreApplication::translate("Error", "Нет такого файла или каталога");
     case EISDIR:
-        return u"Это каталог"_s;
+        return QCoreApplication::translate("Error", "Это каталог");
     case EIO:
-        return u"Ошибка ввода-вывода"_s;
+        return QCoreApplication::translate("Error", "Ошибка ввода-вывода");
     case EFBIG:
-        return u"Файл слишком велик"_s;
+        return QCoreApplication::translate("Error", "Файл слишком велик");
     case EBUSY:
-        return u"Файл занят"_s;
+        return QCoreApplication::translate("Error", "Файл занят");
     default:
         return QString::fromLocal8Bit(std::strerror(systemError));
     }

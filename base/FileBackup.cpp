@@ -4,6 +4,7 @@
 #include "Error.h"
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -84,7 +85,8 @@ Status backUp(const QString &path, bool always)
             backedUp().insert(key);
             lock.unlock();
             Q_EMIT notices()->skipped(
-                u"Резервная копия не создана: %1 — не обычный файл"_s.arg(QFileInfo(backup).fileName()));
+                QCoreApplication::translate("FileBackup", "Резервная копия не создана: %1 — не обычный файл")
+                    .arg(QFileInfo(backup).fileName()));
             return std::nullopt;
         }
     }

@@ -1,5 +1,6 @@
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,7 +37,7 @@ Kind kindOfMode(mode_t mode)
 
 QString notRegular(Kind kind)
 {
-    return u"это не обычный файл, а %1"_s.arg(kindName(kind));
+    return QCoreApplication::translate("RegularFile", "это не обычный файл, а %1").arg(kindName(kind));
 }
 
 } // namespace
@@ -76,21 +77,21 @@ QString kindName(Kind kind)
 {
     switch (kind) {
     case Kind::Missing:
-        return u"отсутствующий файл"_s;
+        return QCoreApplication::translate("RegularFile", "отсутствующий файл");
     case Kind::Regular:
-        return u"обычный файл"_s;
+        return QCoreApplication::translate("RegularFile", "обычный файл");
     case Kind::Directory:
-        return u"папка"_s;
+        return QCoreApplication::translate("RegularFile", "папка");
     case Kind::Fifo:
-        return u"именованный канал (FIFO)"_s;
+        return QCoreApplication::translate("RegularFile", "именованный канал (FIFO)");
     case Kind::Device:
-        return u"устройство"_s;
+        return QCoreApplication::translate("RegularFile", "устройство");
     case Kind::Socket:
-        return u"сокет"_s;
+        return QCoreApplication::translate("RegularFile", "сокет");
     case Kind::Other:
         break;
     }
-    return u"особый файл"_s;
+    return QCoreApplication::translate("RegularFile", "особый файл");
 }
 
 Result<QByteArray> readAll(const QString &path)

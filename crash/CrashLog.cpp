@@ -115,7 +115,7 @@ std::optional<QString> CrashLog::appendTo(const QString &path, const QByteArray 
     // link by that name to a file of the user's, or a FIFO that would block the read: only a regular file
     // of its own is read and replaced.
     if (RegularFile::isTakenByOther(path))
-        return path + u": не обычный файл"_s;
+        return path + QCoreApplication::translate("CrashLog", ": не обычный файл");
     QList<QByteArray> records;
     QFileDevice::Permissions permissions
         = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;

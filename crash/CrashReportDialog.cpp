@@ -41,7 +41,7 @@ CrashReportDialog::CrashReportDialog(const CrashReport &report, bool offerRestar
     , m_reportText(report.toText())
 {
     setObjectName(u"CrashReportDialog"_s);
-    setWindowTitle(u"Tarvelo: error"_s);
+    setWindowTitle(tr("Tarvelo: error"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto *icon = new QLabel;
@@ -56,23 +56,23 @@ CrashReportDialog::CrashReportDialog(const CrashReport &report, bool offerRestar
 
     m_pages = new QTabWidget;
     m_pages->setObjectName(u"detailsPages"_s);
-    m_pages->addTab(page(u"generalPage"_s, report.generalText()), u"General"_s);
-    m_pages->addTab(page(u"callStackPage"_s, report.callStackText()), u"Call stack"_s);
-    m_pages->addTab(page(u"modulesPage"_s, report.modulesText()), u"Modules"_s);
-    m_pages->addTab(page(u"processorPage"_s, report.processorText()), u"Processor"_s);
+    m_pages->addTab(page(u"generalPage"_s, report.generalText()), tr("General"));
+    m_pages->addTab(page(u"callStackPage"_s, report.callStackText()), tr("Call stack"));
+    m_pages->addTab(page(u"modulesPage"_s, report.modulesText()), tr("Modules"));
+    m_pages->addTab(page(u"processorPage"_s, report.processorText()), tr("Processor"));
     m_pages->setMinimumSize(560, 300);
     m_pages->hide();
 
-    m_copyCheckBox = new QCheckBox(u"Copy to clipboard"_s);
+    m_copyCheckBox = new QCheckBox(tr("Copy to clipboard"));
     m_copyCheckBox->setObjectName(u"copyCheckBox"_s);
 
-    m_okButton = new QPushButton(u"OK"_s);
+    m_okButton = new QPushButton(tr("OK"));
     m_okButton->setObjectName(u"okButton"_s);
     m_okButton->setDefault(true);
-    m_detailsButton = new QPushButton(u"Details"_s);
+    m_detailsButton = new QPushButton(tr("Details"));
     m_detailsButton->setObjectName(u"detailsButton"_s);
     m_detailsButton->setCheckable(true);
-    m_restartButton = new QPushButton(u"Restart"_s);
+    m_restartButton = new QPushButton(tr("Restart"));
     m_restartButton->setObjectName(u"restartButton"_s);
     m_restartButton->setVisible(offerRestart);
 

@@ -1,5 +1,6 @@
 #include "AddressFetch.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -25,7 +26,9 @@ AddressFetch::AddressFetch(QNetworkAccessManager *network, int timeLimitMs, QObj
     // that sends one byte a second would never meet it.
     m_limit.setSingleShot(true);
     m_limit.setTimerType(Qt::PreciseTimer);
-    connect(&m_limit, &QTimer::timeout, this, [this] { stop(u"нет ответа за %1 с"_s.arg(m_timeLimitMs / 1000)); });
+    connect(&m_limit, &QTimer::timeout, this, [this] {
+        stop(QCoreApplication::translate("AddressFetch", "нет ответа за %1 с").arg(m_timeLimitMs / 1000));
+    });
 }
 
 AddressFetch::~AddressFetch()
@@ -103,7 +106,7 @@ bool AddressFetch::readBody()
             break;
         m_outcome.body += chunk;
         if (m_outcome.body.size() > m_maxBodySize) {
-            stop(u"ответ больше %1 МБ"_s.arg(m_maxBodySize / (1024 * 1024)));
+            stop(QCoreApplication::translate("AddressFetch", "ответ больше %1 МБ").arg(m_maxBodySize / (1024 * 1024)));
             return false;
         }
     }
@@ -134,10 +137,12 @@ void AddressFetch::onFinished()
         m_outcome.redirects.append({reply->url(), next, m_outcome.status});
         if (m_postType.isEmpty()) {
             if (m_outcome.redirects.size() > MaxRedirects)
-                m_outcome.failure = u"больше %1 перенаправлений подряд"_s.arg(MaxRedirects);
+                m_outcome.failure = QCoreApplication::translate("AddressFetch", "больше %n перенаправлений подряд",
+                                                                nullptr, MaxRedirects);
             else if (next.scheme() != u"http"_s && next.scheme() != u"https"_s)
-                m_outcome.failure
-                    = u"перенаправление на адрес, который не открывается по HTTP: %1"_s.arg(next.toString());
+                m_outcome.failure = QCoreApplication::translate(
+                                        "AddressFetch", "перенаправление на адрес, который не открывается по HTTP: %1")
+                                        .arg(next.toString());
             else {
                 request(next);
                 return;

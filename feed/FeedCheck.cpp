@@ -5,6 +5,7 @@
 #include "FeedReport.h"
 #include "PageAddress.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QTimer>
 
@@ -32,21 +33,23 @@ void FeedCheck::start(const Input &input)
     const auto begin = [this](AddressFetch *fetch, const QString &label, const QString &address) {
         const QUrl url = PageAddress::resolve(address, m_input.folder);
         if (address.trimmed().isEmpty()) {
-            m_addressProblems.append({Severity::Error, u"%1 не указан"_s.arg(label)});
+            m_addressProblems.append(
+                {Severity::Error, QCoreApplication::translate("FeedCheck", "%1 не указан").arg(label)});
             return;
         }
         if (!url.isValid()) {
             m_addressProblems.append(
                 {Severity::Error,
-                 u"%1 не годится: «%2» (нужен http, https или файл)"_s.arg(label, address.trimmed().left(200))});
+                 QCoreApplication::translate("FeedCheck", "%1 не годится: «%2» (нужен http, https или файл)")
+                     .arg(label, address.trimmed().left(200))});
             return;
         }
         ++m_pending;
         connect(fetch, &AddressFetch::finished, this, &FeedCheck::onFetched);
         fetch->start(url);
     };
-    begin(m_blog.get(), u"Адрес блога"_s, input.blogAddress);
-    begin(m_feed.get(), u"Адрес ленты"_s, input.feedAddress);
+    begin(m_blog.get(), QCoreApplication::translate("FeedCheck", "Адрес блога"), input.blogAddress);
+    begin(m_feed.get(), QCoreApplication::translate("FeedCheck", "Адрес ленты"), input.feedAddress);
     // Nothing to fetch: finish from the event loop all the same, as a caller connected after start expects.
     if (m_pending == 0) {
         ++m_pending;
@@ -73,9 +76,9 @@ void FeedCheck::onFetched()
     m_findings = m_addressProblems;
     m_hubs.clear();
     if (blogFetched)
-        m_findings += FeedReport::addressFindings(u"Адрес блога"_s, blog);
+        m_findings += FeedReport::addressFindings(QCoreApplication::translate("FeedCheck", "Адрес блога"), blog);
     if (feedFetched) {
-        m_findings += FeedReport::addressFindings(u"Адрес ленты"_s, feed);
+        m_findings += FeedReport::addressFindings(QCoreApplication::translate("FeedCheck", "Адрес ленты"), feed);
         if (feed.ok()) {
             m_findings += FeedReport::documentFindings(feed, blogFetched ? blog.requested : QUrl(), m_input.title);
             if (const Result<FeedDocument> document = FeedDocument::parse(feed.body)) {

@@ -1,5 +1,6 @@
 #include "FeedDocument.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTimeZone>
@@ -130,9 +131,9 @@ Result<FeedDocument> FeedDocument::parse(const QByteArray &bytes)
                 doc.kind = Kind::Atom;
                 channelDepth = 1;
             } else {
-                return Error(
-                    Error::Kind::InvalidContent,
-                    u"корневой элемент <%1> — не RSS и не Atom"_s.arg(xml.qualifiedName().toString().left(80)));
+                return Error(Error::Kind::InvalidContent,
+                             QCoreApplication::translate("FeedDocument", "корневой элемент <%1> — не RSS и не Atom")
+                                 .arg(xml.qualifiedName().toString().left(80)));
             }
             continue;
         }
@@ -198,19 +199,23 @@ Result<FeedDocument> FeedDocument::parse(const QByteArray &bytes)
         }
     }
     if (xml.hasError()) {
-        const QString parserText
-            = u"%1 (строка %2, столбец %3)"_s.arg(xml.errorString()).arg(xml.lineNumber()).arg(xml.columnNumber());
+        const QString parserText = QCoreApplication::translate("FeedDocument", "%1 (строка %2, столбец %3)")
+                                       .arg(xml.errorString())
+                                       .arg(xml.lineNumber())
+                                       .arg(xml.columnNumber());
         if (const std::optional<int> column
             = unescapedAmpersand(bytes, xml.documentEncoding(), xml.lineNumber(), xml.columnNumber())) {
             return Error(Error::Kind::InvalidContent,
-                         u"В ленте есть неэкранированный символ «&» (строка %1, столбец %2)."_s.arg(xml.lineNumber())
+                         QCoreApplication::translate(
+                             "FeedDocument", "В ленте есть неэкранированный символ «&» (строка %1, столбец %2).")
+                             .arg(xml.lineNumber())
                              .arg(*column),
                          parserText);
         }
         return Error(Error::Kind::InvalidContent, parserText);
     }
     if (!rooted)
-        return Error(Error::Kind::InvalidContent, u"документ пуст"_s);
+        return Error(Error::Kind::InvalidContent, QCoreApplication::translate("FeedDocument", "документ пуст"));
     return doc;
 }
 

@@ -2,19 +2,21 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString FeedFinding::severityText(Severity severity)
 {
     switch (severity) {
     case Severity::Error:
-        return u"Ошибка"_s;
+        return QCoreApplication::translate("FeedFinding", "Ошибка");
     case Severity::Warning:
-        return u"Предупреждение"_s;
+        return QCoreApplication::translate("FeedFinding", "Предупреждение");
     case Severity::Fine:
         break;
     }
-    return u"В порядке"_s;
+    return QCoreApplication::translate("FeedFinding", "В порядке");
 }
 
 QString FeedFinding::line() const

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 using Severity = FeedFinding::Severity;
 
@@ -37,27 +39,35 @@ QList<FeedFinding> addressFindings(const QString &label, const AddressFetch::Out
 {
     QList<FeedFinding> findings;
     for (const AddressFetch::Hop &hop : outcome.redirects) {
-        findings.append(
-            {Severity::Warning,
-             u"%1: перенаправление %2 с %3 на %4"_s.arg(label).arg(hop.status).arg(shown(hop.from), shown(hop.to))});
+        findings.append({Severity::Warning,
+                         QCoreApplication::translate("FeedReport", "%1: перенаправление %2 с %3 на %4")
+                             .arg(label)
+                             .arg(hop.status)
+                             .arg(shown(hop.from), shown(hop.to))});
     }
     for (const QString &tls : outcome.tlsErrors)
-        findings.append({Severity::Error, u"%1: ошибка TLS: %2"_s.arg(label, tls)});
+        findings.append(
+            {Severity::Error, QCoreApplication::translate("FeedReport", "%1: ошибка TLS: %2").arg(label, tls)});
 
-    const QString took = u"за %1 мс"_s.arg(outcome.elapsedMs);
+    const QString took = QCoreApplication::translate("FeedReport", "за %1 мс").arg(outcome.elapsedMs);
     if (!outcome.failure.isEmpty()) {
         findings.append({Severity::Error,
-                         u"%1 не открывается: %2 (%3, %4)"_s.arg(label, outcome.failure, shown(outcome.final), took)});
+                         QCoreApplication::translate("FeedReport", "%1 не открывается: %2 (%3, %4)")
+                             .arg(label, outcome.failure, shown(outcome.final), took)});
     } else if (outcome.status == 0) {
-        findings.append({Severity::Fine, u"%1: файл %2 прочитан %3"_s.arg(label, shown(outcome.final), took)});
+        findings.append({Severity::Fine,
+                         QCoreApplication::translate("FeedReport", "%1: файл %2 прочитан %3")
+                             .arg(label, shown(outcome.final), took)});
     } else if (!outcome.ok()) {
         findings.append({Severity::Error,
-                         u"%1 отвечает ошибкой HTTP %2 %3 (%4, %5)"_s.arg(label)
+                         QCoreApplication::translate("FeedReport", "%1 отвечает ошибкой HTTP %2 %3 (%4, %5)")
+                             .arg(label)
                              .arg(outcome.status)
                              .arg(outcome.reason, shown(outcome.final), took)});
     } else {
         findings.append({Severity::Fine,
-                         u"%1 отвечает: HTTP %2 %3 (%4, %5)"_s.arg(label)
+                         QCoreApplication::translate("FeedReport", "%1 отвечает: HTTP %2 %3 (%4, %5)")
+                             .arg(label)
                              .arg(outcome.status)
                              .arg(outcome.reason, shown(outcome.final), took)});
     }
@@ -68,53 +78,64 @@ QList<FeedFinding> documentFindings(const AddressFetch::Outcome &feed, const QUr
 {
     QList<FeedFinding> findings;
     if (feed.status != 0 && !isXmlType(feed.contentType)) {
-        findings.append({Severity::Warning,
-                         u"Лента отдаётся с типом %1, а не как XML (application/rss+xml, application/atom+xml)"_s.arg(
-                             feed.contentType.section(u';', 0, 0).trimmed())});
+        findings.append(
+            {Severity::Warning,
+             QCoreApplication::translate(
+                 "FeedReport", "Лента отдаётся с типом %1, а не как XML (application/rss+xml, application/atom+xml)")
+                 .arg(feed.contentType.section(u';', 0, 0).trimmed())});
     }
     const Result<FeedDocument> parsed = FeedDocument::parse(feed.body);
     if (!parsed) {
         // A fault the check can name goes first in words of its own, and the parser's text after it.
         const Error &error = parsed.error();
-        findings.append({Severity::Error,
-                         error.reason().isEmpty()
-                             ? u"Лента — неправильный документ RSS или Atom: %1"_s.arg(error.message())
-                             : u"Лента — неправильный документ RSS или Atom. %1 Разбор XML: %2"_s.arg(error.message(),
-                                                                                                      error.reason())});
+        findings.append(
+            {Severity::Error,
+             error.reason().isEmpty()
+                 ? QCoreApplication::translate("FeedReport", "Лента — неправильный документ RSS или Atom: %1")
+                       .arg(error.message())
+                 : QCoreApplication::translate("FeedReport",
+                                               "Лента — неправильный документ RSS или Atom. %1 Разбор XML: %2")
+                       .arg(error.message(), error.reason())});
         return findings;
     }
     const FeedDocument &doc = parsed.value();
-    findings.append(
-        {Severity::Fine,
-         u"Лента — правильный XML: %1, кодировка %2"_s.arg(
-             FeedDocument::kindName(doc.kind), doc.encoding.isEmpty() ? u"UTF-8 (не указана)"_s : doc.encoding)});
+    findings.append({Severity::Fine,
+                     QCoreApplication::translate("FeedReport", "Лента — правильный XML: %1, кодировка %2")
+                         .arg(FeedDocument::kindName(doc.kind),
+                              doc.encoding.isEmpty() ? QCoreApplication::translate("FeedReport", "UTF-8 (не указана)")
+                                                     : doc.encoding)});
 
     if (doc.title.isEmpty()) {
-        findings.append({Severity::Error, u"У ленты нет заголовка"_s});
+        findings.append({Severity::Error, QCoreApplication::translate("FeedReport", "У ленты нет заголовка")});
     } else if (!profileTitle.trimmed().isEmpty()
                && doc.title.compare(profileTitle.simplified(), Qt::CaseInsensitive) != 0) {
         findings.append(
             {Severity::Warning,
-             u"Заголовок ленты «%1» не совпадает с названием блога «%2»"_s.arg(doc.title, profileTitle.simplified())});
+             QCoreApplication::translate("FeedReport", "Заголовок ленты «%1» не совпадает с названием блога «%2»")
+                 .arg(doc.title, profileTitle.simplified())});
     } else {
-        findings.append({Severity::Fine, u"Заголовок ленты: «%1»"_s.arg(doc.title)});
+        findings.append(
+            {Severity::Fine, QCoreApplication::translate("FeedReport", "Заголовок ленты: «%1»").arg(doc.title)});
     }
 
     if (doc.link.isEmpty()) {
-        findings.append({Severity::Error, u"У ленты нет ссылки на блог"_s});
+        findings.append({Severity::Error, QCoreApplication::translate("FeedReport", "У ленты нет ссылки на блог")});
     } else {
         const QUrl link = feed.final.resolved(QUrl(doc.link));
         if (siteHost(link) != siteHost(blog)) {
-            findings.append({Severity::Warning,
-                             u"Ссылка ленты ведёт на %1, а адрес блога — на %2"_s.arg(shown(link), shown(blog))});
+            findings.append(
+                {Severity::Warning,
+                 QCoreApplication::translate("FeedReport", "Ссылка ленты ведёт на %1, а адрес блога — на %2")
+                     .arg(shown(link), shown(blog))});
         } else {
-            findings.append({Severity::Fine, u"Ссылка ленты: %1"_s.arg(shown(link))});
+            findings.append(
+                {Severity::Fine, QCoreApplication::translate("FeedReport", "Ссылка ленты: %1").arg(shown(link))});
         }
     }
 
     const int total = int(doc.items.size());
     if (total == 0) {
-        findings.append({Severity::Error, u"В ленте нет ни одной записи"_s});
+        findings.append({Severity::Error, QCoreApplication::translate("FeedReport", "В ленте нет ни одной записи")});
     } else {
         int noTitle = 0, noLink = 0, noDate = 0, badDate = 0;
         QString badExample;
@@ -133,32 +154,44 @@ QList<FeedFinding> documentFindings(const AddressFetch::Outcome &feed, const QUr
         }
         const auto count = [&](int n, const QString &what) {
             if (n > 0)
-                findings.append({Severity::Error, u"Записей %1: %2 из %3"_s.arg(what).arg(n).arg(total)});
+                findings.append(
+                    {Severity::Error,
+                     QCoreApplication::translate("FeedReport", "Записей %1: %2 из %3").arg(what).arg(n).arg(total)});
         };
-        count(noTitle, u"без заголовка"_s);
-        count(noLink, u"без ссылки"_s);
-        count(noDate, u"без даты"_s);
+        count(noTitle, QCoreApplication::translate("FeedReport", "без заголовка"));
+        count(noLink, QCoreApplication::translate("FeedReport", "без ссылки"));
+        count(noDate, QCoreApplication::translate("FeedReport", "без даты"));
         if (badDate > 0) {
             findings.append(
                 {Severity::Error,
-                 u"Записей с нечитаемой датой: %1 из %2 (например, «%3»)"_s.arg(badDate).arg(total).arg(badExample)});
+                 QCoreApplication::translate("FeedReport", "Записей с нечитаемой датой: %1 из %2 (например, «%3»)")
+                     .arg(badDate)
+                     .arg(total)
+                     .arg(badExample)});
         }
         if (noTitle + noLink + noDate + badDate == 0)
-            findings.append({Severity::Fine, u"Записей: %1, у каждой есть заголовок, ссылка и дата"_s.arg(total)});
+            findings.append(
+                {Severity::Fine,
+                 QCoreApplication::translate("FeedReport", "Записей: %1, у каждой есть заголовок, ссылка и дата")
+                     .arg(total)});
         if (newest.isValid()) {
             findings.append({Severity::Fine,
-                             u"Самая новая запись: %1"_s.arg(newest.toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s))});
+                             QCoreApplication::translate("FeedReport", "Самая новая запись: %1")
+                                 .arg(newest.toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s))});
         }
     }
 
     if (!doc.selfLink.isEmpty()) {
         const QUrl self = feed.final.resolved(QUrl(doc.selfLink));
         if (FeedLinks::sameAddress(self, feed.requested)) {
-            findings.append({Severity::Fine, u"atom:link rel=\"self\" совпадает с адресом ленты"_s});
+            findings.append(
+                {Severity::Fine,
+                 QCoreApplication::translate("FeedReport", "atom:link rel=\"self\" совпадает с адресом ленты")});
         } else {
             findings.append({Severity::Warning,
-                             u"atom:link rel=\"self\" указывает на %1, а проверялся адрес %2"_s.arg(
-                                 shown(self), shown(feed.requested))});
+                             QCoreApplication::translate(
+                                 "FeedReport", "atom:link rel=\"self\" указывает на %1, а проверялся адрес %2")
+                                 .arg(shown(self), shown(feed.requested))});
         }
     }
     return findings;
@@ -169,17 +202,22 @@ QList<FeedFinding> announcementFindings(const AddressFetch::Outcome &blog, const
     const QList<QUrl> feeds = FeedLinks::announced(blog.body, blog.final);
     if (feeds.isEmpty()) {
         return {{Severity::Warning,
-                 u"Страница блога не объявляет ленту: нет <link rel=\"alternate\"> с типом "
-                 u"application/rss+xml или application/atom+xml"_s}};
+                 QCoreApplication::translate("FeedReport",
+                                             "Страница блога не объявляет ленту: нет <link rel=\"alternate\"> с типом "
+                                             "application/rss+xml или application/atom+xml")}};
     }
     const bool announced = std::any_of(feeds.begin(), feeds.end(),
                                        [&](const QUrl &url) { return FeedLinks::sameAddress(url, feedUrl); });
     if (announced)
-        return {{Severity::Fine, u"Страница блога объявляет эту ленту (<link rel=\"alternate\">)"_s}};
+        return {{Severity::Fine,
+                 QCoreApplication::translate("FeedReport",
+                                             "Страница блога объявляет эту ленту (<link rel=\"alternate\">)")}};
     QStringList others;
     for (const QUrl &url : feeds)
         others.append(shown(url));
-    return {{Severity::Warning, u"Страница блога объявляет другую ленту: %1"_s.arg(others.join(u", "_s))}};
+    return {{Severity::Warning,
+             QCoreApplication::translate("FeedReport", "Страница блога объявляет другую ленту: %1")
+                 .arg(others.join(u", "_s))}};
 }
 
 } // namespace FeedReport

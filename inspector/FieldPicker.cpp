@@ -3,6 +3,7 @@
 #include "IniValue.h"
 #include "PageModel.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QWebEnginePage>
 
@@ -31,10 +32,14 @@ namespace {
 
 QString problemWith(const QString &fieldName)
 {
-    if (fieldName.size() > FieldPicker::MaxNameLength)
-        return u"Имя поля длиннее %1 знаков, оно не будет записано"_s.arg(FieldPicker::MaxNameLength);
+    if (fieldName.size() > FieldPicker::MaxNameLength) {
+        const int limit = FieldPicker::MaxNameLength;
+        return QCoreApplication::translate("FieldPicker", "Имя поля длиннее %n знаков, оно не будет записано", nullptr,
+                                           limit);
+    }
     if (!IniValue::fitsOneLine(fieldName))
-        return u"Имя поля содержит перевод строки или управляющий символ и не может быть записано в INI"_s;
+        return QCoreApplication::translate(
+            "FieldPicker", "Имя поля содержит перевод строки или управляющий символ и не может быть записано в INI");
     return {};
 }
 
@@ -74,7 +79,7 @@ FieldPicker::~FieldPicker() = default;
 FieldPicker::Choice FieldPicker::choose(const QString &name, const QString &id)
 {
     if (name.isEmpty() && id.isEmpty())
-        return {{}, u"У поля нет ни имени, ни id"_s};
+        return {{}, QCoreApplication::translate("FieldPicker", "У поля нет ни имени, ни id")};
     const QString first = name.isEmpty() ? id : name;
     const QString problem = problemWith(first);
     if (problem.isEmpty())

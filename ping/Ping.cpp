@@ -3,6 +3,7 @@
 #include "AddressFetch.h"
 #include "XmlRpc.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QUrl>
 
@@ -53,7 +54,9 @@ void Ping::start(const PingServer &server, const PingBlog &blog)
     m_running = true;
     const QUrl url(server.url);
     if (url.scheme() != u"http"_s && url.scheme() != u"https"_s) {
-        QTimer::singleShot(0, this, [this] { finish({false, u"пингуются только адреса http и https"_s}); });
+        QTimer::singleShot(0, this, [this] {
+            finish({false, QCoreApplication::translate("Ping", "пингуются только адреса http и https")});
+        });
         return;
     }
     send(server.method);
@@ -82,12 +85,14 @@ void Ping::onFetched()
     if (!outcome.failure.isEmpty())
         return finish({false, outcome.failure});
     if (!outcome.redirects.isEmpty())
-        return finish({false, u"перенаправляет на %1"_s.arg(outcome.redirects.last().to.toString())});
+        return finish(
+            {false,
+             QCoreApplication::translate("Ping", "перенаправляет на %1").arg(outcome.redirects.last().to.toString())});
     const bool success = outcome.status >= 200 && outcome.status < 300;
     const QString status = u"%1 %2"_s.arg(outcome.status).arg(outcome.reason).trimmed();
     if (m_server.kind == PingServer::Kind::WebSub) {
         if (success)
-            return finish({true, u"принят"_s});
+            return finish({true, QCoreApplication::translate("Ping", "принят")});
         const QString line = firstLine(outcome.body);
         return finish({false, line.isEmpty() ? status : status + u": "_s + line});
     }
@@ -100,14 +105,18 @@ void Ping::onFetched()
     switch (answer.kind) {
     case XmlRpc::Answer::Kind::Response:
         if (answer.flerror)
-            return finish({false, u"отклонён: %1"_s.arg(answer.message)});
-        return finish({true, answer.message.isEmpty() ? u"принят"_s : u"принят: %1"_s.arg(answer.message)});
+            return finish({false, QCoreApplication::translate("Ping", "отклонён: %1").arg(answer.message)});
+        return finish({true,
+                       answer.message.isEmpty()
+                           ? QCoreApplication::translate("Ping", "принят")
+                           : QCoreApplication::translate("Ping", "принят: %1").arg(answer.message)});
     case XmlRpc::Answer::Kind::Fault:
-        return finish({false, u"ошибка %1: %2"_s.arg(answer.faultCode, answer.faultString)});
+        return finish(
+            {false, QCoreApplication::translate("Ping", "ошибка %1: %2").arg(answer.faultCode, answer.faultString)});
     case XmlRpc::Answer::Kind::NotXmlRpc:
         break;
     }
-    finish({false, u"ответ не XML-RPC"_s});
+    finish({false, QCoreApplication::translate("Ping", "ответ не XML-RPC")});
 }
 
 void Ping::finish(const PingResult &result)

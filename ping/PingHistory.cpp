@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -65,7 +66,8 @@ std::optional<QDateTime> PingHistory::recent(const QString &server, const QStrin
 
 QString PingHistory::repeatQuestion(const QDateTime &when)
 {
-    return u"Этот сервер уже пинговали в %1. Пинговать снова?"_s.arg(when.toLocalTime().toString(u"HH:mm"_s));
+    return QCoreApplication::translate("PingHistory", "Этот сервер уже пинговали в %1. Пинговать снова?")
+        .arg(when.toLocalTime().toString(u"HH:mm"_s));
 }
 
 QByteArray PingHistory::serialize(const QList<PingRecord> &records)
@@ -86,7 +88,9 @@ Result<QList<PingRecord>> PingHistory::parse(const QByteArray &json)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return Error(Error::Kind::InvalidContent, u"Не удалось прочитать историю пингов"_s, error.errorString());
+        return Error(Error::Kind::InvalidContent,
+                     QCoreApplication::translate("PingHistory", "Не удалось прочитать историю пингов"),
+                     error.errorString());
     QList<PingRecord> records;
     for (const QJsonValue &value : document.object().value(u"pings"_s).toArray()) {
         const QJsonObject object = value.toObject();

@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "IniValue.h"
 
+#include <QCoreApplication>
 #include <QLatin1StringView>
 
 #include <algorithm>
@@ -132,7 +133,9 @@ Status remove(const QString &path, const QStringList &sections)
     return IniFile::modify(path, [&](IniFile &ini) -> Status {
         for (const QString &section : sections) {
             if (!ini.removeSection(section))
-                return Error(Error::Kind::InvalidInput, u"В файле настроек нет раздела [%1]"_s.arg(section));
+                return Error(
+                    Error::Kind::InvalidInput,
+                    QCoreApplication::translate("PingServer", "В файле настроек нет раздела [%1]").arg(section));
         }
         return std::nullopt;
     });

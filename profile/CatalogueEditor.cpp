@@ -5,6 +5,7 @@
 #include "IniFile.h"
 #include "IniValue.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 
@@ -40,9 +41,11 @@ Status unwritableIn(const TRSSAgregator &entry)
 
 Error notFound(const QString &url)
 {
-    return Error(
-        Error::Kind::InvalidContent,
-        u"В каталоге нет агрегатора с адресом «%1»: возможно, файл настроек изменили. Обновите список."_s.arg(url));
+    return Error(Error::Kind::InvalidContent,
+                 QCoreApplication::translate(
+                     "CatalogueEditor",
+                     "В каталоге нет агрегатора с адресом «%1»: возможно, файл настроек изменили. Обновите список.")
+                     .arg(url));
 }
 
 QString siteName(int number)

@@ -7,6 +7,7 @@
 #include "IniFile.h"
 #include "IniValue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -48,7 +49,8 @@ AddressKind kindOf(const QString &address)
 
 QString addressRefusal(AddressKind kind)
 {
-    return kind == AddressKind::Local ? u"локальная страница"_s : u"адрес неверен"_s;
+    return kind == AddressKind::Local ? QCoreApplication::translate("CatalogueImport", "локальная страница")
+                                      : QCoreApplication::translate("CatalogueImport", "адрес неверен");
 }
 
 int keyIndex(QStringView key)
@@ -81,13 +83,15 @@ QString refusal(const Entry &entry)
     for (const CatalogueKey &k : All) {
         const QString &value = entry.agregator.*k.member;
         if (!IniValue::fitsOneLine(value))
-            return (hasLineBreak(value) ? u"перевод строки в значении «%1»"_s : u"управляющий символ в значении «%1»"_s)
+            return (hasLineBreak(value)
+                        ? QCoreApplication::translate("CatalogueImport", "перевод строки в значении «%1»")
+                        : QCoreApplication::translate("CatalogueImport", "управляющий символ в значении «%1»"))
                 .arg(k.key);
     }
     const QList<const CatalogueKey *> fields = CatalogueKeys::pageFields();
     if (std::all_of(fields.begin(), fields.end(),
                     [&](const CatalogueKey *k) { return (entry.agregator.*k->member).trimmed().isEmpty(); }))
-        return u"нет имён полей"_s;
+        return QCoreApplication::translate("CatalogueImport", "нет имён полей");
     return {};
 }
 
@@ -147,22 +151,22 @@ QString Entry::outcomeText() const
 {
     switch (outcome) {
     case Outcome::New:
-        return u"новый"_s;
+        return QCoreApplication::translate("CatalogueImport", "новый");
     case Outcome::Present:
-        return u"уже есть"_s;
+        return QCoreApplication::translate("CatalogueImport", "уже есть");
     case Outcome::UpdatesFields:
-        return u"обновит поля"_s;
+        return QCoreApplication::translate("CatalogueImport", "обновит поля");
     case Outcome::Skipped:
         break;
     }
-    return u"пропущен: "_s + reason;
+    return QCoreApplication::translate("CatalogueImport", "пропущен: ") + reason;
 }
 
 QString Entry::note() const
 {
     if (droppedKeys.isEmpty())
         return {};
-    return u"неизвестные ключи отброшены: "_s + droppedKeys.join(u", "_s);
+    return QCoreApplication::translate("CatalogueImport", "неизвестные ключи отброшены: ") + droppedKeys.join(u", "_s);
 }
 
 QString normalisedAddress(const QString &url)
@@ -190,22 +194,30 @@ Result<IniFile> read(const QString &path)
 {
     const QLocale russian(QLocale::Russian);
     const QFileInfo info(path);
-    if (info.isFile() && info.size() > MaxBytes)
+    if (info.isFile() && info.size() > MaxBytes) {
+        // The noun's form depends on the size's last two digits only, and the size itself may not fit an int.
+        const int form = int(info.size() % 100) + 100;
         return Error(Error::Kind::InvalidContent,
-                     u"Файл %1 слишком велик: %2 байт, а каталог может занимать не больше 20 МБ"_s.arg(
-                         shown(path), russian.toString(info.size())));
+                     QCoreApplication::translate(
+                         "CatalogueImport", "Файл %1 слишком велик: %2 байт, а каталог может занимать не больше 20 МБ",
+                         nullptr, form)
+                         .arg(shown(path), russian.toString(info.size())));
+    }
     Result<IniFile> ini = IniFile::load(path);
     if (!ini)
         return ini;
     if (ini->sectionCount() > MaxSections)
-        return Error(Error::Kind::InvalidContent,
-                     u"В файле %1 слишком много разделов: %2, а каталог может содержать не больше 100 000"_s.arg(
-                         shown(path), russian.toString(ini->sectionCount())));
+        return Error(
+            Error::Kind::InvalidContent,
+            QCoreApplication::translate(
+                "CatalogueImport", "В файле %1 слишком много разделов: %2, а каталог может содержать не больше 100 000")
+                .arg(shown(path), russian.toString(ini->sectionCount())));
     bool any = false;
     forEachAgregatorSection(*ini, [&](const QString &, const std::vector<IniFile::KeyBytes> &) { any = true; });
     if (!any)
         return Error(Error::Kind::InvalidContent,
-                     u"В файле %1 нет записей каталога (разделов SITE)"_s.arg(shown(path)));
+                     QCoreApplication::translate("CatalogueImport", "В файле %1 нет записей каталога (разделов SITE)")
+                         .arg(shown(path)));
     return ini;
 }
 
@@ -240,7 +252,8 @@ QList<Entry> weigh(const IniFile &incoming, const IniFile &current)
         entry.reason = refusal(entry);
         const QString address = normalisedAddress(entry.agregator.url);
         if (entry.reason.isEmpty() && seen.contains(address))
-            entry.reason = u"тот же адрес, что в %1"_s.arg(seen.value(address));
+            entry.reason
+                = QCoreApplication::translate("CatalogueImport", "тот же адрес, что в %1").arg(seen.value(address));
         if (!entry.reason.isEmpty()) {
             entry.outcome = Outcome::Skipped;
         } else {
@@ -257,7 +270,10 @@ QList<Entry> weigh(const IniFile &incoming, const IniFile &current)
 
 QString Summary::text() const
 {
-    return u"Импортировано: %1 новых, %2 обновлено, %3 пропущено"_s.arg(added).arg(updated).arg(skipped);
+    return QCoreApplication::translate("CatalogueImport", "Импортировано: %n новых, %1 обновлено, %2 пропущено",
+                                       nullptr, added)
+        .arg(updated)
+        .arg(skipped);
 }
 
 Result<Summary> write(const QString &path, const QList<Entry> &entries, const QList<bool> &taken)

@@ -35,7 +35,7 @@ struct CatalogueKey
     QLatin1StringView key; // as written into the file; read without regard to case
     CatalogueRole role;
     QString TRSSAgregator::*member;
-    QStringView word; // what the key is about, for the author
+    const char *word; // what the key is about, for the author; translated where it is shown
     int fillOrder; // where the fill types its page field, from 1; 0 for a key that names no page field
     Written written;
 
@@ -48,26 +48,28 @@ namespace CatalogueKeys {
 // Every key of a catalogue section, in the order a section is generated. Keys written only when set came
 // later than the others, and the settings file keeps them after those: see fileOrder().
 inline constexpr std::array<CatalogueKey, 11> All{{
-    {QLatin1StringView("url"), CatalogueRole::PageUrl, &TRSSAgregator::url, u"Страница с формой", 0, Written::Always},
-    {QLatin1StringView("field_url"), CatalogueRole::BlogUrl, &TRSSAgregator::field_url, u"Адрес блога", 1,
-     Written::Always},
-    {QLatin1StringView("field_rss_url"), CatalogueRole::FeedUrl, &TRSSAgregator::field_rss_url, u"Адрес RSS-фида", 2,
-     Written::Always},
-    {QLatin1StringView("field_rss_name"), CatalogueRole::Title, &TRSSAgregator::field_rss_name, u"Название блога", 3,
-     Written::Always},
-    {QLatin1StringView("field_dsc"), CatalogueRole::Description, &TRSSAgregator::field_dsc, u"Описание", 4,
-     Written::Always},
-    {QLatin1StringView("field_keys"), CatalogueRole::Keywords, &TRSSAgregator::field_keys, u"Ключевые слова", 6,
-     Written::Always},
-    {QLatin1StringView("field_email"), CatalogueRole::Email, &TRSSAgregator::field_email, u"E-mail", 5,
-     Written::Always},
-    {QLatin1StringView("field_category"), CatalogueRole::Category, &TRSSAgregator::field_category, u"Категория", 7,
-     Written::WhenSetOrEmptied},
+    {QLatin1StringView("url"), CatalogueRole::PageUrl, &TRSSAgregator::url,
+     QT_TRANSLATE_NOOP("CatalogueKeys", "Страница с формой"), 0, Written::Always},
+    {QLatin1StringView("field_url"), CatalogueRole::BlogUrl, &TRSSAgregator::field_url,
+     QT_TRANSLATE_NOOP("CatalogueKeys", "Адрес блога"), 1, Written::Always},
+    {QLatin1StringView("field_rss_url"), CatalogueRole::FeedUrl, &TRSSAgregator::field_rss_url,
+     QT_TRANSLATE_NOOP("CatalogueKeys", "Адрес RSS-фида"), 2, Written::Always},
+    {QLatin1StringView("field_rss_name"), CatalogueRole::Title, &TRSSAgregator::field_rss_name,
+     QT_TRANSLATE_NOOP("CatalogueKeys", "Название блога"), 3, Written::Always},
+    {QLatin1StringView("field_dsc"), CatalogueRole::Description, &TRSSAgregator::field_dsc,
+     QT_TRANSLATE_NOOP("CatalogueKeys", "Описание"), 4, Written::Always},
+    {QLatin1StringView("field_keys"), CatalogueRole::Keywords, &TRSSAgregator::field_keys,
+     QT_TRANSLATE_NOOP("CatalogueKeys", "Ключевые слова"), 6, Written::Always},
+    {QLatin1StringView("field_email"), CatalogueRole::Email, &TRSSAgregator::field_email,
+     QT_TRANSLATE_NOOP("CatalogueKeys", "E-mail"), 5, Written::Always},
+    {QLatin1StringView("field_category"), CatalogueRole::Category, &TRSSAgregator::field_category,
+     QT_TRANSLATE_NOOP("CatalogueKeys", "Категория"), 7, Written::WhenSetOrEmptied},
     {QLatin1StringView("key_delimiter"), CatalogueRole::KeyDelimiter, &TRSSAgregator::key_delimiter,
-     u"Разделитель ключевых слов", 0, Written::Always},
-    {QLatin1StringView("name"), CatalogueRole::Name, &TRSSAgregator::name, u"Название каталога", 0, Written::WhenSet},
+     QT_TRANSLATE_NOOP("CatalogueKeys", "Разделитель ключевых слов"), 0, Written::Always},
+    {QLatin1StringView("name"), CatalogueRole::Name, &TRSSAgregator::name,
+     QT_TRANSLATE_NOOP("CatalogueKeys", "Название каталога"), 0, Written::WhenSet},
     {QLatin1StringView("listing_url"), CatalogueRole::ListingUrl, &TRSSAgregator::listing_url,
-     u"Страница с публикациями", 0, Written::WhenSet},
+     QT_TRANSLATE_NOOP("CatalogueKeys", "Страница с публикациями"), 0, Written::WhenSet},
 }};
 
 constexpr qsizetype countPageFields()

@@ -4,6 +4,7 @@
 #include "SystemClipboard.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QMimeData>
 
 #include <array>
@@ -16,7 +17,8 @@ const QString RtfMime = u"text/rtf"_s;
 
 Error refused(const QString &reason)
 {
-    return Error(Error::Kind::ClipboardRefused, u"Не удалось открыть буфер обмена"_s, reason);
+    return Error(Error::Kind::ClipboardRefused,
+                 QCoreApplication::translate("ClipboardCopy", "Не удалось открыть буфер обмена"), reason);
 }
 
 } // namespace
@@ -53,7 +55,7 @@ std::unique_ptr<QMimeData> mimeDataFor(const QString &text)
 Status copy(QClipboard *clipboard, const QString &text)
 {
     if (!clipboard)
-        return refused(u"В системе нет буфера обмена"_s);
+        return refused(QCoreApplication::translate("ClipboardCopy", "В системе нет буфера обмена"));
     SystemClipboard system(clipboard);
     return copy(system, text);
 }
@@ -64,7 +66,8 @@ Status copy(Clipboard &clipboard, const QString &text)
     // setMimeData reports nothing when the system refuses the clipboard; read it back to find out.
     const QMimeData *now = clipboard.mimeData();
     if (!now || !now->hasFormat(RtfMime) || now->text() != text)
-        return refused(u"Буфер обмена не принял текст: возможно, его держит другая программа"_s);
+        return refused(QCoreApplication::translate(
+            "ClipboardCopy", "Буфер обмена не принял текст: возможно, его держит другая программа"));
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "IniValue.h"
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -663,16 +664,16 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
 Result<IniFile> IniFile::load(const QString &path)
 {
     const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    const QString message = u"Не удалось прочитать %1"_s.arg(shownPath);
+    const QString message = QCoreApplication::translate("IniFile", "Не удалось прочитать %1").arg(shownPath);
     switch (const RegularFile::Kind kind = RegularFile::kindOf(path)) {
     case RegularFile::Kind::Missing:
         return Error(Error::Kind::MissingFile, message);
     case RegularFile::Kind::Regular:
         break;
     default:
-        return Error(
-            Error::Kind::NotRegularFile,
-            u"Не удалось прочитать %1: это не обычный файл, а %2"_s.arg(shownPath, RegularFile::kindName(kind)));
+        return Error(Error::Kind::NotRegularFile,
+                     QCoreApplication::translate("IniFile", "Не удалось прочитать %1: это не обычный файл, а %2")
+                         .arg(shownPath, RegularFile::kindName(kind)));
     }
     Result<QByteArray> bytes = RegularFile::readAll(path);
     if (!bytes)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace IniValue {
@@ -42,12 +44,18 @@ Status refusal(const QString &key, QStringView value)
 {
     if (std::any_of(value.begin(), value.end(), isLineBreak))
         return Error(Error::Kind::InvalidInput,
-                     u"Значение «%1» содержит перевод строки, а в файле настроек значение занимает одну строку. "
-                     u"Уберите перевод строки и повторите."_s.arg(key));
+                     QCoreApplication::translate(
+                         "IniValue",
+                         "Значение «%1» содержит перевод строки, а в файле настроек значение занимает одну строку. "
+                         "Уберите перевод строки и повторите.")
+                         .arg(key));
     if (std::any_of(value.begin(), value.end(), isControl))
         return Error(Error::Kind::InvalidInput,
-                     u"Значение «%1» содержит управляющий символ, который нельзя записать в файл настроек. "
-                     u"Уберите его и повторите."_s.arg(key));
+                     QCoreApplication::translate(
+                         "IniValue",
+                         "Значение «%1» содержит управляющий символ, который нельзя записать в файл настроек. "
+                         "Уберите его и повторите.")
+                         .arg(key));
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "SettingsPath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -20,15 +21,20 @@ Status copyFile(const QString &from, const QString &to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        return Error(Error::Kind::ReadFailed, u"Не удалось прочитать %1"_s.arg(QDir::toNativeSeparators(from)),
+        return Error(Error::Kind::ReadFailed,
+                     QCoreApplication::translate("SampleSettings", "Не удалось прочитать %1")
+                         .arg(QDir::toNativeSeparators(from)),
                      source.errorString());
     const QByteArray bytes = source.readAll();
     if (!QDir().mkpath(QFileInfo(to).absolutePath()))
         return Error(Error::Kind::WriteRefused,
-                     u"Не удалось создать папку %1"_s.arg(QDir::toNativeSeparators(QFileInfo(to).absolutePath())));
+                     QCoreApplication::translate("SampleSettings", "Не удалось создать папку %1")
+                         .arg(QDir::toNativeSeparators(QFileInfo(to).absolutePath())));
     if (Status refused = AtomicFile::write(to, bytes))
-        return Error(Error::Kind::WriteRefused, u"Не удалось записать %1"_s.arg(QDir::toNativeSeparators(to)),
-                     refused->reason());
+        return Error(
+            Error::Kind::WriteRefused,
+            QCoreApplication::translate("SampleSettings", "Не удалось записать %1").arg(QDir::toNativeSeparators(to)),
+            refused->reason());
     return std::nullopt;
 }
 
@@ -55,10 +61,12 @@ Status create(const QString &samplePath, const QString &targetPath)
 {
     if (samplePath.isEmpty() || !SettingsPath::isPresent(samplePath))
         return Error(Error::Kind::MissingFile,
-                     u"Пример файла Tarvelo.ini не найден: программа установлена не полностью."_s);
+                     QCoreApplication::translate(
+                         "SampleSettings", "Пример файла Tarvelo.ini не найден: программа установлена не полностью."));
     if (QFileInfo::exists(targetPath))
         return Error(Error::Kind::InvalidInput,
-                     u"Файл %1 уже есть: он не заменяется примером."_s.arg(QDir::toNativeSeparators(targetPath)));
+                     QCoreApplication::translate("SampleSettings", "Файл %1 уже есть: он не заменяется примером.")
+                         .arg(QDir::toNativeSeparators(targetPath)));
 
     const QDir demoSource(QFileInfo(samplePath).dir().filePath(QString::fromUtf16(DemoFolder)));
     const QDir demoTarget(QFileInfo(targetPath).dir().filePath(QString::fromUtf16(DemoFolder)));

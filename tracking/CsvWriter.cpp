@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -38,8 +39,10 @@ QByteArray CsvWriter::text(const QList<QStringList> &rows)
 Status CsvWriter::write(const QString &path, const QList<QStringList> &rows)
 {
     if (Status refused = AtomicFile::write(path, text(rows)))
-        return Error(Error::Kind::WriteRefused, u"Не удалось записать %1"_s.arg(QDir::toNativeSeparators(path)),
-                     refused->reason());
+        return Error(
+            Error::Kind::WriteRefused,
+            QCoreApplication::translate("CsvWriter", "Не удалось записать %1").arg(QDir::toNativeSeparators(path)),
+            refused->reason());
     return std::nullopt;
 }
 

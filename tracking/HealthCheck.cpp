@@ -5,6 +5,7 @@
 #include "LocalPageGuard.h"
 #include "PageModel.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
@@ -123,7 +124,7 @@ void HealthCheck::launch(int index)
         m_jobs.emplace(id, std::move(job));
         HealthCheckResult result;
         result.outcome = HealthCheckResult::Outcome::NetworkError;
-        result.errorText = u"адрес неверен"_s;
+        result.errorText = QCoreApplication::translate("HealthCheck", "адрес неверен");
         // Reported from the event loop, so a catalogue of bad addresses does not recurse through launchMore.
         QTimer::singleShot(0, this, [this, id, result] { complete(id, result); });
         return;
@@ -148,7 +149,7 @@ void HealthCheck::launch(int index)
             [this, id](QWebEnginePage::RenderProcessTerminationStatus, int) {
                 HealthCheckResult result;
                 result.outcome = HealthCheckResult::Outcome::NetworkError;
-                result.errorText = u"процесс страницы завершился"_s;
+                result.errorText = QCoreApplication::translate("HealthCheck", "процесс страницы завершился");
                 complete(id, result);
             });
     auto *limit = new QTimer(page);
@@ -173,7 +174,7 @@ void HealthCheck::onLoadingChanged(quint64 id, int status, int domain, int code,
         return;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
         result.outcome = HealthCheckResult::Outcome::NetworkError;
-        result.errorText = u"загрузка прервана"_s;
+        result.errorText = QCoreApplication::translate("HealthCheck", "загрузка прервана");
         break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
         if (domain == QWebEngineLoadingInfo::HttpStatusCodeDomain) {

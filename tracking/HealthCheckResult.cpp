@@ -2,23 +2,25 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString HealthCheckResult::outcomeText(int timeLimitMs) const
 {
     switch (outcome) {
     case Outcome::Opens:
-        return u"открывается"_s;
+        return QCoreApplication::translate("HealthCheckResult", "открывается");
     case Outcome::Redirects:
-        return u"перенаправляет на %1"_s.arg(finalUrl.toDisplayString());
+        return QCoreApplication::translate("HealthCheckResult", "перенаправляет на %1").arg(finalUrl.toDisplayString());
     case Outcome::HttpError:
         return u"HTTP %1"_s.arg(httpCode);
     case Outcome::NetworkError:
-        return errorText.isEmpty() ? u"ошибка сети"_s : errorText;
+        return errorText.isEmpty() ? QCoreApplication::translate("HealthCheckResult", "ошибка сети") : errorText;
     case Outcome::TimedOut:
         break;
     }
-    return u"нет ответа за %1 с"_s.arg(timeLimitMs / 1000.0, 0, 'g', 3);
+    return QCoreApplication::translate("HealthCheckResult", "нет ответа за %1 с").arg(timeLimitMs / 1000.0, 0, 'g', 3);
 }
 
 QStringList HealthCheckResult::fieldProblems() const
@@ -29,15 +31,18 @@ QStringList HealthCheckResult::fieldProblems() const
         case FieldFinding::Kind::TextField:
             break;
         case FieldFinding::Kind::OtherKind:
-            problems.append(u"%1 (не текстовое поле: %2)"_s.arg(field.name, field.otherKind));
+            problems.append(QCoreApplication::translate("HealthCheckResult", "%1 (не текстовое поле: %2)")
+                                .arg(field.name, field.otherKind));
             break;
         case FieldFinding::Kind::Missing:
             if (field.laterStep)
-                problems.append(u"%1 (возможно, на следующем шаге)"_s.arg(field.name));
+                problems.append(QCoreApplication::translate("HealthCheckResult", "%1 (возможно, на следующем шаге)")
+                                    .arg(field.name));
             else if (field.replacement.isEmpty())
                 problems.append(field.name);
             else
-                problems.append(u"%1 → возможно, %2"_s.arg(field.name, field.replacement));
+                problems.append(QCoreApplication::translate("HealthCheckResult", "%1 → возможно, %2")
+                                    .arg(field.name, field.replacement));
             break;
         }
     }

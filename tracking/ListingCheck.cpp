@@ -5,19 +5,21 @@
 #include "ListingAddress.h"
 #include "ListingLookup.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString ListingCheck::Result::text() const
 {
     switch (outcome) {
     case Outcome::Found:
-        return u"найдено: %1"_s.arg(detail);
+        return QCoreApplication::translate("ListingCheck", "найдено: %1").arg(detail);
     case Outcome::NotFound:
-        return u"не найдено на %1"_s.arg(day.toString(u"dd.MM.yyyy"_s));
+        return QCoreApplication::translate("ListingCheck", "не найдено на %1").arg(day.toString(u"dd.MM.yyyy"_s));
     case Outcome::Failed:
         break;
     }
-    return u"страница не открылась: %1"_s.arg(detail);
+    return QCoreApplication::translate("ListingCheck", "страница не открылась: %1").arg(detail);
 }
 
 ListingCheck::ListingCheck(QObject *parent)

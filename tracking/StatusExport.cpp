@@ -1,17 +1,19 @@
 #include "StatusExport.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace StatusExport {
 
 QStringList header()
 {
-    return {u"Адрес"_s,
-            u"Название"_s,
-            u"Статус"_s,
-            u"Дата статуса"_s,
-            u"Ответ или страница с публикацией"_s,
-            u"Последняя проверка публикации"_s};
+    return {QCoreApplication::translate("StatusExport", "Адрес"),
+            QCoreApplication::translate("StatusExport", "Название"),
+            QCoreApplication::translate("StatusExport", "Статус"),
+            QCoreApplication::translate("StatusExport", "Дата статуса"),
+            QCoreApplication::translate("StatusExport", "Ответ или страница с публикацией"),
+            QCoreApplication::translate("StatusExport", "Последняя проверка публикации")};
 }
 
 QList<QStringList> rows(const QList<TRSSAgregator> &entries, const SubmissionStatusStore::Statuses &statuses,

@@ -1,14 +1,18 @@
 #include "SubmissionChange.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString SubmissionChange::text() const
 {
-    const QString state
-        = this->state == SubmissionStatus::State::None ? u"статус снят"_s : SubmissionStatus::text(this->state);
-    QString line
-        = when.toString(u"dd.MM.yyyy HH:mm"_s) + u' ' + state + (automatic ? u", автоматически"_s : u", вручную"_s);
+    const QString state = this->state == SubmissionStatus::State::None
+        ? QCoreApplication::translate("SubmissionChange", "статус снят")
+        : SubmissionStatus::text(this->state);
+    QString line = when.toString(u"dd.MM.yyyy HH:mm"_s) + u' ' + state
+        + (automatic ? QCoreApplication::translate("SubmissionChange", ", автоматически")
+                     : QCoreApplication::translate("SubmissionChange", ", вручную"));
     if (!answer.isEmpty())
-        line += u" (ответ: "_s + answer + u')';
+        line += QCoreApplication::translate("SubmissionChange", " (ответ: ") + answer + u')';
     return line;
 }

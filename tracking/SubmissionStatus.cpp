@@ -1,20 +1,22 @@
 #include "SubmissionStatus.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString SubmissionStatus::text(State state)
 {
     switch (state) {
     case State::Submitted:
-        return u"отправлено"_s;
+        return QCoreApplication::translate("SubmissionStatus", "отправлено");
     case State::Refused:
-        return u"отклонено"_s;
+        return QCoreApplication::translate("SubmissionStatus", "отклонено");
     case State::Dead:
-        return u"не работает"_s;
+        return QCoreApplication::translate("SubmissionStatus", "не работает");
     case State::Published:
-        return u"опубликовано"_s;
+        return QCoreApplication::translate("SubmissionStatus", "опубликовано");
     case State::NeedsUpdate:
-        return u"нужно обновить"_s;
+        return QCoreApplication::translate("SubmissionStatus", "нужно обновить");
     case State::None:
         break;
     }

@@ -4,6 +4,7 @@
 #include "FileBackup.h"
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,9 +42,12 @@ Result<QJsonObject> parseRoot(const QByteArray &json)
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
         return Error(Error::Kind::InvalidContent,
-                     u"не JSON: %1 (позиция %2)"_s.arg(error.errorString()).arg(error.offset));
+                     QCoreApplication::translate("SubmissionStatusStore", "не JSON: %1 (позиция %2)")
+                         .arg(error.errorString())
+                         .arg(error.offset));
     if (!document.isObject())
-        return Error(Error::Kind::InvalidContent, u"ожидался объект JSON"_s);
+        return Error(Error::Kind::InvalidContent,
+                     QCoreApplication::translate("SubmissionStatusStore", "ожидался объект JSON"));
     return document.object();
 }
 
@@ -61,10 +65,12 @@ Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::statusesOf(const 
 {
     const QJsonValue version = root.value(u"format"_s);
     if (!version.isDouble() || version.toInt() != FormatVersion)
-        return Error(Error::Kind::InvalidContent, u"неизвестная версия формата"_s);
+        return Error(Error::Kind::InvalidContent,
+                     QCoreApplication::translate("SubmissionStatusStore", "неизвестная версия формата"));
     const QJsonValue list = root.value(u"statuses"_s);
     if (!list.isObject())
-        return Error(Error::Kind::InvalidContent, u"нет списка статусов"_s);
+        return Error(Error::Kind::InvalidContent,
+                     QCoreApplication::translate("SubmissionStatusStore", "нет списка статусов"));
 
     const QJsonObject entries = list.toObject();
     Statuses statuses;
@@ -75,7 +81,9 @@ Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::statusesOf(const 
             = SubmissionStatus::fromKey(entry.value(u"status"_s).toString());
         const QDate date = QDate::fromString(entry.value(u"date"_s).toString(), Qt::ISODate);
         if (!it.value().isObject() || !state || !date.isValid())
-            return Error(Error::Kind::InvalidContent, u"неверная запись для адреса «%1»"_s.arg(it.key().left(200)));
+            return Error(Error::Kind::InvalidContent,
+                         QCoreApplication::translate("SubmissionStatusStore", "неверная запись для адреса «%1»")
+                             .arg(it.key().left(200)));
         // The page and the day of the last listing check are optional: older files have neither.
         const QDate checked = QDate::fromString(entry.value(u"checked"_s).toString(), Qt::ISODate);
         statuses.insert(it.key(),
@@ -240,16 +248,20 @@ std::optional<QString> SubmissionStatusStore::load()
     if (kind == RegularFile::Kind::Missing)
         return std::nullopt;
     const auto unreadable = [this](const QString &reason) {
-        m_blocked = u"Не удалось прочитать файл статусов %1: %2. Статусы не будут сохраняться."_s.arg(
-            QDir::toNativeSeparators(m_path), reason);
+        m_blocked
+            = QCoreApplication::translate("SubmissionStatusStore",
+                                          "Не удалось прочитать файл статусов %1: %2. Статусы не будут сохраняться.")
+                  .arg(QDir::toNativeSeparators(m_path), reason);
         return m_blocked;
     };
     // Anything but a regular file is left where it is: it is not ours to move aside, and opening a FIFO
     // would block.
     if (kind != RegularFile::Kind::Regular)
-        return unreadable(u"это не обычный файл, а %1"_s.arg(RegularFile::kindName(kind)));
+        return unreadable(QCoreApplication::translate("SubmissionStatusStore", "это не обычный файл, а %1")
+                              .arg(RegularFile::kindName(kind)));
     if (QFileInfo(m_path).size() > MaxFileSize)
-        return moveAside(u"файл больше %1 МБ"_s.arg(MaxFileSize / (1024 * 1024)));
+        return moveAside(
+            QCoreApplication::translate("SubmissionStatusStore", "файл больше %1 МБ").arg(MaxFileSize / (1024 * 1024)));
     const Result<QByteArray> bytes = RegularFile::readAll(m_path);
     if (!bytes)
         return unreadable(bytes.error().message());
@@ -273,12 +285,15 @@ std::optional<QString> SubmissionStatusStore::moveAside(const QString &reason)
         aside = m_path + u".bad."_s + QString::number(n);
     QFile file(m_path);
     if (!file.rename(aside)) {
-        m_blocked = u"Файл статусов %1 повреждён (%2) и не может быть отложен: %3. Статусы не будут сохраняться."_s.arg(
-            QDir::toNativeSeparators(m_path), reason, file.errorString());
+        m_blocked = QCoreApplication::translate(
+                        "SubmissionStatusStore",
+                        "Файл статусов %1 повреждён (%2) и не может быть отложен: %3. Статусы не будут сохраняться.")
+                        .arg(QDir::toNativeSeparators(m_path), reason, file.errorString());
         return m_blocked;
     }
-    return u"Файл статусов повреждён (%1); он сохранён как %2, статусы начаты заново."_s.arg(
-        reason, QDir::toNativeSeparators(aside));
+    return QCoreApplication::translate("SubmissionStatusStore",
+                                       "Файл статусов повреждён (%1); он сохранён как %2, статусы начаты заново.")
+        .arg(reason, QDir::toNativeSeparators(aside));
 }
 
 Status SubmissionStatusStore::setStatus(const QString &url, const SubmissionStatus &status, bool automatic,
@@ -349,8 +364,8 @@ Status SubmissionStatusStore::save() const
         return Error(Error::Kind::WriteRefused, m_blocked);
     const auto failed = [this](const Error &why) {
         return Error(Error::Kind::WriteRefused,
-                     u"Не удалось сохранить статусы в %1: %2"_s.arg(
-                         QDir::toNativeSeparators(m_path), why.reason().isEmpty() ? why.message() : why.reason()));
+                     QCoreApplication::translate("SubmissionStatusStore", "Не удалось сохранить статусы в %1: %2")
+                         .arg(QDir::toNativeSeparators(m_path), why.reason().isEmpty() ? why.message() : why.reason()));
     };
     if (Status refused = FileBackup::keepPrevious(m_path))
         return failed(*refused);
