@@ -5,10 +5,10 @@
     <name>CheckWindow</name>
     <message numerus="yes">
         <source>Проверено: %n из %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Проверено: %n из %1</numerusform>
+            <numerusform>Проверено: %n из %1</numerusform>
+            <numerusform>Проверено: %n из %1</numerusform>
         </translation>
     </message>
 </context>
@@ -16,10 +16,10 @@
     <name>PingWindow</name>
     <message numerus="yes">
         <source>Пинг завершён. Принято: %n из %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пинг завершён. Принято: %n из %1.</numerusform>
+            <numerusform>Пинг завершён. Принято: %n из %1.</numerusform>
+            <numerusform>Пинг завершён. Принято: %n из %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -27,18 +27,18 @@
     <name>StatusMarkCommand</name>
     <message numerus="yes">
         <source>снятие статуса для %n агрегатора</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>снятие статуса для %n агрегатора</numerusform>
+            <numerusform>снятие статуса для %n агрегаторов</numerusform>
+            <numerusform>снятие статуса для %n агрегаторов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>«%1» для %n агрегатора</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>«%1» для %n агрегатора</numerusform>
+            <numerusform>«%1» для %n агрегаторов</numerusform>
+            <numerusform>«%1» для %n агрегаторов</numerusform>
         </translation>
     </message>
 </context>
@@ -46,10 +46,10 @@
     <name>SubmissionTracker</name>
     <message numerus="yes">
         <source>Отправлено: %n из %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Отправлено: %n из %1</numerusform>
+            <numerusform>Отправлено: %n из %1</numerusform>
+            <numerusform>Отправлено: %n из %1</numerusform>
         </translation>
     </message>
 </context>

@@ -22,7 +22,7 @@ private slots:
 
 void TestTranslations::initTestCase()
 {
-    Translations::install();
+    Translations::install(Translations::Russian);
 }
 
 void TestTranslations::qtOwnTextsAreRussian()
