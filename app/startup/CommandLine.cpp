@@ -59,8 +59,11 @@ std::optional<int> answer(int argc, char *argv[])
     if (std::none_of(asked.begin(), asked.end(), [&](const QString &option) { return arguments.contains(option); }))
         return std::nullopt;
     // Translators need an application object, and the window's needs a display: the answer gets a plain one
-    // of its own, gone before the window's is made.
-    QCoreApplication application(argc, argv);
+    // of its own. It is given only the executable's name, which the usage line shows.
+    QByteArray name = QFileInfo(arguments.value(0)).fileName().toLocal8Bit();
+    char *nameOnly[] = {name.data(), nullptr};
+    int count = 1;
+    QCoreApplication application(count, nameOnly);
     Translations::install(Translations::choose(arguments));
     return answer(arguments, out);
 }
