@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QSettings>
 #include <QTranslator>
 
@@ -18,6 +19,13 @@ namespace {
 
 const QString LanguageKey = u"view/language"_s;
 
+// What install() put in, taken out again by the next install().
+QList<QPointer<QTranslator>> &installed()
+{
+    static QList<QPointer<QTranslator>> translators;
+    return translators;
+}
+
 bool isKnown(const QString &language)
 {
     return language == Russian || language == English;
@@ -30,6 +38,7 @@ void installCatalogue(const QLocale &locale, const QString &name, const QString 
     if (!translator->load(locale, name, u"_"_s, folder))
         return;
     translator->setParent(QCoreApplication::instance());
+    installed().append(translator.get());
     QCoreApplication::installTranslator(translator.release());
 }
 
@@ -74,6 +83,9 @@ void install(const QString &language)
     // Qt WebEngine takes its own pages' language from the default locale when it starts; dates shown in the
     // window follow it too.
     QLocale::setDefault(locale);
+    for (const QPointer<QTranslator> &translator : std::as_const(installed()))
+        delete translator.get();
+    installed().clear();
     // Russian needs its catalogue only for the plural forms: the source texts are Russian.
     installCatalogue(locale, u"tarvelo"_s, u":/i18n"_s);
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

@@ -20,7 +20,8 @@ QString choose(const QStringList &arguments);
 QString stored();
 void store(const QString &language);
 
-// After the application object, before the first window or browser page.
+// After the application object, before the first window or browser page. Replaces the catalogues of an
+// earlier call.
 void install(const QString &language);
 
 } // namespace Translations
