@@ -4,6 +4,8 @@
 # its text is gone from the sources.
 set(folders base profile crash automation inspector tracking feed ping app)
 if(CHECK)
+    # Made anew: file(COPY) leaves a copy alone that has the same time stamp.
+    file(REMOVE_RECURSE ${TS_DIR})
     file(COPY ${SOURCE_DIR}/translations/tarvelo_en.ts ${SOURCE_DIR}/translations/tarvelo_ru.ts DESTINATION ${TS_DIR})
 endif()
 
