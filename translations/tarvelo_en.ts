@@ -1036,6 +1036,10 @@ Down and Up arrows: next and previous, Enter: open, Esc: back to the list.</tran
         <source>Каталог</source>
         <translation>Catalogue</translation>
     </message>
+    <message>
+        <source>HTML Form Viewer</source>
+        <translation>HTML Form Viewer</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedEditsGuard</name>

@@ -44,7 +44,7 @@ void TfrmMain::setupUi()
     tsMain = createMainTab();
     tsHTMLViewer = new HtmlViewerTab(m_document);
     PageControl->addTab(tsMain, tr("Добавление RSS"));
-    PageControl->addTab(tsHTMLViewer, u"HTML Form Viewer"_s);
+    PageControl->addTab(tsHTMLViewer, tr("HTML Form Viewer"));
     setCentralWidget(PageControl);
     setStatusBar(named(new QStatusBar, u"StatusBar"_s));
 
