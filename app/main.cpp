@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> exitCode = CommandLine::answer(argc, argv))
         return *exitCode;
     TarveloApplication app(argc, argv);
-    Translations::install();
+    Translations::install(Translations::choose(app.arguments()));
     const SettingsLocation settings = InstalledLayout::settingsLocation();
     if (settings.isFound())
         CrashReporter::instance().setLogFolder(settings.folder());

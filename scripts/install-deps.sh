@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev qt6-qpa-plugins qt6-translations-l10n
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libgl-dev libglx-dev libqt6opengl6-dev
     libboost-stacktrace-dev
     libinih-dev

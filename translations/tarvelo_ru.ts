@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>CheckWindow</name>
+    <message numerus="yes">
+        <source>Проверено: %n из %1</source>
+        <translation>
+            <numerusform>Проверено: %n из %1</numerusform>
+            <numerusform>Проверено: %n из %1</numerusform>
+            <numerusform>Проверено: %n из %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FieldPicker</name>
     <message numerus="yes">
         <source>Имя поля длиннее %n знаков, оно не будет записано</source>
@@ -39,6 +50,47 @@
             <numerusform>Имя поля длиннее %n знака, оно не будет записано</numerusform>
             <numerusform>Имя поля длиннее %n знаков, оно не будет записано</numerusform>
             <numerusform>Имя поля длиннее %n знаков, оно не будет записано</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PingWindow</name>
+    <message numerus="yes">
+        <source>Пинг завершён. Принято: %n из %1.</source>
+        <translation>
+            <numerusform>Пинг завершён. Принято: %n из %1.</numerusform>
+            <numerusform>Пинг завершён. Принято: %n из %1.</numerusform>
+            <numerusform>Пинг завершён. Принято: %n из %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StatusMarkCommand</name>
+    <message numerus="yes">
+        <source>снятие статуса для %n агрегатора</source>
+        <translation>
+            <numerusform>снятие статуса для %n агрегатора</numerusform>
+            <numerusform>снятие статуса для %n агрегаторов</numerusform>
+            <numerusform>снятие статуса для %n агрегаторов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>«%1» для %n агрегатора</source>
+        <translation>
+            <numerusform>«%1» для %n агрегатора</numerusform>
+            <numerusform>«%1» для %n агрегаторов</numerusform>
+            <numerusform>«%1» для %n агрегаторов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionTracker</name>
+    <message numerus="yes">
+        <source>Отправлено: %n из %1</source>
+        <translation>
+            <numerusform>Отправлено: %n из %1</numerusform>
+            <numerusform>Отправлено: %n из %1</numerusform>
+            <numerusform>Отправлено: %n из %1</numerusform>
         </translation>
     </message>
 </context>

@@ -57,9 +57,9 @@ BrowserBar::BrowserBar(QWebEngineView *view, QWidget *parent)
 
     m_address = named(new QLineEdit, u"edtAddress"_s);
     m_address->setReadOnly(true);
-    m_address->setAccessibleName(u"Адрес страницы на экране"_s);
+    m_address->setAccessibleName(tr("Адрес страницы на экране"));
 
-    m_otherPage = named(new QLabel(u"Открыта другая страница"_s), u"lblOtherPage"_s);
+    m_otherPage = named(new QLabel(tr("Открыта другая страница")), u"lblOtherPage"_s);
     m_otherPage->setStyleSheet(u"QLabel { font-weight: bold; }"_s);
     m_otherPage->hide();
 
@@ -127,8 +127,8 @@ void BrowserBar::updateOtherPageNotice()
 {
     const bool other = showsOtherPage();
     // The address comes from the catalogue: shown literally.
-    const QString notice = u"Страница на экране — уже не страница агрегатора, открытого из списка (%1)."_s.arg(
-        m_entryPage.toDisplayString());
+    const QString notice = tr("Страница на экране — уже не страница агрегатора, открытого из списка (%1).")
+                               .arg(m_entryPage.toDisplayString());
     if (other)
         m_otherPage->setToolTip(PlainText::toolTip(notice));
     m_otherPage->setVisible(other);

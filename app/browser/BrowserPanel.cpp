@@ -22,7 +22,7 @@ BrowserPanel::BrowserPanel(QWidget *parent)
     , m_fillCommands(new FillCommands(m_view->page(), this))
 {
     setObjectName(u"pnlBrowser"_s);
-    m_view->setAccessibleName(u"Страница агрегатора"_s);
+    m_view->setAccessibleName(tr("Страница агрегатора"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -38,11 +38,11 @@ void BrowserPanel::entryOpened(const QUrl &page)
 void BrowserPanel::addSignOutCommand(QMenu *menu, QStatusBar *statusBar)
 {
     menu->addSeparator();
-    auto *signOut = named(new QAction(u"Выйти со всех сайтов"_s, this), u"actSignOutEverywhere"_s);
-    signOut->setStatusTip(u"Удалить куки всех сайтов: на сайты каталогов придётся войти заново"_s);
+    auto *signOut = named(new QAction(tr("Выйти со всех сайтов"), this), u"actSignOutEverywhere"_s);
+    signOut->setStatusTip(tr("Удалить куки всех сайтов: на сайты каталогов придётся войти заново"));
     menu->addAction(signOut);
     connect(signOut, &QAction::triggered, this, [this, statusBar] {
         m_view->page()->profile()->cookieStore()->deleteAllCookies();
-        statusBar->showMessage(u"Куки всех сайтов удалены: на сайты каталогов придётся войти заново."_s, 10000);
+        statusBar->showMessage(tr("Куки всех сайтов удалены: на сайты каталогов придётся войти заново."), 10000);
     });
 }

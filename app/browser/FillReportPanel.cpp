@@ -18,7 +18,7 @@ FillReportPanel::FillReportPanel(QWidget *parent)
     , m_rows(named(new QTreeWidget, u"twFillReport"_s))
 {
     setObjectName(u"FillReportPanel"_s);
-    setWindowTitle(u"Отчёт о заполнении"_s);
+    setWindowTitle(tr("Отчёт о заполнении"));
     setModal(false);
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setWordWrap(true);
@@ -26,11 +26,11 @@ FillReportPanel::FillReportPanel(QWidget *parent)
     m_rows->setHeaderHidden(true);
     m_rows->setRootIsDecorated(false);
     m_rows->setColumnCount(1);
-    m_rows->setAccessibleName(u"Строки отчёта"_s);
+    m_rows->setAccessibleName(tr("Строки отчёта"));
     m_summary->setBuddy(m_rows);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    buttons->button(QDialogButtonBox::Close)->setText(u"Закрыть"_s);
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
     auto *layout = new QVBoxLayout(this);

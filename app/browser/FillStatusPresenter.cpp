@@ -10,6 +10,7 @@
 #include "widgets/Named.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -28,7 +29,8 @@ QString plainErrorText(const QWebEngineLoadingInfo &info)
     QString text = info.errorString();
     text.remove(tags);
     text = text.simplified();
-    return text.isEmpty() ? u"ошибка %1"_s.arg(info.errorCode()) : text;
+    return text.isEmpty() ? QCoreApplication::translate("FillStatusPresenter", "ошибка %1").arg(info.errorCode())
+                          : text;
 }
 
 } // namespace
@@ -39,14 +41,14 @@ FillStatusPresenter::FillStatusPresenter(QStatusBar *bar, QWebEnginePage *page, 
     , m_page(page)
     , m_line(named(new StatusLineButton, u"btnFillStatus"_s))
     , m_progress(named(new QProgressBar, u"pbPageLoad"_s))
-    , m_showReport(named(new QAction(u"Отчёт о заполнении"_s, window), u"actFillReport"_s))
+    , m_showReport(named(new QAction(tr("Отчёт о заполнении"), window), u"actFillReport"_s))
 {
     m_showReport->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     m_showReport->setShortcutContext(Qt::WindowShortcut);
     window->addAction(m_showReport);
     connect(m_showReport, &QAction::triggered, this, ErrorReporter::guarded(this, &FillStatusPresenter::showReport));
 
-    m_line->setAccessibleName(u"Состояние страницы и заполнения"_s);
+    m_line->setAccessibleName(tr("Состояние страницы и заполнения"));
     m_line->setEnabled(false);
     connect(m_line, &StatusLineButton::clicked, m_showReport, &QAction::trigger);
 
@@ -54,7 +56,7 @@ FillStatusPresenter::FillStatusPresenter(QStatusBar *bar, QWebEnginePage *page, 
     m_progress->setMaximumWidth(120);
     m_progress->setMaximumHeight(m_line->sizeHint().height());
     m_progress->setTextVisible(false);
-    m_progress->setAccessibleName(u"Загрузка страницы"_s);
+    m_progress->setAccessibleName(tr("Загрузка страницы"));
     m_progress->hide();
 
     bar->addWidget(m_line, 1);
@@ -70,15 +72,15 @@ FillStatusPresenter::FillStatusPresenter(QStatusBar *bar, QWebEnginePage *page, 
     connect(commands, &FillCommands::fillRefused, this, &FillStatusPresenter::setText);
     if (auto *webPage = qobject_cast<WebPage *>(page)) {
         connect(webPage, &WebPage::dialogsSuppressed, this, [this] {
-            m_pageNotice = u"Страница показывает слишком много окон: они отключены до следующей загрузки"_s;
+            m_pageNotice = tr("Страница показывает слишком много окон: они отключены до следующей загрузки");
             setText(m_pageNotice);
         });
         // Shown until the next fill's report, which it would otherwise hide.
         connect(new PageWatchdog(webPage, this), &PageWatchdog::rendererDropped, this,
-                [bar] { bar->showMessage(u"Страница не отвечает"_s, 10000); });
+                [bar] { bar->showMessage(tr("Страница не отвечает"), 10000); });
     }
     connect(commands, &FillCommands::reportReady, this, [bar] {
-        if (bar->currentMessage() == u"Страница не отвечает"_s)
+        if (bar->currentMessage() == tr("Страница не отвечает"))
             bar->clearMessage();
     });
 }
@@ -93,7 +95,7 @@ void FillStatusPresenter::setText(const QString &text)
     m_line->setText(text);
     // The line names the page's fields: the tooltip shows them literally.
     m_line->setToolTip(PlainText::toolTip(
-        m_hasReport ? text + u"\nПодробнее: "_s + m_showReport->shortcut().toString(QKeySequence::NativeText) : text));
+        m_hasReport ? text + tr("\nПодробнее: ") + m_showReport->shortcut().toString(QKeySequence::NativeText) : text));
     m_line->setAccessibleDescription(text);
     m_line->setEnabled(m_hasReport);
     m_line->update();
@@ -107,7 +109,7 @@ void FillStatusPresenter::onLoadingChanged(const QWebEngineLoadingInfo &info)
         m_pageNotice.clear();
         m_progress->setValue(0);
         m_progress->show();
-        setText(u"Загрузка: "_s + info.url().toDisplayString());
+        setText(tr("Загрузка: ") + info.url().toDisplayString());
         break;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
     case QWebEngineLoadingInfo::LoadStoppedStatus:
@@ -125,7 +127,7 @@ void FillStatusPresenter::onLoadingChanged(const QWebEngineLoadingInfo &info)
                 setText(QString());
             break;
         }
-        setText(u"Страница не открылась: "_s + plainErrorText(info));
+        setText(tr("Страница не открылась: ") + plainErrorText(info));
         break;
     }
 }

@@ -15,8 +15,8 @@ AgregatorListMenu::AgregatorListMenu(QTreeView *list, EntryLookup selected, QObj
     , m_list(list)
     , m_selected(std::move(selected))
     , m_menu(named(new QMenu(list), u"mnuAgregatorList"_s))
-    , m_open(named(new QAction(u"Открыть в HTML Form Viewer"_s, m_menu), u"actOpenInHTMLViewer"_s))
-    , m_remove(named(new QAction(u"Удалить из каталога"_s, m_menu), u"actRemoveFromCatalogue"_s))
+    , m_open(named(new QAction(tr("Открыть в HTML Form Viewer"), m_menu), u"actOpenInHTMLViewer"_s))
+    , m_remove(named(new QAction(tr("Удалить из каталога"), m_menu), u"actRemoveFromCatalogue"_s))
 {
     m_menu->addAction(m_open);
     m_menu->addAction(m_remove);

@@ -76,7 +76,7 @@ QVariant AgregatorListModel::data(const QModelIndex &index, int role) const
         }
         return {};
     case Qt::AccessibleDescriptionRole:
-        return index.row() == m_openedRow ? QVariant(QStringLiteral("открыт последним")) : QVariant();
+        return index.row() == m_openedRow ? QVariant(tr("открыт последним")) : QVariant();
     default:
         return {};
     }

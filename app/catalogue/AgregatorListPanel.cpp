@@ -21,8 +21,8 @@
 using namespace Qt::StringLiterals;
 
 AgregatorListPanel::AgregatorListPanel(const SettingsDocument &document, QWidget *parent)
-    : QGroupBox(u"RSS-агрегаторы"_s, parent)
-    , m_refresh(named(new QPushButton(u"Обновить список из INI"_s), u"btnRefresh"_s))
+    : QGroupBox(tr("RSS-агрегаторы"), parent)
+    , m_refresh(named(new QPushButton(tr("Обновить список из INI")), u"btnRefresh"_s))
     , m_search(named(new QLineEdit, u"edtSearch"_s))
     , m_view(named(new QTreeView, u"gRSS"_s))
     , m_rows(named(new AgregatorListModel(this), u"vRSS"_s))
@@ -38,7 +38,7 @@ AgregatorListPanel::AgregatorListPanel(const SettingsDocument &document, QWidget
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->header()->setStretchLastSection(true);
-    m_view->setAccessibleName(u"RSS-агрегаторы"_s);
+    m_view->setAccessibleName(tr("RSS-агрегаторы"));
     // The focused row stays marked while another control has the focus.
     QPalette listPalette = m_view->palette();
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})

@@ -36,8 +36,8 @@ bool CatalogueCommands::add(const TRSSAgregator &entry)
 {
     if (entry.url.trimmed().isEmpty()) {
         MessageBox::showWarning(m_dialogParent,
-                                u"Укажите ссылку на страницу с формой: без неё агрегатор "
-                                u"нельзя найти в каталоге"_s);
+                                tr("Укажите ссылку на страницу с формой: без неё агрегатор "
+                                   "нельзя найти в каталоге"));
         return false;
     }
     if (!m_document.isPresent() && !m_settingsFile->showMissing())
@@ -50,7 +50,7 @@ bool CatalogueCommands::add(const TRSSAgregator &entry)
     const QString existing = CatalogueEditor::sectionForUrl(*ini, entry.url);
     if (!existing.isEmpty()) {
         const QString question
-            = u"Агрегатор %1 уже есть в каталоге (раздел [%2]).\n\nОбновить его поля?"_s.arg(entry.url, existing);
+            = tr("Агрегатор %1 уже есть в каталоге (раздел [%2]).\n\nОбновить его поля?").arg(entry.url, existing);
         if (!MessageBox::ask(m_dialogParent, question))
             return false;
         if (const Status error = IniFile::keepGeneration(path))
@@ -71,10 +71,10 @@ bool CatalogueCommands::remove(const QList<TRSSAgregator> &entries)
         return false;
     const QString path = m_document.filePath();
     const QString question = entries.size() == 1
-        ? u"Удалить агрегатор %1 из каталога?"_s.arg(
-            entries.first().name.isEmpty() ? entries.first().url
-                                           : u"«%1» (%2)"_s.arg(entries.first().name, entries.first().url))
-        : u"Удалить выбранные агрегаторы из каталога (%1)?"_s.arg(entries.size());
+        ? tr("Удалить агрегатор %1 из каталога?")
+              .arg(entries.first().name.isEmpty() ? entries.first().url
+                                                  : u"«%1» (%2)"_s.arg(entries.first().name, entries.first().url))
+        : tr("Удалить выбранные агрегаторы из каталога (%1)?").arg(entries.size());
     if (!MessageBox::ask(m_dialogParent, question))
         return false;
     QStringList urls;
@@ -89,7 +89,7 @@ bool CatalogueCommands::remove(const QList<TRSSAgregator> &entries)
     const Result<QByteArray> after = RegularFile::readAll(path);
     if (m_history && before && after) {
         m_history->push(new SettingsFileChange(
-            path, before.value(), after.value(), u"удаление из каталога (%1)"_s.arg(entries.size()),
+            path, before.value(), after.value(), tr("удаление из каталога (%1)").arg(entries.size()),
             [this] { Q_EMIT fileRestored({}); }, [this](const QString &message) { Q_EMIT fileRestored(message); }));
     }
     return true;

@@ -14,6 +14,7 @@
 #include "widgets/Named.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -27,7 +28,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Filter = u"Каталоги (*.ini);;Все файлы (*)"_s;
+QString filter()
+{
+    return QCoreApplication::translate("CatalogueShareCommands", "Каталоги (*.ini);;Все файлы (*)");
+}
 
 // The one local .ini file a drag carries; empty for anything else.
 QString droppedCatalogue(const QMimeData *mime)
@@ -53,15 +57,15 @@ CatalogueShareCommands::CatalogueShareCommands(const Wiring &wiring)
     : QObject(wiring.window)
     , m_wiring(wiring)
 {
-    auto *import = named(new QAction(u"Импорт каталога…"_s, wiring.window), u"actImportCatalogue"_s);
+    auto *import = named(new QAction(tr("Импорт каталога…"), wiring.window), u"actImportCatalogue"_s);
     connect(import, &QAction::triggered, this, ErrorReporter::guarded(this, &CatalogueShareCommands::importCatalogue));
-    auto *exportAll = named(new QAction(u"Экспорт каталога…"_s, wiring.window), u"actExportCatalogue"_s);
+    auto *exportAll = named(new QAction(tr("Экспорт каталога…"), wiring.window), u"actExportCatalogue"_s);
     connect(exportAll, &QAction::triggered, this, [this] { ErrorReporter::guard([this] { exportEntries(false); }); });
     wiring.catalogueMenu->addActions({import, exportAll});
 
     QMenu *listMenu = wiring.list->menu()->menu();
     auto *exportSelected
-        = named(new QAction(u"Экспорт выбранных в каталог…"_s, listMenu), u"actExportSelectedCatalogue"_s);
+        = named(new QAction(tr("Экспорт выбранных в каталог…"), listMenu), u"actExportSelectedCatalogue"_s);
     connect(exportSelected, &QAction::triggered, this,
             [this] { ErrorReporter::guard([this] { exportEntries(true); }); });
     listMenu->addAction(exportSelected);
@@ -101,7 +105,7 @@ bool CatalogueShareCommands::eventFilter(QObject *watched, QEvent *event)
 void CatalogueShareCommands::importCatalogue()
 {
     const QString path
-        = FileDialog::getOpenFileName(m_wiring.window, u"Импорт каталога"_s, m_wiring.document->folder(), Filter);
+        = FileDialog::getOpenFileName(m_wiring.window, tr("Импорт каталога"), m_wiring.document->folder(), filter());
     if (!path.isEmpty())
         preview(path);
 }
@@ -140,17 +144,17 @@ void CatalogueShareCommands::exportEntries(bool selectedOnly)
 {
     const QList<TRSSAgregator> entries
         = selectedOnly ? m_wiring.list->selectedEntries() : m_wiring.document->catalogue().entries();
-    const QString caption = selectedOnly ? u"Экспорт выбранных в каталог"_s : u"Экспорт каталога"_s;
+    const QString caption = selectedOnly ? tr("Экспорт выбранных в каталог") : tr("Экспорт каталога");
     const QString path = FileDialog::getSaveFileName(
-        m_wiring.window, caption, QDir(m_wiring.document->folder()).filePath(u"Каталог.ini"_s), Filter);
+        m_wiring.window, caption, QDir(m_wiring.document->folder()).filePath(tr("Каталог.ini")), filter());
     if (path.isEmpty())
         return;
     // The settings file holds the profile too, which an export would lose.
     if (sameFile(path, m_wiring.document->filePath())) {
         ErrorPresenter::show(m_wiring.window,
                              Error(Error::Kind::InvalidInput,
-                                   u"Каталог нельзя выгрузить в файл настроек %1: выберите другой файл"_s.arg(
-                                       QDir::toNativeSeparators(path))));
+                                   tr("Каталог нельзя выгрузить в файл настроек %1: выберите другой файл")
+                                       .arg(QDir::toNativeSeparators(path))));
         return;
     }
     if (const Status error = CatalogueExport::write(path, entries)) {
@@ -158,5 +162,5 @@ void CatalogueShareCommands::exportEntries(bool selectedOnly)
         return;
     }
     m_wiring.window->statusBar()->showMessage(
-        u"Записей выгружено: %1 — %2"_s.arg(entries.size()).arg(QDir::toNativeSeparators(path)));
+        tr("Записей выгружено: %1 — %2").arg(entries.size()).arg(QDir::toNativeSeparators(path)));
 }

@@ -78,7 +78,7 @@ QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const QStringList titles{u"Адрес"_s, u"Название"_s, u"Раздел"_s, u"Что будет"_s, u"Примечание"_s};
+    static const QStringList titles{tr("Адрес"), tr("Название"), tr("Раздел"), tr("Что будет"), tr("Примечание")};
     return titles.value(section);
 }
 
@@ -86,13 +86,13 @@ ImportPreview::ImportPreview(const QString &path, QList<Entry> entries, QWidget 
     : QDialog(parent)
     , m_model(named(new ImportPreviewModel(std::move(entries), this), u"vImport"_s))
     , m_view(named(new QTreeView, u"tvImport"_s))
-    , m_import(named(new QPushButton(u"Импортировать"_s), u"btnImport"_s))
+    , m_import(named(new QPushButton(tr("Импортировать")), u"btnImport"_s))
 {
     setObjectName(u"frmImportPreview"_s);
-    setWindowTitle(u"Импорт каталога"_s);
+    setWindowTitle(tr("Импорт каталога"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto *file = named(new QLabel(u"Файл: "_s + QDir::toNativeSeparators(path)), u"lblImportFile"_s);
+    auto *file = named(new QLabel(tr("Файл: ") + QDir::toNativeSeparators(path)), u"lblImportFile"_s);
     file->setTextFormat(Qt::PlainText);
     // Rows of equal height let the view lay out tens of thousands of entries without measuring each.
     m_view->setUniformRowHeights(true);
@@ -102,7 +102,7 @@ ImportPreview::ImportPreview(const QString &path, QList<Entry> entries, QWidget 
 
     auto *buttons = new QDialogButtonBox;
     buttons->addButton(m_import, QDialogButtonBox::AcceptRole);
-    auto *cancel = named(buttons->addButton(u"Отмена"_s, QDialogButtonBox::RejectRole), u"btnImportCancel"_s);
+    auto *cancel = named(buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole), u"btnImportCancel"_s);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_import, &QPushButton::clicked, this,
             [this] { Q_EMIT importRequested(m_model->entries(), m_model->taken()); });

@@ -16,18 +16,18 @@ ListSearch::ListSearch(QLineEdit *edit, QAbstractItemView *view, QObject *parent
     , m_edit(edit)
     , m_view(view)
 {
-    m_edit->setPlaceholderText(u"Поиск"_s);
+    m_edit->setPlaceholderText(tr("Поиск"));
     m_edit->setClearButtonEnabled(true);
-    m_edit->setAccessibleName(u"Поиск в списке агрегаторов"_s);
+    m_edit->setAccessibleName(tr("Поиск в списке агрегаторов"));
     // Owned by the line so that it works only while the line is shown, that is on its own tab.
     auto *find = new QShortcut(QKeySequence::Find, m_edit);
     connect(find, &QShortcut::activated, this, [this] {
         m_edit->setFocus(Qt::ShortcutFocusReason);
         m_edit->selectAll();
     });
-    m_edit->setToolTip(u"Переход к агрегатору, название или адрес которого содержит текст (%1).\n"
-                       u"Стрелки вниз и вверх: следующий и предыдущий, Enter: открыть, Esc: к списку."_s.arg(
-                           find->key().toString(QKeySequence::NativeText)));
+    m_edit->setToolTip(tr("Переход к агрегатору, название или адрес которого содержит текст (%1).\n"
+                          "Стрелки вниз и вверх: следующий и предыдущий, Enter: открыть, Esc: к списку.")
+                           .arg(find->key().toString(QKeySequence::NativeText)));
     m_edit->installEventFilter(this);
     connect(m_edit, &QLineEdit::textEdited, this, [this] { showFound(moveToMatch(0)); });
     connect(m_edit, &QLineEdit::returnPressed, this, [this] {
@@ -87,7 +87,7 @@ void ListSearch::showFound(bool found)
     if (!found)
         palette.setColor(QPalette::Base, QColor(255, 215, 215));
     m_edit->setPalette(palette);
-    m_edit->setAccessibleDescription(found ? QString() : u"Не найдено"_s);
+    m_edit->setAccessibleDescription(found ? QString() : tr("Не найдено"));
 }
 
 bool ListSearch::eventFilter(QObject *watched, QEvent *event)

@@ -2,8 +2,8 @@
 
 #include "ClipboardCopy.h"
 #include "ErrorReporter.h"
-#include "widgets/ErrorPresenter.h"
 #include "SettingsDocument.h"
+#include "widgets/ErrorPresenter.h"
 #include "widgets/FormWidgets.h"
 #include "widgets/Glyphs.h"
 #include "widgets/Named.h"
@@ -29,7 +29,7 @@ QLineEdit *profileEdit(const QString &name)
 } // namespace
 
 ProfileGroup::ProfileGroup(const SettingsDocument &document, QWidget *parent)
-    : QGroupBox(u"Информация об RSS"_s, parent)
+    : QGroupBox(tr("Информация об RSS"), parent)
     , edtURL(profileEdit(u"edtURL"_s))
     , edtTitle(profileEdit(u"edtTitle"_s))
     , edtRSSURL(profileEdit(u"edtRSSURL"_s))
@@ -48,20 +48,20 @@ ProfileGroup::ProfileGroup(const SettingsDocument &document, QWidget *parent)
         button->setIcon(Glyphs::copy());
         button->setAutoRaise(true);
         button->setProperty("tag", tag);
-        const QString tip = u"Копировать в буфер обмена: "_s + field;
+        const QString tip = tr("Копировать в буфер обмена: ") + field;
         button->setToolTip(tip);
         button->setAccessibleName(tip);
         connect(button, &QToolButton::clicked, this, ErrorReporter::guarded(this, &ProfileGroup::SpeedButton1Click));
         return button;
     };
-    QToolButton *SpeedButton1 = copyButton(u"SpeedButton1"_s, 0, u"адрес блога"_s);
-    QToolButton *SpeedButton2 = copyButton(u"SpeedButton2"_s, 1, u"название блога"_s);
-    QToolButton *SpeedButton6 = copyButton(u"SpeedButton6"_s, 2, u"адрес RSS-фида"_s);
+    QToolButton *SpeedButton1 = copyButton(u"SpeedButton1"_s, 0, tr("адрес блога"));
+    QToolButton *SpeedButton2 = copyButton(u"SpeedButton2"_s, 1, tr("название блога"));
+    QToolButton *SpeedButton6 = copyButton(u"SpeedButton6"_s, 2, tr("адрес RSS-фида"));
     QToolButton *SpeedButton3 = copyButton(u"SpeedButton3"_s, 3, u"e-mail"_s);
-    QToolButton *SpeedButton4 = copyButton(u"SpeedButton4"_s, 4, u"ключевые слова"_s);
-    QToolButton *SpeedButton5 = copyButton(u"SpeedButton5"_s, 5, u"описание"_s);
-    QToolButton *SpeedButton7 = copyButton(u"SpeedButton7"_s, 6, u"категории"_s);
-    QToolButton *SpeedButton8 = copyButton(u"SpeedButton8"_s, 7, u"краткое описание"_s);
+    QToolButton *SpeedButton4 = copyButton(u"SpeedButton4"_s, 4, tr("ключевые слова"));
+    QToolButton *SpeedButton5 = copyButton(u"SpeedButton5"_s, 5, tr("описание"));
+    QToolButton *SpeedButton7 = copyButton(u"SpeedButton7"_s, 6, tr("категории"));
+    QToolButton *SpeedButton8 = copyButton(u"SpeedButton8"_s, 7, tr("краткое описание"));
 
     // Columns: label, edit, feed-row copy button, e-mail label, e-mail edit, copy button at the right edge.
     auto *grid = new QGridLayout(this);
@@ -72,14 +72,14 @@ ProfileGroup::ProfileGroup(const SettingsDocument &document, QWidget *parent)
         grid->addWidget(edit, row, 1, 1, 4);
         grid->addWidget(button, row, 5);
     };
-    addRow(0, u"Адрес блога:"_s, edtURL, SpeedButton1);
-    addRow(1, u"Название блога:"_s, edtTitle, SpeedButton2);
-    grid->addWidget(buddyLabel(u"Адрес RSS-фида:"_s, edtRSSURL), 2, 0);
+    addRow(0, tr("Адрес блога:"), edtURL, SpeedButton1);
+    addRow(1, tr("Название блога:"), edtTitle, SpeedButton2);
+    grid->addWidget(buddyLabel(tr("Адрес RSS-фида:"), edtRSSURL), 2, 0);
     auto *btnCheckFeed = named(new QToolButton, u"btnCheckFeed"_s);
     btnCheckFeed->setIcon(Glyphs::feed());
     btnCheckFeed->setAutoRaise(true);
-    btnCheckFeed->setToolTip(u"Проверить ленту"_s);
-    btnCheckFeed->setAccessibleName(u"Проверить ленту"_s);
+    btnCheckFeed->setToolTip(tr("Проверить ленту"));
+    btnCheckFeed->setAccessibleName(tr("Проверить ленту"));
     connect(btnCheckFeed, &QToolButton::clicked, this, &ProfileGroup::checkFeedRequested);
     auto *feedRow = new QHBoxLayout;
     feedRow->setSpacing(0);
@@ -90,10 +90,10 @@ ProfileGroup::ProfileGroup(const SettingsDocument &document, QWidget *parent)
     grid->addWidget(buddyLabel(u"E-mail:"_s, edtEmail), 2, 3, Qt::AlignRight);
     grid->addWidget(edtEmail, 2, 4);
     grid->addWidget(SpeedButton3, 2, 5);
-    addRow(3, u"Ключевые слова (через запятую):"_s, edtKeys, SpeedButton4);
-    addRow(4, u"Описание:"_s, edtDSC, SpeedButton5);
-    addRow(5, u"Краткое описание:"_s, edtDSCShort, SpeedButton8);
-    addRow(6, u"Категории (через ;):"_s, edtCategory, SpeedButton7);
+    addRow(3, tr("Ключевые слова (через запятую):"), edtKeys, SpeedButton4);
+    addRow(4, tr("Описание:"), edtDSC, SpeedButton5);
+    addRow(5, tr("Краткое описание:"), edtDSCShort, SpeedButton8);
+    addRow(6, tr("Категории (через ;):"), edtCategory, SpeedButton7);
 
     connect(&document, &SettingsDocument::loaded, this, [this, &document] { setProfile(document.profile()); });
 }

@@ -41,7 +41,7 @@ void SettingsFileChange::replace(const QByteArray &expected, const QByteArray &b
     Status error;
     if (!unchanged)
         error = Error(Error::Kind::InvalidInput,
-                      u"Отмена невозможна: файл %1 изменён вне программы"_s.arg(QDir::toNativeSeparators(m_path)));
+                      tr("Отмена невозможна: файл %1 изменён вне программы").arg(QDir::toNativeSeparators(m_path)));
     if (!error)
         error = FileBackup::keepPrevious(m_path);
     if (!error)

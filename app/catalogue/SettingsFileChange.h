@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QUndoCommand>
 
@@ -12,6 +13,8 @@
 // not overwritten, and the step leaves the history.
 class SettingsFileChange final : public QUndoCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(SettingsFileChange)
+
 public:
     // Called after the file was rewritten; or with the message when it was not.
     using Restored = std::function<void()>;

@@ -35,11 +35,11 @@ SettingsFileCommand::SettingsFileCommand(SettingsDocument &document, QMenu *menu
     : QObject(parent)
     , m_document(document)
     , m_location(document.location())
-    , m_action(named(new QAction(u"Создать Tarvelo.ini из примера"_s, this), u"actCreateINIFromSample"_s))
+    , m_action(named(new QAction(tr("Создать Tarvelo.ini из примера"), this), u"actCreateINIFromSample"_s))
     , m_statusBar(statusBar)
 {
-    m_action->setStatusTip(u"Записать пример файла настроек в %1 и загрузить его"_s.arg(
-        QDir::toNativeSeparators(m_location.createPath())));
+    m_action->setStatusTip(tr("Записать пример файла настроек в %1 и загрузить его")
+                               .arg(QDir::toNativeSeparators(m_location.createPath())));
     menu->addAction(m_action);
     connect(menu, &QMenu::aboutToShow, this, &SettingsFileCommand::updateAction);
     connect(m_action, &QAction::triggered, this, ErrorReporter::guarded(this, &SettingsFileCommand::create));
@@ -135,8 +135,8 @@ void SettingsFileCommand::reportFound()
 
 void SettingsFileCommand::showSearchedPlaces()
 {
-    m_statusBar->showMessage(u"Нет Tarvelo.ini: искали %1. Пример: «Каталог → Создать Tarvelo.ini из примера»"_s.arg(
-        nativeList(m_location.searchPaths())));
+    m_statusBar->showMessage(tr("Нет Tarvelo.ini: искали %1. Пример: «Каталог → Создать Tarvelo.ini из примера»")
+                                 .arg(nativeList(m_location.searchPaths())));
 }
 
 void SettingsFileCommand::updateAction()
@@ -148,7 +148,7 @@ void SettingsFileCommand::create()
 {
     if (m_location.isFound()) {
         // A file that turned up since the menu was opened is never replaced.
-        m_statusBar->showMessage(u"Файл настроек уже есть: %1"_s.arg(QDir::toNativeSeparators(m_location.filePath())),
+        m_statusBar->showMessage(tr("Файл настроек уже есть: %1").arg(QDir::toNativeSeparators(m_location.filePath())),
                                  NoticeMs);
         updateAction();
         return;
@@ -162,5 +162,5 @@ void SettingsFileCommand::create()
     m_missingReported = false;
     updateAction();
     Q_EMIT created(path);
-    m_statusBar->showMessage(u"Создан файл настроек из примера: %1"_s.arg(QDir::toNativeSeparators(path)), NoticeMs);
+    m_statusBar->showMessage(tr("Создан файл настроек из примера: %1").arg(QDir::toNativeSeparators(path)), NoticeMs);
 }

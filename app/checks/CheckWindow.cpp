@@ -27,8 +27,8 @@ CheckWindow::CheckWindow(const Names &names, QWidget *parent)
     , m_table(named(new QTableView, names.table))
     , m_progress(named(new QProgressBar, names.progress))
     , m_summary(named(new QLabel, names.summary))
-    , m_cancel(named(new QPushButton(u"Отменить"_s), names.cancel))
-    , m_export(named(new QPushButton(u"Экспорт в CSV…"_s), names.exportCsv))
+    , m_cancel(named(new QPushButton(tr("Отменить")), names.cancel))
+    , m_export(named(new QPushButton(tr("Экспорт в CSV…")), names.exportCsv))
     , m_buttons(new QHBoxLayout)
 {
     setObjectName(names.window);
@@ -44,11 +44,11 @@ CheckWindow::CheckWindow(const Names &names, QWidget *parent)
     // It shows file paths and system errors.
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setWordWrap(true);
-    m_progress->setFormat(u"%v из %m"_s);
-    m_progress->setAccessibleName(u"Ход проверки"_s);
+    m_progress->setFormat(tr("%v из %m"));
+    m_progress->setAccessibleName(tr("Ход проверки"));
     m_cancel->setEnabled(false);
 
-    auto *close = named(new QPushButton(u"Закрыть"_s), names.close);
+    auto *close = named(new QPushButton(tr("Закрыть")), names.close);
     auto *top = new QHBoxLayout;
     top->addWidget(m_progress, 1);
     top->addWidget(m_cancel);
@@ -108,7 +108,7 @@ void CheckWindow::showProgress(int completed, int total)
 {
     m_progress->setRange(0, qMax(1, total));
     m_progress->setValue(completed);
-    m_summary->setText(u"Проверено: %1 из %2"_s.arg(completed).arg(total));
+    m_summary->setText(tr("Проверено: %n из %1", nullptr, completed).arg(total));
     updateButtons();
 }
 
@@ -136,7 +136,7 @@ void CheckWindow::setSummary(const QString &text)
 
 QString CheckWindow::finishedText(bool cancelled, const QString &counts)
 {
-    return (cancelled ? u"Проверка отменена. "_s : u"Проверка завершена. "_s) + counts;
+    return (cancelled ? tr("Проверка отменена. ") : tr("Проверка завершена. ")) + counts;
 }
 
 QStandardItem *CheckWindow::cell(const QString &text, const QVariant &sortKey)
@@ -162,9 +162,9 @@ void CheckWindow::updateButtons()
 
 void CheckWindow::exportClicked()
 {
-    const QString path = CsvExport::save(this, u"Экспорт в CSV"_s, windowTitle() + u".csv"_s, *m_sorted);
+    const QString path = CsvExport::save(this, tr("Экспорт в CSV"), windowTitle() + u".csv"_s, *m_sorted);
     if (!path.isEmpty())
-        m_summary->setText(u"Таблица сохранена в %1"_s.arg(QDir::toNativeSeparators(path)));
+        m_summary->setText(tr("Таблица сохранена в %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void CheckWindow::closeEvent(QCloseEvent *event)

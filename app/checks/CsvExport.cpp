@@ -4,6 +4,8 @@
 #include "widgets/ErrorPresenter.h"
 #include "widgets/FileDialog.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -13,7 +15,8 @@ namespace {
 QString saveWith(QWidget *parent, const QString &caption, const QString &fileName,
                  const std::function<Status(const QString &)> &write)
 {
-    const QString path = FileDialog::getSaveFileName(parent, caption, fileName, u"Файлы CSV (*.csv)"_s);
+    const QString path = FileDialog::getSaveFileName(parent, caption, fileName,
+                                                     QCoreApplication::translate("CsvExport", "Файлы CSV (*.csv)"));
     if (path.isEmpty())
         return {};
     if (const Status error = write(path)) {

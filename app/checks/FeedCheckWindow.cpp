@@ -23,16 +23,16 @@ FeedCheckWindow::FeedCheckWindow(QWidget *parent)
     : CheckWindowOf({u"frmFeedCheck"_s, u"lstFeedCheck"_s, u"pbFeedCheck"_s, u"lblFeedCheck"_s, u"btnCancelFeedCheck"_s,
                      u"btnExportFeedCsv"_s, u"btnCloseFeedCheck"_s},
                     parent)
-    , m_again(named(new QPushButton(u"Проверить снова"_s), u"btnCheckFeedAgain"_s))
-    , m_addHub(named(new QPushButton(u"Добавить хаб в пинг-серверы"_s), u"btnAddHub"_s))
+    , m_again(named(new QPushButton(tr("Проверить снова")), u"btnCheckFeedAgain"_s))
+    , m_addHub(named(new QPushButton(tr("Добавить хаб в пинг-серверы")), u"btnAddHub"_s))
 {
-    setWindowTitle(u"Проверка ленты"_s);
+    setWindowTitle(tr("Проверка ленты"));
     resize(760, 400);
-    setColumns(u"Результаты проверки ленты"_s, {{u"Результат"_s}});
+    setColumns(tr("Результаты проверки ленты"), {{tr("Результат")}});
     // One finding a line, as a list shows them.
     table()->horizontalHeader()->hide();
-    auto *copy = named(new QPushButton(u"Копировать"_s), u"btnCopyFeedCheck"_s);
-    copy->setToolTip(u"Копировать результаты в буфер обмена"_s);
+    auto *copy = named(new QPushButton(tr("Копировать")), u"btnCopyFeedCheck"_s);
+    copy->setToolTip(tr("Копировать результаты в буфер обмена"));
     addButton(m_again);
     addButton(copy);
     addButton(m_addHub);
@@ -51,7 +51,7 @@ void FeedCheckWindow::cancel()
         return;
     // The check sends no findings once cancelled.
     CheckWindowOf::cancel();
-    endRun(u"Проверка отменена."_s);
+    endRun(tr("Проверка отменена."));
     m_again->setEnabled(true);
 }
 
@@ -62,7 +62,7 @@ void FeedCheckWindow::start(const FeedCheck::Input &input)
     m_again->setEnabled(false);
     m_addHub->hide();
     m_check->start(input);
-    showBusy(u"Проверяется…"_s);
+    showBusy(tr("Проверяется…"));
 }
 
 void FeedCheckWindow::showFindings(const QList<FeedFinding> &findings)
@@ -79,8 +79,9 @@ void FeedCheckWindow::showFindings(const QList<FeedFinding> &findings)
     table()->resizeRowsToContents();
     const int errors = FeedFinding::count(findings, Severity::Error);
     const int warnings = FeedFinding::count(findings, Severity::Warning);
-    endRun(errors + warnings == 0 ? u"Проверка завершена: всё в порядке."_s
-                                  : u"Проверка завершена. Ошибок: %1, предупреждений: %2."_s.arg(errors).arg(warnings));
+    endRun(errors + warnings == 0
+               ? tr("Проверка завершена: всё в порядке.")
+               : tr("Проверка завершена. Ошибок: %1, предупреждений: %2.").arg(errors).arg(warnings));
     m_again->setEnabled(true);
     offerHub();
 }
@@ -104,7 +105,7 @@ void FeedCheckWindow::addHub()
     if (!section)
         return ErrorPresenter::show(this, section.error());
     m_addHub->hide();
-    setSummary(u"Хаб %1 добавлен в пинг-серверы"_s.arg(m_hub.toString()));
+    setSummary(tr("Хаб %1 добавлен в пинг-серверы").arg(m_hub.toString()));
 }
 
 QStringList FeedCheckWindow::lines() const

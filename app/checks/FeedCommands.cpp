@@ -25,7 +25,7 @@ FeedCommands::FeedCommands(const Parts &parts)
     , m_window(parts.window)
 {
     QMainWindow *window = parts.window;
-    auto *check = named(new QAction(u"Проверить ленту"_s, window), u"actCheckFeed"_s);
+    auto *check = named(new QAction(tr("Проверить ленту"), window), u"actCheckFeed"_s);
     connect(check, &QAction::triggered, this, ErrorReporter::guarded(this, &FeedCommands::checkFeed));
     connect(parts.profile, &ProfileGroup::checkFeedRequested, check, &QAction::trigger);
     parts.catalogueMenu->addAction(check);

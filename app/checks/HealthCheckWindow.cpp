@@ -22,15 +22,16 @@ HealthCheckWindow::HealthCheckWindow(QWidget *parent)
     : CheckWindowOf({u"frmHealthCheck"_s, u"tblHealthCheck"_s, u"pbHealthCheck"_s, u"lblHealthCheck"_s,
                      u"btnCancelCheck"_s, u"btnExportCsv"_s, u"btnCloseCheck"_s},
                     parent)
-    , m_markDead(named(new QPushButton(u"Отметить как не работает"_s), u"btnMarkDead"_s))
+    , m_markDead(named(new QPushButton(tr("Отметить как не работает")), u"btnMarkDead"_s))
 {
     m_check->setFieldLookup(std::make_shared<FillReportLookup>(mappingGuessReplacement()));
-    setWindowTitle(u"Проверка каталога"_s);
+    setWindowTitle(tr("Проверка каталога"));
     resize(820, 480);
-    setColumns(u"Результаты проверки"_s,
-               {{u"№"_s}, {u"Адрес"_s, 280}, {u"Название"_s, 160}, {u"Результат"_s, 180}, {u"Отсутствующие поля"_s}},
-               true);
-    m_markDead->setToolTip(u"Отметить выбранные агрегаторы статусом «не работает»"_s);
+    setColumns(
+        tr("Результаты проверки"),
+        {{u"№"_s}, {tr("Адрес"), 280}, {tr("Название"), 160}, {tr("Результат"), 180}, {tr("Отсутствующие поля")}},
+        true);
+    m_markDead->setToolTip(tr("Отметить выбранные агрегаторы статусом «не работает»"));
     m_markDead->setEnabled(false);
     addButton(m_markDead);
 
@@ -51,7 +52,7 @@ void HealthCheckWindow::start(const AgregatorList &catalogue)
     m_markDead->setEnabled(false);
     m_opens = m_failed = 0;
     if (catalogue.entries().isEmpty()) {
-        endRun(u"Каталог пуст: проверять нечего."_s);
+        endRun(tr("Каталог пуст: проверять нечего."));
         return;
     }
     m_check->start(catalogue);
@@ -73,8 +74,10 @@ void HealthCheckWindow::addResult(const HealthCheckResult &result)
 void HealthCheckWindow::onFinished(bool cancelled)
 {
     endRun(finishedText(cancelled,
-                        u"Открываются: %1, с ошибками: %2, не проверено: %3."_s.arg(m_opens).arg(m_failed).arg(
-                            m_check->total() - m_check->completed())));
+                        tr("Открываются: %1, с ошибками: %2, не проверено: %3.")
+                            .arg(m_opens)
+                            .arg(m_failed)
+                            .arg(m_check->total() - m_check->completed())));
 }
 
 void HealthCheckWindow::markSelectedDead()
@@ -88,5 +91,5 @@ void HealthCheckWindow::markSelectedDead()
     if (urls.isEmpty())
         return;
     Q_EMIT markDeadRequested(urls);
-    setSummary(u"Отмечено как не работает: %1"_s.arg(urls.size()));
+    setSummary(tr("Отмечено как не работает: %1").arg(urls.size()));
 }

@@ -24,11 +24,11 @@ ListingCheckCommand::ListingCheckCommand(QMenu *catalogueMenu, AgregatorListMenu
     , m_profile(std::move(profile))
     , m_window(window)
 {
-    auto *all = named(new QAction(u"Проверить публикацию"_s, window), u"actCheckListing"_s);
+    auto *all = named(new QAction(tr("Проверить публикацию"), window), u"actCheckListing"_s);
     connect(all, &QAction::triggered, this, ErrorReporter::guarded(this, &ListingCheckCommand::checkSubmitted));
     catalogueMenu->addAction(all);
 
-    auto *one = named(new QAction(u"Проверить публикацию"_s, listMenu->menu()), u"actCheckListingOne"_s);
+    auto *one = named(new QAction(tr("Проверить публикацию"), listMenu->menu()), u"actCheckListingOne"_s);
     listMenu->menu()->addAction(one);
     connect(one, &QAction::triggered, this, [this] {
         ErrorReporter::guard([this] {

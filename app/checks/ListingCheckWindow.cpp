@@ -9,11 +9,11 @@ ListingCheckWindow::ListingCheckWindow(QWidget *parent)
                      u"btnCancelListingCheck"_s, u"btnExportListingCsv"_s, u"btnCloseListingCheck"_s},
                     parent)
 {
-    setWindowTitle(u"Проверка публикации"_s);
+    setWindowTitle(tr("Проверка публикации"));
     resize(820, 420);
     setColumns(
-        u"Результаты проверки публикации"_s,
-        {{u"№"_s}, {u"Адрес"_s, 220}, {u"Название"_s, 140}, {u"Страница с публикациями"_s, 260}, {u"Результат"_s}});
+        tr("Результаты проверки публикации"),
+        {{u"№"_s}, {tr("Адрес"), 220}, {tr("Название"), 140}, {tr("Страница с публикациями"), 260}, {tr("Результат")}});
     connect(m_check, &ListingCheck::resultReady, this, &ListingCheckWindow::addResult);
     connect(m_check, &ListingCheck::progress, this, &ListingCheckWindow::showProgress);
     connect(m_check, &ListingCheck::finished, this, &ListingCheckWindow::onFinished);
@@ -25,7 +25,7 @@ void ListingCheckWindow::start(const QList<TRSSAgregator> &entries, const QStrin
     m_found = m_notFound = m_failed = 0;
     m_check->start(entries, folder, profile);
     if (m_check->total() == 0)
-        endRun(u"Нет каталогов со страницей публикаций и статусом «отправлено»: проверять нечего."_s);
+        endRun(tr("Нет каталогов со страницей публикаций и статусом «отправлено»: проверять нечего."));
 }
 
 void ListingCheckWindow::addResult(const ListingCheck::Result &result)
@@ -49,5 +49,5 @@ void ListingCheckWindow::onFinished(bool cancelled)
 {
     endRun(finishedText(
         cancelled,
-        u"Опубликовано: %1, не найдено: %2, не открылись: %3."_s.arg(m_found).arg(m_notFound).arg(m_failed)));
+        tr("Опубликовано: %1, не найдено: %2, не открылись: %3.").arg(m_found).arg(m_notFound).arg(m_failed)));
 }

@@ -18,7 +18,7 @@ PingCommands::PingCommands(QMenu *catalogueMenu, const SettingsDocument &documen
     , m_blog(std::move(blog))
     , m_window(window)
 {
-    auto *open = named(new QAction(u"Пинг-серверы…"_s, window), u"actPingServers"_s);
+    auto *open = named(new QAction(tr("Пинг-серверы…"), window), u"actPingServers"_s);
     connect(open, &QAction::triggered, this, ErrorReporter::guarded(this, &PingCommands::open));
     catalogueMenu->addAction(open);
     window->installEventFilter(this);

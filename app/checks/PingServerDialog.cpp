@@ -3,6 +3,7 @@
 #include "widgets/Named.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -32,7 +33,7 @@ std::optional<PingServer> ask(QWidget *parent)
         return answer;
     }
     QDialog dialog(parent);
-    dialog.setWindowTitle(u"Новый пинг-сервер"_s);
+    dialog.setWindowTitle(QCoreApplication::translate("PingServerDialog", "Новый пинг-сервер"));
     auto *url = named(new QLineEdit, u"edtPingUrl"_s);
     url->setPlaceholderText(u"https://"_s);
     auto *kind = named(new QComboBox, u"cbPingKind"_s);
@@ -41,9 +42,9 @@ std::optional<PingServer> ask(QWidget *parent)
     auto *name = named(new QLineEdit, u"edtPingName"_s);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto *form = new QFormLayout(&dialog);
-    form->addRow(u"Адрес:"_s, url);
-    form->addRow(u"Тип:"_s, kind);
-    form->addRow(u"Название:"_s, name);
+    form->addRow(QCoreApplication::translate("PingServerDialog", "Адрес:"), url);
+    form->addRow(QCoreApplication::translate("PingServerDialog", "Тип:"), kind);
+    form->addRow(QCoreApplication::translate("PingServerDialog", "Название:"), name);
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -9,6 +9,7 @@
 #include "widgets/Named.h"
 
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -23,7 +24,7 @@ enum Column { ServerColumn, KindColumn, DateColumn, AnswerColumn };
 
 QString dateText(const QDateTime &when)
 {
-    return when.toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s);
+    return QLocale().toString(when.toLocalTime(), QLocale::ShortFormat);
 }
 
 } // namespace
@@ -36,13 +37,13 @@ PingWindow::PingWindow(const SettingsDocument &document, std::function<PingBlog(
     , m_blog(std::move(blog))
     , m_history(QString())
 {
-    setWindowTitle(u"Пинг-серверы"_s);
+    setWindowTitle(tr("Пинг-серверы"));
     resize(820, 420);
-    setColumns(u"Пинг-серверы"_s, {{u"Сервер"_s, 280}, {u"Тип"_s}, {u"Последний пинг"_s}, {u"Ответ"_s}});
-    auto *add = named(new QPushButton(u"Добавить…"_s), u"btnAddPingServer"_s);
-    auto *remove = named(new QPushButton(u"Удалить"_s), u"btnRemovePingServer"_s);
-    auto *ping = named(new QPushButton(u"Пинговать"_s), u"btnPing"_s);
-    ping->setToolTip(u"Пинговать выбранные серверы, или все, когда не выбран ни один"_s);
+    setColumns(tr("Пинг-серверы"), {{tr("Сервер"), 280}, {tr("Тип")}, {tr("Последний пинг")}, {tr("Ответ")}});
+    auto *add = named(new QPushButton(tr("Добавить…")), u"btnAddPingServer"_s);
+    auto *remove = named(new QPushButton(tr("Удалить")), u"btnRemovePingServer"_s);
+    auto *ping = named(new QPushButton(tr("Пинговать")), u"btnPing"_s);
+    ping->setToolTip(tr("Пинговать выбранные серверы, или все, когда не выбран ни один"));
     addButton(ping);
     addButton(add);
     addButton(remove);
@@ -53,7 +54,7 @@ PingWindow::PingWindow(const SettingsDocument &document, std::function<PingBlog(
     connect(m_check, &PingRun::progress, this, &PingWindow::showProgress);
     connect(m_check, &PingRun::answered, this, &PingWindow::recordAnswer);
     connect(m_check, &PingRun::finished, this,
-            [this] { endRun(u"Пинг завершён. Принято: %1 из %2."_s.arg(m_accepted).arg(m_runRows.size())); });
+            [this] { endRun(tr("Пинг завершён. Принято: %n из %1.", nullptr, m_accepted).arg(m_runRows.size())); });
 }
 
 void PingWindow::open()
@@ -119,8 +120,8 @@ void PingWindow::remove()
     if (selected.isEmpty() || isRunning())
         return;
     const QString question = selected.size() == 1
-        ? u"Удалить пинг-сервер %1?"_s.arg(m_servers.at(selected.first()).title())
-        : u"Удалить выбранные пинг-серверы (%1)?"_s.arg(selected.size());
+        ? tr("Удалить пинг-сервер %1?").arg(m_servers.at(selected.first()).title())
+        : tr("Удалить выбранные пинг-серверы (%1)?").arg(selected.size());
     if (!MessageBox::ask(this, question))
         return;
     QStringList sections;

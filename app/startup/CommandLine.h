@@ -6,7 +6,8 @@
 
 class QTextStream;
 
-// The options the program answers on the terminal: --help and --version.
+// The options the program answers on the terminal, --help and --version, in the program's language; and
+// --lang, which Translations reads.
 namespace CommandLine {
 
 // Answers --help or --version on `out`, before any window or display is needed. Returns the exit code when

@@ -48,11 +48,11 @@ void FeedAddressChange::onSaved(bool ok)
     }
     if (listed.isEmpty())
         return;
-    const QString what = blogMoved && feedMoved ? u"Адреса блога и ленты изменились"_s
-        : blogMoved                             ? u"Адрес блога изменился"_s
-                                                : u"Адрес ленты изменился"_s;
+    const QString what = blogMoved && feedMoved ? tr("Адреса блога и ленты изменились")
+        : blogMoved                             ? tr("Адрес блога изменился")
+                                                : tr("Адрес ленты изменился");
     const QString question
-        = u"%1. Отметить каталоги с прежним адресом (%2) как требующие обновления?"_s.arg(what).arg(listed.size());
+        = tr("%1. Отметить каталоги с прежним адресом (%2) как требующие обновления?").arg(what).arg(listed.size());
     if (!MessageBox::ask(m_window, question))
         return;
     for (const QString &url : std::as_const(listed)) {

@@ -22,7 +22,7 @@ StatusExportCommand::StatusExportCommand(QMenu *catalogueMenu, SubmissionStatusS
     , m_statusBar(statusBar)
     , m_window(window)
 {
-    auto *action = named(new QAction(u"Экспорт статусов в CSV…"_s, window), u"actExportStatuses"_s);
+    auto *action = named(new QAction(tr("Экспорт статусов в CSV…"), window), u"actExportStatuses"_s);
     connect(action, &QAction::triggered, this, ErrorReporter::guarded(this, &StatusExportCommand::exportStatuses));
     catalogueMenu->addAction(action);
 }
@@ -32,8 +32,8 @@ void StatusExportCommand::exportStatuses()
     const QList<QStringList> rows
         = StatusExport::rows(m_catalogue.entries(), m_store ? m_store->statuses() : SubmissionStatusStore::Statuses(),
                              m_store ? m_store->histories() : SubmissionStatusStore::History());
-    const QString path = CsvExport::save(m_window, u"Экспорт статусов в CSV"_s, u"Статусы.csv"_s, rows);
+    const QString path = CsvExport::save(m_window, tr("Экспорт статусов в CSV"), tr("Статусы.csv"), rows);
     if (path.isEmpty())
         return;
-    m_statusBar->showMessage(u"Статусы сохранены в %1"_s.arg(QDir::toNativeSeparators(path)), 10000);
+    m_statusBar->showMessage(tr("Статусы сохранены в %1").arg(QDir::toNativeSeparators(path)), 10000);
 }

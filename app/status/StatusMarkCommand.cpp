@@ -3,8 +3,6 @@
 #include "Error.h"
 #include "SubmissionStatusStore.h"
 
-using namespace Qt::StringLiterals;
-
 StatusMarkCommand::StatusMarkCommand(SubmissionStatusStore *store, const QStringList &urls, SubmissionStatus status,
                                      bool automatic, const QString &answer, FailureHandler failed)
     : m_store(store)
@@ -18,12 +16,11 @@ StatusMarkCommand::StatusMarkCommand(SubmissionStatusStore *store, const QString
 
 QString StatusMarkCommand::describe(SubmissionStatus::State state, int count)
 {
-    // After "для" the count takes the genitive: 1, 21, 31 … агрегатора, the others агрегаторов.
-    const bool singular = count % 10 == 1 && count % 100 != 11;
-    const QString rows = u"%1 %2"_s.arg(count).arg(singular ? u"агрегатора"_s : u"агрегаторов"_s);
+    // After "для" the count takes the genitive: 1, 21, 31 … агрегатора, the others агрегаторов; the Russian
+    // catalogue holds the forms.
     if (state == SubmissionStatus::State::None)
-        return u"снятие статуса для "_s + rows;
-    return u"«%1» для %2"_s.arg(SubmissionStatus::text(state), rows);
+        return tr("снятие статуса для %n агрегатора", nullptr, count);
+    return tr("«%1» для %n агрегатора", nullptr, count).arg(SubmissionStatus::text(state));
 }
 
 void StatusMarkCommand::redo()

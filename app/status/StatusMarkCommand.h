@@ -3,6 +3,7 @@
 #include "SubmissionChange.h"
 #include "SubmissionStatus.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
@@ -19,6 +20,8 @@ class SubmissionStatusStore;
 // so the undo stack does not keep it.
 class StatusMarkCommand final : public QUndoCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(StatusMarkCommand)
+
 public:
     using FailureHandler = std::function<void(const Error &)>;
 

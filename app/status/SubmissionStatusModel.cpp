@@ -6,6 +6,7 @@
 #include "status/StatusIcons.h"
 
 #include <QIcon>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -104,11 +105,13 @@ int SubmissionStatusModel::countOf(SubmissionStatus::State state) const
 QString SubmissionStatusModel::toolTip(const SubmissionStatus &status)
 {
     if (status.isNone())
-        return u"Статус не задан"_s;
-    const QString text = u"%1 %2"_s.arg(SubmissionStatus::text(status.state), status.date.toString(u"dd.MM.yyyy"_s));
+        return tr("Статус не задан");
+    const QString text
+        = u"%1 %2"_s.arg(SubmissionStatus::text(status.state), QLocale().toString(status.date, QLocale::ShortFormat));
     if (status.listingLost())
         return text
-            + u"; при проверке %1 на странице каталога не найдено"_s.arg(status.checked.toString(u"dd.MM.yyyy"_s));
+            + tr("; при проверке %1 на странице каталога не найдено")
+                  .arg(QLocale().toString(status.checked, QLocale::ShortFormat));
     return text;
 }
 

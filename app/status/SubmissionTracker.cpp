@@ -16,6 +16,7 @@
 #include <QActionGroup>
 #include <QEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTreeView>
@@ -71,11 +72,11 @@ void SubmissionTracker::reload()
 
 void SubmissionTracker::showCount()
 {
-    const QString count = u"Отправлено: %1 из %2"_s.arg(m_model->submittedCount()).arg(m_model->rowCount());
+    const QString count = tr("Отправлено: %n из %1", nullptr, m_model->submittedCount()).arg(m_model->rowCount());
     m_count->setText(count);
     // Screen readers read the name rather than the text: the numbers must be in it.
     m_count->setAccessibleName(count);
-    const QString published = u"Опубликовано: %1"_s.arg(m_model->countOf(State::Published));
+    const QString published = tr("Опубликовано: %1").arg(m_model->countOf(State::Published));
     m_published->setText(published);
     m_published->setAccessibleName(published);
 }
@@ -107,9 +108,9 @@ void SubmissionTracker::warnIfSent(const QString &url)
     const SubmissionStatus status = m_store->status(url);
     if (status.state != State::Submitted)
         return;
-    m_statusBar->showMessage(
-        u"Уже отправлено %1 — повторная заявка может считаться дублем"_s.arg(status.date.toString(u"dd.MM.yyyy"_s)),
-        NoticeMs);
+    m_statusBar->showMessage(tr("Уже отправлено %1 — повторная заявка может считаться дублем")
+                                 .arg(QLocale().toString(status.date, QLocale::ShortFormat)),
+                             NoticeMs);
 }
 
 void SubmissionTracker::moveInHistory(bool back)
@@ -121,7 +122,7 @@ void SubmissionTracker::moveInHistory(bool back)
     back ? m_history->undo() : m_history->redo();
     // A step that could not be taken back or made again leaves the history, and has said why.
     if (m_history->count() == steps)
-        showMessage((back ? u"Отменено: "_s : u"Повторено: "_s) + text);
+        showMessage((back ? tr("Отменено: ") : tr("Повторено: ")) + text);
 }
 
 void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite, QAction *fillForm,
@@ -143,7 +144,7 @@ void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fil
             [this](const QString &url, const QUrl &answer) { mark({url}, int(State::Submitted), answer); });
     connect(m_watcher, &SubmissionWatcher::formReturned, this, [this](const QString &errorText) {
         // Shown for a while only: the page keeps the error beside the form, and the fill line comes back.
-        showMessage(errorText.isEmpty() ? u"Каталог вернул форму"_s : u"Каталог вернул форму: "_s + errorText,
+        showMessage(errorText.isEmpty() ? tr("Каталог вернул форму") : tr("Каталог вернул форму: ") + errorText,
                     ReturnedFormMs);
     });
     connect(page, &QWebEnginePage::urlChanged, this, &SubmissionTracker::clearMessage);
@@ -156,25 +157,25 @@ void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, QWi
 
     if (!listMenu->isEmpty())
         listMenu->addSeparator();
-    auto *statusMenu = named(listMenu->addMenu(u"Статус"_s), u"mnuSubmissionStatus"_s);
+    auto *statusMenu = named(listMenu->addMenu(tr("Статус")), u"mnuSubmissionStatus"_s);
     auto *choices = new QActionGroup(statusMenu);
     struct Command
     {
         const char16_t *name;
-        const char16_t *text;
+        const char *text;
         State state;
         QKeySequence key;
     };
     const Command commands[] = {
-        {u"actStatusSubmitted", u"Отправлено", State::Submitted, QKeySequence(Qt::CTRL | Qt::Key_1)},
-        {u"actStatusRefused", u"Отклонено", State::Refused, QKeySequence(Qt::CTRL | Qt::Key_2)},
-        {u"actStatusDead", u"Не работает", State::Dead, QKeySequence(Qt::CTRL | Qt::Key_3)},
-        {u"actStatusPublished", u"Опубликовано", State::Published, QKeySequence(Qt::CTRL | Qt::Key_4)},
-        {u"actStatusNeedsUpdate", u"Нужно обновить", State::NeedsUpdate, QKeySequence(Qt::CTRL | Qt::Key_5)},
-        {u"actStatusNone", u"Снять статус", State::None, QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {u"actStatusSubmitted", QT_TR_NOOP("Отправлено"), State::Submitted, QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {u"actStatusRefused", QT_TR_NOOP("Отклонено"), State::Refused, QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {u"actStatusDead", QT_TR_NOOP("Не работает"), State::Dead, QKeySequence(Qt::CTRL | Qt::Key_3)},
+        {u"actStatusPublished", QT_TR_NOOP("Опубликовано"), State::Published, QKeySequence(Qt::CTRL | Qt::Key_4)},
+        {u"actStatusNeedsUpdate", QT_TR_NOOP("Нужно обновить"), State::NeedsUpdate, QKeySequence(Qt::CTRL | Qt::Key_5)},
+        {u"actStatusNone", QT_TR_NOOP("Снять статус"), State::None, QKeySequence(Qt::CTRL | Qt::Key_0)},
     };
     for (const Command &command : commands) {
-        auto *action = named(new QAction(QString::fromUtf16(command.text), m_list), QString::fromUtf16(command.name));
+        auto *action = named(new QAction(tr(command.text), m_list), QString::fromUtf16(command.name));
         action->setShortcut(command.key);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         action->setCheckable(true);
@@ -197,13 +198,13 @@ void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, QWi
     }
 
     statusMenu->addSeparator();
-    auto *undo = named(new QAction(u"Отменить отметку"_s, m_list), u"actStatusUndo"_s);
+    auto *undo = named(new QAction(tr("Отменить отметку"), m_list), u"actStatusUndo"_s);
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(undo, &QAction::triggered, this, [this] { ErrorReporter::guard([this] { moveInHistory(true); }); });
     m_list->addAction(undo);
     statusMenu->addAction(undo);
-    auto *redo = named(new QAction(u"Повторить отметку"_s, m_list), u"actStatusRedo"_s);
+    auto *redo = named(new QAction(tr("Повторить отметку"), m_list), u"actStatusRedo"_s);
     redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     redo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(redo, &QAction::triggered, this, [this] { ErrorReporter::guard([this] { moveInHistory(false); }); });
@@ -224,14 +225,14 @@ void SubmissionTracker::addCommands(QMenu *catalogueMenu, QAction *goToSite, QWi
         }
     });
 
-    auto *next = named(new QAction(u"Следующий неотправленный"_s, m_window), u"actNextUnsubmitted"_s);
+    auto *next = named(new QAction(tr("Следующий неотправленный"), m_window), u"actNextUnsubmitted"_s);
     next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(next, &QAction::triggered, this, ErrorReporter::guarded(this, &SubmissionTracker::nextUnsubmitted));
     m_window->addAction(next);
     catalogueMenu->addAction(next);
     listMenu->addAction(next);
 
-    auto *check = named(new QAction(u"Проверить каталог"_s, m_window), u"actCheckCatalogue"_s);
+    auto *check = named(new QAction(tr("Проверить каталог"), m_window), u"actCheckCatalogue"_s);
     connect(check, &QAction::triggered, this, ErrorReporter::guarded(this, &SubmissionTracker::checkCatalogue));
     catalogueMenu->addAction(check);
 }
@@ -246,8 +247,8 @@ void SubmissionTracker::setSelectedStatus(int state)
     if (urls.size() > 1) {
         const auto chosen = static_cast<State>(state);
         const QString question = chosen == State::None
-            ? u"Снять статус у выбранных агрегаторов (%1)?"_s.arg(urls.size())
-            : u"Отметить выбранные агрегаторы (%1) как «%2»?"_s.arg(urls.size()).arg(SubmissionStatus::text(chosen));
+            ? tr("Снять статус у выбранных агрегаторов (%1)?").arg(urls.size())
+            : tr("Отметить выбранные агрегаторы (%1) как «%2»?").arg(urls.size()).arg(SubmissionStatus::text(chosen));
         if (!MessageBox::ask(m_window, question))
             return;
     }
@@ -280,7 +281,7 @@ void SubmissionTracker::nextUnsubmitted()
             return;
         }
     }
-    showMessage(u"Неотправленных агрегаторов в списке нет."_s);
+    showMessage(tr("Неотправленных агрегаторов в списке нет."));
 }
 
 void SubmissionTracker::checkCatalogue()

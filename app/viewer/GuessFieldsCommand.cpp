@@ -25,7 +25,7 @@ void GuessFieldsCommand::run(const QStringList &current)
 
 QString GuessFieldsCommand::absentQuestion(const QStringList &absentNames)
 {
-    return u"Этих полей нет на странице: %1. Подобрать вместо них?"_s.arg(absentNames.join(u", "_s));
+    return tr("Этих полей нет на странице: %1. Подобрать вместо них?").arg(absentNames.join(u", "_s));
 }
 
 void GuessFieldsCommand::onGuessed(const QStringList &names, const QList<int> &absent, const QStringList &replacing)
@@ -38,5 +38,5 @@ void GuessFieldsCommand::onGuessed(const QStringList &names, const QList<int> &a
         filled = m_target->replace(absent, replacing) + m_target->fillEmpty(replacing);
     else
         filled = m_target->fillEmpty(names);
-    Q_EMIT message(filled ? u"Подобрано полей: %1"_s.arg(filled) : u"Подходящих полей на странице не найдено"_s);
+    Q_EMIT message(filled ? tr("Подобрано полей: %1").arg(filled) : tr("Подходящих полей на странице не найдено"));
 }

@@ -35,7 +35,7 @@ HtmlViewerTab::HtmlViewerTab(const SettingsDocument &document, QWidget *parent)
     setObjectName(u"tsHTMLViewer"_s);
     QWidget *addressPanel = createAddressPanel();
     WB_HTML = FormWidgets::browserView(u"WB_HTML"_s, this);
-    WB_HTML->setAccessibleName(u"Просматриваемая страница"_s);
+    WB_HTML->setAccessibleName(tr("Просматриваемая страница"));
     QWidget *fieldsPanel = createFieldsPanel();
 
     auto *layout = new QVBoxLayout(this);
@@ -52,7 +52,7 @@ HtmlViewerTab::HtmlViewerTab(const SettingsDocument &document, QWidget *parent)
     connect(m_fieldPicker, &FieldPicker::picked, this, [this](const QString &name) {
         m_pickTarget->take(name);
         // What was picked, which a page may have renamed since the hover label was read.
-        Q_EMIT message(u"Выбрано поле: %1"_s.arg(PlainText::elided(name)));
+        Q_EMIT message(tr("Выбрано поле: %1").arg(PlainText::elided(name)));
     });
     connect(m_fieldPicker, &FieldPicker::refused, this, &HtmlViewerTab::message);
     connect(btnPickFields, &QPushButton::toggled, m_fieldPicker, &FieldPicker::setEnabled);
@@ -69,20 +69,20 @@ QWidget *HtmlViewerTab::createAddressPanel()
     auto *panel = named(new QWidget, u"Panel3"_s);
     panel->setFixedHeight(36);
     edtURLHTML = named(new QLineEdit(u"edtURLHTML"_s), u"edtURLHTML"_s);
-    edtURLHTML->setAccessibleName(u"Адрес страницы"_s);
-    btnLoadHTML = named(new QPushButton(u"Загрузить"_s), u"btnLoadHTML"_s);
+    edtURLHTML->setAccessibleName(tr("Адрес страницы"));
+    btnLoadHTML = named(new QPushButton(tr("Загрузить")), u"btnLoadHTML"_s);
     connect(btnLoadHTML, &QPushButton::clicked, this, ErrorReporter::guarded(this, &HtmlViewerTab::btnLoadHTMLClick));
     connect(edtURLHTML, &QLineEdit::returnPressed, btnLoadHTML, &QPushButton::click);
     // Off, the page works as in a browser (log in, a form's next step); on, a click on a field picks it.
-    btnPickFields = named(new QPushButton(u"&Выбор полей"_s), u"btnPickFields"_s);
+    btnPickFields = named(new QPushButton(tr("&Выбор полей")), u"btnPickFields"_s);
     // The underlined В sits on the D key: a shortcut by key works on a Latin layout too, and on a Cyrillic
     // one, where Qt also tries the Latin key of the key pressed. The mnemonic would match by letter only,
     // and beside this shortcut it would make the key ambiguous.
     btnPickFields->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
     btnPickFields->setCheckable(true);
     btnPickFields->setChecked(true);
-    btnPickFields->setToolTip(u"Щелчок по полю страницы записывает его имя в поле ниже. Выключите, чтобы "
-                              u"пользоваться страницей: войти на сайт, перейти к следующему шагу формы"_s);
+    btnPickFields->setToolTip(tr("Щелчок по полю страницы записывает его имя в поле ниже. Выключите, чтобы "
+                                 "пользоваться страницей: войти на сайт, перейти к следующему шагу формы"));
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(edtURLHTML, 1);
@@ -95,7 +95,7 @@ QWidget *HtmlViewerTab::createFieldsPanel()
 {
     auto *panel = named(new QWidget, u"Panel4"_s);
     panel->setFixedHeight(276);
-    auto *fieldsGroup = named(new QGroupBox(u"Поля формы"_s), u"GroupBox3"_s);
+    auto *fieldsGroup = named(new QGroupBox(tr("Поля формы")), u"GroupBox3"_s);
     auto *form = new QFormLayout(fieldsGroup);
     form->setVerticalSpacing(2);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -107,17 +107,17 @@ QWidget *HtmlViewerTab::createFieldsPanel()
         CatalogueRole role;
         QString label;
     } rows[] = {
-        {u"Edit1"_s, CatalogueRole::PageUrl, u"Ссылка на страницу с формой для добавления"_s},
-        {u"edtCatalogueName"_s, CatalogueRole::Name, u"Название каталога"_s},
-        {u"Edit2"_s, CatalogueRole::BlogUrl, u"Поле \"URL сайта\""_s},
-        {u"Edit3"_s, CatalogueRole::FeedUrl, u"Поле \"URL RSS\""_s},
-        {u"Edit4"_s, CatalogueRole::Title, u"Поле \"Название сайта/RSS\""_s},
-        {u"Edit5"_s, CatalogueRole::Description, u"Поле \"Описание RSS\""_s},
-        {u"Edit6"_s, CatalogueRole::Keywords, u"Поле \"Ключевые слова\""_s},
-        {u"Edit7"_s, CatalogueRole::Email, u"Поле \"Email\""_s},
-        {u"Edit9"_s, CatalogueRole::Category, u"Поле категории"_s},
-        {u"Edit8"_s, CatalogueRole::KeyDelimiter, u"Разделитель м/у кл. словами"_s},
-        {u"Edit10"_s, CatalogueRole::ListingUrl, u"Страница с публикациями"_s},
+        {u"Edit1"_s, CatalogueRole::PageUrl, tr("Ссылка на страницу с формой для добавления")},
+        {u"edtCatalogueName"_s, CatalogueRole::Name, tr("Название каталога")},
+        {u"Edit2"_s, CatalogueRole::BlogUrl, tr("Поле \"URL сайта\"")},
+        {u"Edit3"_s, CatalogueRole::FeedUrl, tr("Поле \"URL RSS\"")},
+        {u"Edit4"_s, CatalogueRole::Title, tr("Поле \"Название сайта/RSS\"")},
+        {u"Edit5"_s, CatalogueRole::Description, tr("Поле \"Описание RSS\"")},
+        {u"Edit6"_s, CatalogueRole::Keywords, tr("Поле \"Ключевые слова\"")},
+        {u"Edit7"_s, CatalogueRole::Email, tr("Поле \"Email\"")},
+        {u"Edit9"_s, CatalogueRole::Category, tr("Поле категории")},
+        {u"Edit8"_s, CatalogueRole::KeyDelimiter, tr("Разделитель м/у кл. словами")},
+        {u"Edit10"_s, CatalogueRole::ListingUrl, tr("Страница с публикациями")},
     };
     InspectorEdits::Edits edits;
     for (const auto &row : rows) {
@@ -126,24 +126,24 @@ QWidget *HtmlViewerTab::createFieldsPanel()
         form->addRow(buddyLabel(row.label, edit), edit);
         edits.append({row.role, edit});
     }
-    btnGenerate = named(new QPushButton(u"Сформировать код"_s), u"btnGenerate"_s);
+    btnGenerate = named(new QPushButton(tr("Сформировать код")), u"btnGenerate"_s);
     connect(btnGenerate, &QPushButton::clicked, this, ErrorReporter::guarded(this, &HtmlViewerTab::btnGenerateClick));
     Memo1 = named(new QPlainTextEdit, u"Memo1"_s);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setAccessibleName(u"Код раздела для INI"_s);
+    Memo1->setAccessibleName(tr("Код раздела для INI"));
     Memo1->setTabChangesFocus(true);
     m_inspectorEdits = std::make_unique<InspectorEdits>(std::move(edits), Memo1);
     edtCatalogueName = m_inspectorEdits->edit(CatalogueRole::Name);
     m_inspectorEdits->edit(CatalogueRole::ListingUrl)
-        ->setToolTip(u"Страница каталога со списком лент (раздел или поиск); {url}, {rss} и {title} "
-                     u"заменяются адресом блога, адресом ленты и названием"_s);
+        ->setToolTip(tr("Страница каталога со списком лент (раздел или поиск); {url}, {rss} и {title} "
+                        "заменяются адресом блога, адресом ленты и названием"));
 
-    btnGuessFields = named(new QPushButton(u"Подобрать поля"_s), u"btnGuessFields"_s);
-    btnGuessFields->setToolTip(u"Заполнить пустые поля самыми вероятными полями формы на странице"_s);
+    btnGuessFields = named(new QPushButton(tr("Подобрать поля")), u"btnGuessFields"_s);
+    btnGuessFields->setToolTip(tr("Заполнить пустые поля самыми вероятными полями формы на странице"));
     connect(btnGuessFields, &QPushButton::clicked, this,
             ErrorReporter::guarded(this, &HtmlViewerTab::btnGuessFieldsClick));
-    btnAddToCatalogue = named(new QPushButton(u"Добавить в каталог"_s), u"btnAddToCatalogue"_s);
-    btnAddToCatalogue->setToolTip(u"Записать раздел в Tarvelo.ini и показать его в списке агрегаторов"_s);
+    btnAddToCatalogue = named(new QPushButton(tr("Добавить в каталог")), u"btnAddToCatalogue"_s);
+    btnAddToCatalogue->setToolTip(tr("Записать раздел в Tarvelo.ini и показать его в списке агрегаторов"));
     connect(btnAddToCatalogue, &QPushButton::clicked, this,
             ErrorReporter::guarded(this, &HtmlViewerTab::btnAddToCatalogueClick));
     auto *buttons = new QVBoxLayout;
@@ -176,7 +176,7 @@ void HtmlViewerTab::btnLoadHTMLClick()
     const QString address = edtURLHTML->text();
     const QUrl page = PageAddress::resolve(address, m_document.folder());
     if (!page.isValid() && !address.trimmed().isEmpty())
-        Q_EMIT message(u"Адрес «%1» не открыть: нужен адрес страницы (http, https) или файла"_s.arg(address));
+        Q_EMIT message(tr("Адрес «%1» не открыть: нужен адрес страницы (http, https) или файла").arg(address));
     m_fieldAnnotator->load(address, page);
 }
 
@@ -216,7 +216,7 @@ void HtmlViewerTab::btnAddToCatalogueClick()
     if (entry && entry->name.isEmpty())
         entry->name = edtCatalogueName->text();
     if (!entry) {
-        MessageBox::showWarning(this, u"В поле кода нет раздела для добавления: нажмите «Сформировать код»"_s);
+        MessageBox::showWarning(this, tr("В поле кода нет раздела для добавления: нажмите «Сформировать код»"));
         return;
     }
     Q_EMIT addToCatalogueRequested(*entry);

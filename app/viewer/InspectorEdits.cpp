@@ -76,8 +76,8 @@ bool InspectorEdits::settleCodeForAdd(QWidget *dialogParent)
         break;
     }
     switch (MessageBox::choose(dialogParent,
-                               u"После «Сформировать код» изменены и поля, и код раздела. Что записать в каталог?"_s,
-                               {u"По полям"_s, u"Как в коде"_s, u"Отмена"_s})) {
+                               tr("После «Сформировать код» изменены и поля, и код раздела. Что записать в каталог?"),
+                               {tr("По полям"), tr("Как в коде"), tr("Отмена")})) {
     case 0:
         generate();
         return true;

@@ -4,6 +4,7 @@
 #include "GeneratedSection.h"
 #include "TRSSAgregator.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 
@@ -17,6 +18,8 @@ class QWidget;
 // catalogue entry.
 class InspectorEdits final
 {
+    Q_DECLARE_TR_FUNCTIONS(InspectorEdits)
+
 public:
     using Edits = QList<std::pair<CatalogueRole, QLineEdit *>>;
 

@@ -27,11 +27,13 @@ QString applicationTitle()
 
 bool showMissingSettingsFile(bool offerCreate)
 {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), u"Без файла Tarvelo.ini ничего не будет работать"_s);
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(),
+                    QCoreApplication::translate("MessageBox", "Без файла Tarvelo.ini ничего не будет работать"));
     box.setObjectName(u"MissingSettingsMessage"_s);
     QPushButton *ok = box.addButton(u"OK"_s, QMessageBox::AcceptRole);
     QPushButton *create = offerCreate
-        ? named(box.addButton(u"Создать из примера"_s, QMessageBox::ActionRole), u"btnCreateFromSample"_s)
+        ? named(box.addButton(QCoreApplication::translate("MessageBox", "Создать из примера"), QMessageBox::ActionRole),
+                u"btnCreateFromSample"_s)
         : nullptr;
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -46,8 +48,8 @@ bool ask(QWidget *parent, const QString &text)
     box.setObjectName(u"QuestionMessage"_s);
     // Questions name fields and addresses from pages and files.
     box.setTextFormat(Qt::PlainText);
-    QPushButton *yes = box.addButton(u"Да"_s, QMessageBox::YesRole);
-    QPushButton *no = box.addButton(u"Нет"_s, QMessageBox::NoRole);
+    QPushButton *yes = box.addButton(QCoreApplication::translate("MessageBox", "Да"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QCoreApplication::translate("MessageBox", "Нет"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();

@@ -85,12 +85,12 @@ bool UnsavedEditsGuard::confirmClose()
 
 UnsavedEditsGuard::Answer UnsavedEditsGuard::ask()
 {
-    QMessageBox box(QMessageBox::Question, MessageBox::applicationTitle(), u"Сохранить изменения профиля?"_s,
+    QMessageBox box(QMessageBox::Question, MessageBox::applicationTitle(), tr("Сохранить изменения профиля?"),
                     QMessageBox::NoButton, m_window);
     box.setObjectName(u"UnsavedEditsQuestion"_s);
-    QPushButton *save = box.addButton(u"Сохранить"_s, QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(u"Не сохранять"_s, QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(u"Отмена"_s, QMessageBox::RejectRole);
+    QPushButton *save = box.addButton(tr("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(tr("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(tr("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     if (const AutoAnswer &answer = autoAnswer())

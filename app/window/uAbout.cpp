@@ -28,7 +28,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(u"AboutBox"_s);
-    setWindowTitle(u"О программе"_s);
+    setWindowTitle(tr("О программе"));
     setWindowIcon(AppIcon::icon());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     QFont boxFont = font();
@@ -60,10 +60,10 @@ TAboutBox::TAboutBox(QWidget *parent)
     // Reachable from the keyboard too: Tab to it, Enter or Space opens it.
     Copyright->setFocusPolicy(Qt::TabFocus);
     Copyright->setAccessibleName(homepageAddress());
-    Copyright->setAccessibleDescription(u"Ссылка на сайт программы"_s);
+    Copyright->setAccessibleDescription(tr("Ссылка на сайт программы"));
     Copyright->installEventFilter(this);
 
-    Comments = named(new QLabel(u"Напиши свой парсер! :)"_s, Panel1), u"Comments"_s);
+    Comments = named(new QLabel(tr("Напиши свой парсер! :)"), Panel1), u"Comments"_s);
     Comments->setGeometry(8, 104, 265, 39);
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);

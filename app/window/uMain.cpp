@@ -15,6 +15,7 @@
 #include "viewer/HtmlViewerTab.h"
 #include "widgets/ErrorPresenter.h"
 #include "widgets/FocusFrameStyle.h"
+#include "window/LanguageMenu.h"
 #include "window/UnsavedEditsGuard.h"
 #include "window/WindowLayoutMemory.h"
 #include "window/uAbout.h"
@@ -40,6 +41,7 @@ TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
     m_layoutMemory = new WindowLayoutMemory(this);
     m_layoutMemory->restore();
     createTracking();
+    new LanguageMenu(this, N1);
     FormCreate();
     m_listPanel->focusAtStart();
 }

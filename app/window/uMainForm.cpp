@@ -29,22 +29,22 @@ void TfrmMain::setupUi()
 {
     setObjectName(u"frmMain"_s);
     // "[*]" is where the title shows unsaved profile edits.
-    setWindowTitle(u"Добавление RSS-фида блога в RSS-агрегаторы[*]"_s);
+    setWindowTitle(tr("Добавление RSS-фида блога в RSS-агрегаторы[*]"));
     setWindowIcon(AppIcon::icon());
     QFont windowFont = font();
     windowFont.setFamilies({u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, windowFont.family()});
     windowFont.setPixelSize(11);
     setFont(windowFont);
 
-    N1 = named(new QAction(u"О программе"_s, this), u"N1"_s);
+    N1 = named(new QAction(tr("О программе"), this), u"N1"_s);
     menuBar()->addAction(N1);
     connect(N1, &QAction::triggered, this, ErrorReporter::guarded(this, &TfrmMain::N1Click));
 
     PageControl = named(new QTabWidget(this), u"PageControl"_s);
     tsMain = createMainTab();
     tsHTMLViewer = new HtmlViewerTab(m_document);
-    PageControl->addTab(tsMain, u"Добавление RSS"_s);
-    PageControl->addTab(tsHTMLViewer, u"HTML Form Viewer"_s);
+    PageControl->addTab(tsMain, tr("Добавление RSS"));
+    PageControl->addTab(tsHTMLViewer, tr("HTML Form Viewer"));
     setCentralWidget(PageControl);
     setStatusBar(named(new QStatusBar, u"StatusBar"_s));
 
@@ -64,8 +64,8 @@ QWidget *TfrmMain::createMainTab()
 
     auto *buttonPanel = named(new QWidget, u"Panel2"_s);
     buttonPanel->setFixedHeight(32);
-    btnSave = named(new QPushButton(u"Сохранить данные об RSS"_s), u"btnSave"_s);
-    btnFill = named(new QPushButton(u"Заполнить форму"_s), u"btnFill"_s);
+    btnSave = named(new QPushButton(tr("Сохранить данные об RSS")), u"btnSave"_s);
+    btnFill = named(new QPushButton(tr("Заполнить форму")), u"btnFill"_s);
     auto *buttons = new QHBoxLayout(buttonPanel);
     buttons->setContentsMargins(4, 2, 4, 2);
     buttons->addWidget(btnSave);
@@ -97,7 +97,7 @@ QMenu *TfrmMain::catalogueMenu()
 {
     // Made on first use, so the menu bar shows it only once some command lives in it.
     if (!m_catalogueMenu) {
-        m_catalogueMenu = named(new QMenu(u"Каталог"_s, this), u"mnuCatalogue"_s);
+        m_catalogueMenu = named(new QMenu(tr("Каталог"), this), u"mnuCatalogue"_s);
         menuBar()->insertMenu(N1, m_catalogueMenu);
     }
     return m_catalogueMenu;

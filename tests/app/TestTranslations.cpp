@@ -18,11 +18,12 @@ private slots:
     void initTestCase();
     void qtOwnTextsAreRussian();
     void browserAsksForRussianFirst();
+    void englishReplacesRussian();
 };
 
 void TestTranslations::initTestCase()
 {
-    Translations::install();
+    Translations::install(Translations::Russian);
 }
 
 void TestTranslations::qtOwnTextsAreRussian()
@@ -43,6 +44,18 @@ void TestTranslations::browserAsksForRussianFirst()
     QVERIFY(TestUtil::setHtmlSync(&page, u"<p>x</p>"_s));
     const QString languages = TestUtil::evaluateJavaScriptSync(&page, u"navigator.languages.join(',')"_s).toString();
     QVERIFY2(languages.startsWith(u"ru,"_s) && languages.contains(u"en"_s), qPrintable(languages));
+}
+
+// Qt's texts follow the program's language: English takes the Russian catalogues out again.
+void TestTranslations::englishReplacesRussian()
+{
+    Translations::install(Translations::English);
+    QCOMPARE(QLocale().language(), QLocale::English);
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), u"&Undo"_s);
+    QCOMPARE(QCoreApplication::translate("TfrmMain", "Заполнить форму"), u"Fill form"_s);
+    Translations::install(Translations::Russian);
+    QCOMPARE(QCoreApplication::translate("TfrmMain", "Заполнить форму"), u"Заполнить форму"_s);
+    QVERIFY(QCoreApplication::translate("QLineEdit", "&Undo") != u"&Undo"_s);
 }
 
 TARVELO_TEST_MAIN(TestTranslations)

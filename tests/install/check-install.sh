@@ -15,6 +15,8 @@ diff -u "$expected" <(cd "$stage" && find . -type f -o -type l | sed 's|^\./|/|'
 desktop-file-validate "$stage/usr/share/applications/org.example.Tarvelo.desktop"
 appstreamcli validate --no-net "$stage/usr/share/metainfo/org.example.Tarvelo.metainfo.xml"
 
+grep -qx 'Name\[ru\]=Tarvelo' "$stage/usr/share/applications/org.example.Tarvelo.desktop"
+grep -q '<p xml:lang="ru">' "$stage/usr/share/metainfo/org.example.Tarvelo.metainfo.xml"
 grep -qx 'Exec=Tarvelo' "$stage/usr/share/applications/org.example.Tarvelo.desktop"
 grep -qx 'Icon=org.example.Tarvelo' "$stage/usr/share/applications/org.example.Tarvelo.desktop"
 for size in 48 128 256; do

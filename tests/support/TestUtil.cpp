@@ -3,9 +3,11 @@
 #include <QAbstractItemView>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QWebEnginePage>
 
 #include <QDir>
@@ -16,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+using namespace Qt::StringLiterals;
 
 namespace TestUtil {
 
@@ -32,6 +36,15 @@ void prepareEnvironment()
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
                 "--disable-gpu --disable-background-networking --disable-component-update");
+}
+
+void useRussian()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    // Built into the program's resources; a test that does not link them has no plural texts of its own.
+    auto *plurals = new QTranslator(QCoreApplication::instance());
+    if (plurals->load(u":/i18n/tarvelo_ru.qm"_s))
+        QCoreApplication::installTranslator(plurals);
 }
 
 QString dataPath(const QString &relative)

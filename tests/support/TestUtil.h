@@ -18,6 +18,10 @@ namespace TestUtil {
 // Chromium's sandbox switched off for this process only (Chromium refuses to start as root with it).
 void prepareEnvironment();
 
+// The program's own texts as written, in Russian with its plural forms and dates, whatever the machine's
+// language: what the window shows without --lang on a Russian system.
+void useRussian();
+
 QString dataPath(const QString &relative);
 
 // Whole-file reads and writes for fixtures: empty bytes when the file cannot be read, false when it
@@ -61,6 +65,7 @@ bool setHtmlSync(QWebEnginePage *page, const QString &html,
         TestUtil::prepareEnvironment();                                                                                \
         QApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestUtil::useRussian();                                                                                        \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \
