@@ -72,7 +72,9 @@ int main(int argc, char *argv[])
     if (store.statuses().size() != entries)
         return 1;
 
-    std::vector<double> saves, loads, texts, parses;
+    // A status changed and the file written, as a mark does; one url's history read, as its tooltip does.
+    const QString firstUrl = store.statuses().cbegin().key();
+    std::vector<double> saves, loads, marks, reads;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
@@ -82,14 +84,6 @@ int main(int argc, char *argv[])
         }
         saves.push_back(timer.nsecsElapsed() / 1e6);
 
-        timer.restart();
-        const QByteArray json = SubmissionStatusStore::serialize(store.statuses(), store.histories());
-        texts.push_back(timer.nsecsElapsed() / 1e6);
-        timer.restart();
-        if (!SubmissionStatusStore::parse(json))
-            return 1;
-        parses.push_back(timer.nsecsElapsed() / 1e6);
-
         SubmissionStatusStore reread(path);
         timer.restart();
         if (const auto message = reread.load()) {
@@ -97,17 +91,24 @@ int main(int argc, char *argv[])
             return 1;
         }
         loads.push_back(timer.nsecsElapsed() / 1e6);
-        if (reread.statuses().size() != entries || (changes > 0 && reread.histories().size() != entries)) {
-            std::fprintf(stderr, "load lost statuses\n");
+        timer.restart();
+        const qsizetype kept = reread.history(firstUrl).size();
+        reads.push_back(timer.nsecsElapsed() / 1e6);
+        if (reread.statuses().size() != entries || kept != qMin(changes, SubmissionStatusStore::MaxHistory)) {
+            std::fprintf(stderr, "load lost statuses or history\n");
             return 1;
         }
+        timer.restart();
+        if (reread.setStatus(firstUrl, {states[run % 3], QDate(2026, 12, 1)}))
+            return 1;
+        marks.push_back(timer.nsecsElapsed() / 1e6);
     }
-    const Figures save = figures(saves), load = figures(loads), text = figures(texts), parse = figures(parses);
+    const Figures save = figures(saves), load = figures(loads), mark = figures(marks), read = figures(reads);
     std::printf("status file of %d entries with %d changes each, %lld bytes\n", entries, changes,
                 static_cast<long long>(QFileInfo(path).size()));
     std::printf("save: median %.1f ms, slowest %.1f ms (goal < 300 ms)\n", save.median, save.worst);
     std::printf("load: median %.1f ms, slowest %.1f ms (goal < 300 ms)\n", load.median, load.worst);
-    std::printf("  of which building the text: median %.1f ms; parsing it: median %.1f ms\n", text.median,
-                parse.median);
+    std::printf("  one url's history read after a load: median %.2f ms\n", read.median);
+    std::printf("  one status set and the file written at once: median %.1f ms\n", mark.median);
     return 0;
 }
