@@ -2,7 +2,6 @@
 
 #include <QStringDecoder>
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -187,7 +186,8 @@ std::optional<double> JsonScanner::number()
     const char *start = m_at;
     if (!skipNumber())
         return std::nullopt;
-    return std::strtod(QByteArray(start, m_at - start).constData(), nullptr);
+    // Not strtod: that reads by the locale, and a Russian one writes "1,5".
+    return QByteArrayView(start, m_at - start).toByteArray().toDouble();
 }
 
 std::optional<bool> JsonScanner::boolean()

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -715,7 +716,7 @@ Status SubmissionStatusStore::writeLater()
     m_due = true;
     if (!m_startAsked) {
         m_startAsked = true;
-        QMetaObject::invokeMethod(this, &SubmissionStatusStore::startWrite, Qt::QueuedConnection);
+        QTimer::singleShot(WriteDelayMs, this, &SubmissionStatusStore::startWrite);
     }
     return std::nullopt;
 }
@@ -728,13 +729,18 @@ void SubmissionStatusStore::startWrite()
         return;
     m_due = false;
     // The copies share their data with the store's until its next change.
-    m_writing = std::async(
-        std::launch::async,
-        [this, path = m_path, blocked = m_blocked, statuses = m_statuses, history = m_history, text = m_historyText] {
-            Status error = write(path, blocked, serialize(statuses, history, text));
-            QMetaObject::invokeMethod(this, &SubmissionStatusStore::finishWrite, Qt::QueuedConnection);
-            return error;
-        });
+    auto writing = [this, path = m_path, blocked = m_blocked, statuses = m_statuses, history = m_history,
+                    text = m_historyText]() mutable {
+        const QByteArray bytes = serialize(statuses, history, text);
+        // Let go of the shared data before the slow part: a change made meanwhile then copies nothing.
+        statuses = {};
+        history = {};
+        text = {};
+        Status error = write(path, blocked, bytes);
+        QMetaObject::invokeMethod(this, &SubmissionStatusStore::finishWrite, Qt::QueuedConnection);
+        return error;
+    };
+    m_writing = std::async(std::launch::async, std::move(writing));
 }
 
 void SubmissionStatusStore::finishWrite()

@@ -35,6 +35,8 @@ public:
     static constexpr qint64 MaxFileSize = 256 * 1024 * 1024;
     // The changes kept for one url; older ones are dropped.
     static constexpr int MaxHistory = 50;
+    // How long a deferred write waits for more changes to join it: a burst of marks makes one write.
+    static constexpr int WriteDelayMs = 500;
 
     // The status file that belongs to the settings file at `settingsPath`: same folder, fixed name.
     static QString pathForSettings(const QString &settingsPath);
@@ -69,10 +71,10 @@ public:
     // Writes every status to the file as one complete new copy.
     Status save() const;
 
-    // With `deferred`, a change writes the file once the command that made it has returned, on a thread of
-    // its own, so that a mark shows at once however long the file: changes made meanwhile go into one next
-    // write, and a failed write is told by writeFailed. Load, a new path and the end of the store write
-    // what is due first.
+    // With `deferred`, a change writes the file WriteDelayMs after it, on a thread of its own, so that a
+    // mark shows at once however long the file: the changes of those moments, and those made while a write
+    // is under way, go into one write, and a failed write is told by writeFailed. Load, a new path and the
+    // end of the store write what is due first.
     void setWritesDeferred(bool deferred) { m_deferred = deferred; }
     // Waits for the write under way and makes the one still due. Returns the error of either.
     Status flush();

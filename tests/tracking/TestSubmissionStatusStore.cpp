@@ -138,6 +138,8 @@ void TestSubmissionStatusStore::damagedFileIsKeptAside_data()
     QTest::newRow("array") << QByteArray(R"([1,2,3])");
     QTest::newRow("no version") << QByteArray(R"({"statuses":{}})");
     QTest::newRow("newer version") << QByteArray(R"({"format":2,"statuses":{}})");
+    QTest::newRow("version not whole") << QByteArray(R"({"format":1.5,"statuses":{}})");
+    QTest::newRow("text after the object") << QByteArray(R"({"format":1,"statuses":{}} {})");
     QTest::newRow("statuses a list") << QByteArray(R"({"format":1,"statuses":["u"]})");
     QTest::newRow("unknown status") << QByteArray(
         R"({"format":1,"statuses":{"u":{"status":"done","date":"2026-01-01"}}})");
