@@ -64,6 +64,15 @@ std::optional<QString> JsonScanner::string()
     return text;
 }
 
+std::optional<QByteArrayView> JsonScanner::rawString()
+{
+    skipSpace();
+    const char *start = m_at + 1;
+    if (!readString(nullptr))
+        return std::nullopt;
+    return QByteArrayView(start, m_at - 1 - start);
+}
+
 bool JsonScanner::readString(QString *into)
 {
     if (!take('"'))

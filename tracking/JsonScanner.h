@@ -25,6 +25,9 @@ public:
     // Each reads one value of its kind after white space; nothing when the next value is of another kind
     // or broken, and the scanner is then of no further use.
     std::optional<QString> string();
+    // A string's bytes between its quotes as the text has them, escapes and all: for names and words
+    // compared as they are, without a QString made for each.
+    std::optional<QByteArrayView> rawString();
     std::optional<double> number();
     std::optional<bool> boolean();
     // Steps over one value of any kind.

@@ -395,7 +395,7 @@ QByteArray SubmissionStatusStore::serialize(const Statuses &statuses, const Hist
     std::merge(withStatus.begin(), withStatus.end(), without.begin(), without.end(), changed.begin(), before);
     if (!changed.empty()) {
         qsizetype size = bytes.size() + qsizetype(changed.size()) * 128;
-        for (const QByteArray &kept : text)
+        for (const QByteArrayView kept : text)
             size += kept.size();
         bytes.reserve(size);
         bytes += ",\n    \"history\": {";
@@ -436,6 +436,7 @@ std::optional<QString> SubmissionStatusStore::load()
     m_statuses.clear();
     m_history.clear();
     m_historyText.clear();
+    m_historySource.clear();
     m_blocked.clear();
     const auto done = qScopeGuard([this] { Q_EMIT statusesReset(); });
 
@@ -502,22 +503,28 @@ bool SubmissionStatusStore::readQuickly(const QByteArray &bytes)
                     SubmissionStatus status;
                     if (!json.take('}')) {
                         do {
-                            const std::optional<QString> field = json.string();
+                            // A name or word with an escape in it is not recognised here, and the
+                            // document's reading takes over.
+                            const std::optional<QByteArrayView> field = json.rawString();
                             if (!field || !json.take(':'))
                                 return false;
-                            if (*field == u"status" || *field == u"date" || *field == u"page" || *field == u"checked") {
-                                const std::optional<QString> value = json.string();
-                                if (!value)
+                            if (*field == "page") {
+                                std::optional<QString> page = json.string();
+                                if (!page)
                                     return false;
-                                if (*field == u"status")
-                                    state = SubmissionStatus::fromKey(*value);
-                                else if (*field == u"date")
-                                    status.date = isoDate(*value);
-                                else if (*field == u"page")
-                                    status.page = *value;
+                                status.page = *std::move(page);
+                            } else if (*field == "status" || *field == "date" || *field == "checked") {
+                                const std::optional<QByteArrayView> value = json.rawString();
+                                if (!value || value->contains('\\'))
+                                    return false;
+                                const QString word = QString::fromUtf8(*value);
+                                if (*field == "status")
+                                    state = SubmissionStatus::fromKey(word);
+                                else if (*field == "date")
+                                    status.date = isoDate(word);
                                 else
-                                    status.checked = isoDate(*value);
-                            } else if (*field == u"unlisted") {
+                                    status.checked = isoDate(word);
+                            } else if (*field == "unlisted") {
                                 const std::optional<bool> unlisted = json.boolean();
                                 if (!unlisted)
                                     return false;
@@ -556,7 +563,7 @@ bool SubmissionStatusStore::readQuickly(const QByteArray &bytes)
                     const qsizetype from = json.position();
                     if (!json.skipValue())
                         return false;
-                    text.insert(*std::move(url), json.between(from, json.position()).toByteArray());
+                    text.insert(*std::move(url), json.between(from, json.position()));
                 } while (json.take(','));
                 if (!json.take('}'))
                     return false;
@@ -571,6 +578,8 @@ bool SubmissionStatusStore::readQuickly(const QByteArray &bytes)
         return false;
     m_statuses = std::move(statuses);
     m_historyText = std::move(text);
+    // The views point into these bytes; the copy shares them.
+    m_historySource = bytes;
     return true;
 }
 
@@ -579,17 +588,18 @@ QList<SubmissionChange> SubmissionStatusStore::history(const QString &url) const
     const auto kept = m_historyText.constFind(url);
     if (kept == m_historyText.cend())
         return m_history.value(url);
-    return changesOf(QJsonDocument::fromJson(*kept).array());
+    return changesOf(QJsonDocument::fromJson(kept->toByteArray()).array());
 }
 
 const SubmissionStatusStore::History &SubmissionStatusStore::histories() const
 {
     for (auto it = m_historyText.cbegin(); it != m_historyText.cend(); ++it) {
-        const QList<SubmissionChange> changes = changesOf(QJsonDocument::fromJson(*it).array());
+        const QList<SubmissionChange> changes = changesOf(QJsonDocument::fromJson(it->toByteArray()).array());
         if (!changes.isEmpty())
             m_history.insert(it.key(), changes);
     }
     m_historyText.clear();
+    m_historySource.clear();
     return m_history;
 }
 
@@ -597,7 +607,7 @@ QList<SubmissionChange> &SubmissionStatusStore::changes(const QString &url)
 {
     const auto kept = m_historyText.constFind(url);
     if (kept != m_historyText.cend()) {
-        m_history.insert(url, changesOf(QJsonDocument::fromJson(*kept).array()));
+        m_history.insert(url, changesOf(QJsonDocument::fromJson(kept->toByteArray()).array()));
         m_historyText.erase(kept);
     }
     return m_history[url];
@@ -730,12 +740,13 @@ void SubmissionStatusStore::startWrite()
     m_due = false;
     // The copies share their data with the store's until its next change.
     auto writing = [this, path = m_path, blocked = m_blocked, statuses = m_statuses, history = m_history,
-                    text = m_historyText]() mutable {
+                    text = m_historyText, source = m_historySource]() mutable {
         const QByteArray bytes = serialize(statuses, history, text);
         // Let go of the shared data before the slow part: a change made meanwhile then copies nothing.
         statuses = {};
         history = {};
         text = {};
+        source = {};
         Status error = write(path, blocked, bytes);
         QMetaObject::invokeMethod(this, &SubmissionStatusStore::finishWrite, Qt::QueuedConnection);
         return error;

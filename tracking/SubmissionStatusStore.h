@@ -4,6 +4,8 @@
 #include "SubmissionChange.h"
 #include "SubmissionStatus.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -100,8 +102,9 @@ Q_SIGNALS:
     void writeFailed(const QString &message);
 
 private:
-    // Each url's history as the file has it, a JSON array, until it is read or changed.
-    using HistoryText = QHash<QString, QByteArray>;
+    // Each url's history as the file has it, a JSON array, until it is read or changed: views into the
+    // file's bytes, which the store keeps meanwhile.
+    using HistoryText = QHash<QString, QByteArrayView>;
 
     static Result<Statuses> statusesOf(const QJsonObject &root);
     static History historyOf(const QJsonObject &root);
@@ -124,6 +127,7 @@ private:
     // A url is in one of the two at most. Both change in histories(), which reads the texts once asked.
     mutable History m_history;
     mutable HistoryText m_historyText;
+    mutable QByteArray m_historySource;
     // Set while a file we could not read or move aside sits at the path.
     QString m_blocked;
     // The urls changed so far inside changeMany; none outside it.
