@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,14 @@ struct Figures
 {
     double median = 0, worst = 0;
 };
+
+// The processor time of this thread: on a machine shared with other work the elapsed time says little.
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 Figures figures(std::vector<double> ms)
 {
@@ -72,42 +81,49 @@ int main(int argc, char *argv[])
     if (store.statuses().size() != entries)
         return 1;
 
-    std::vector<double> saves, loads, texts, parses;
+    // A status changed and the file written, as a mark does; one url's history read, as its tooltip does.
+    const QString firstUrl = store.statuses().cbegin().key();
+    std::vector<double> saves, loads, marks, reads, saveCpu, loadCpu;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
+        double cpu = cpuMs();
         if (const auto error = store.save()) {
             std::fprintf(stderr, "save failed: %s\n", qPrintable(error->text()));
             return 1;
         }
         saves.push_back(timer.nsecsElapsed() / 1e6);
-
-        timer.restart();
-        const QByteArray json = SubmissionStatusStore::serialize(store.statuses(), store.histories());
-        texts.push_back(timer.nsecsElapsed() / 1e6);
-        timer.restart();
-        if (!SubmissionStatusStore::parse(json))
-            return 1;
-        parses.push_back(timer.nsecsElapsed() / 1e6);
+        saveCpu.push_back(cpuMs() - cpu);
 
         SubmissionStatusStore reread(path);
         timer.restart();
+        cpu = cpuMs();
         if (const auto message = reread.load()) {
             std::fprintf(stderr, "load failed: %s\n", qPrintable(*message));
             return 1;
         }
         loads.push_back(timer.nsecsElapsed() / 1e6);
-        if (reread.statuses().size() != entries || (changes > 0 && reread.histories().size() != entries)) {
-            std::fprintf(stderr, "load lost statuses\n");
+        loadCpu.push_back(cpuMs() - cpu);
+        timer.restart();
+        const qsizetype kept = reread.history(firstUrl).size();
+        reads.push_back(timer.nsecsElapsed() / 1e6);
+        if (reread.statuses().size() != entries || kept != qMin(changes, SubmissionStatusStore::MaxHistory)) {
+            std::fprintf(stderr, "load lost statuses or history\n");
             return 1;
         }
+        timer.restart();
+        if (reread.setStatus(firstUrl, {states[run % 3], QDate(2026, 12, 1)}))
+            return 1;
+        marks.push_back(timer.nsecsElapsed() / 1e6);
     }
-    const Figures save = figures(saves), load = figures(loads), text = figures(texts), parse = figures(parses);
+    const Figures save = figures(saves), load = figures(loads), mark = figures(marks), read = figures(reads);
     std::printf("status file of %d entries with %d changes each, %lld bytes\n", entries, changes,
                 static_cast<long long>(QFileInfo(path).size()));
-    std::printf("save: median %.1f ms, slowest %.1f ms (goal < 300 ms)\n", save.median, save.worst);
-    std::printf("load: median %.1f ms, slowest %.1f ms (goal < 300 ms)\n", load.median, load.worst);
-    std::printf("  of which building the text: median %.1f ms; parsing it: median %.1f ms\n", text.median,
-                parse.median);
+    std::printf("save: median %.1f ms, slowest %.1f ms (goal < 300 ms); processor time: median %.1f ms\n", save.median,
+                save.worst, figures(saveCpu).median);
+    std::printf("load: median %.1f ms, slowest %.1f ms (goal < 300 ms); processor time: median %.1f ms\n", load.median,
+                load.worst, figures(loadCpu).median);
+    std::printf("  one url's history read after a load: median %.2f ms\n", read.median);
+    std::printf("  one status set and the file written at once: median %.1f ms\n", mark.median);
     return 0;
 }

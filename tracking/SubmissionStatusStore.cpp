@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "FileBackup.h"
+#include "JsonScanner.h"
 #include "RegularFile.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +35,15 @@ SubmissionStatusStore::SubmissionStatusStore(const QString &path, QObject *paren
     : QObject(parent)
     , m_path(path)
 {
+}
+
+void SubmissionStatusStore::setPath(const QString &path)
+{
+    if (path == m_path)
+        return;
+    if (const Status error = flush())
+        Q_EMIT writeFailed(error->message());
+    m_path = path;
 }
 
 namespace {
@@ -102,34 +114,226 @@ SubmissionStatusStore::History SubmissionStatusStore::historyOf(const QJsonObjec
 {
     History history;
     const QJsonObject all = root.value(u"history"_s).toObject();
-    const auto stateOf = [](const QString &key) -> std::optional<SubmissionStatus::State> {
-        if (key == u"none")
-            return SubmissionStatus::State::None;
-        return SubmissionStatus::fromKey(key);
-    };
     for (auto it = all.begin(); it != all.end(); ++it) {
-        QList<SubmissionChange> changes;
-        for (const QJsonValue &value : it.value().toArray()) {
-            const QJsonObject entry = value.toObject();
-            SubmissionChange change;
-            change.when = QDateTime::fromString(entry.value(u"when"_s).toString(), Qt::ISODate);
-            const std::optional<SubmissionStatus::State> state = stateOf(entry.value(u"status"_s).toString());
-            const std::optional<SubmissionStatus::State> before = stateOf(entry.value(u"before"_s).toString());
-            if (!change.when.isValid() || !state || !before)
-                continue;
-            change.state = *state;
-            change.automatic = entry.value(u"how"_s).toString() == u"auto";
-            change.answer = entry.value(u"answer"_s).toString();
-            change.before = {*before, QDate::fromString(entry.value(u"beforeDate"_s).toString(), Qt::ISODate)};
-            changes.append(change);
-        }
+        const QList<SubmissionChange> changes = changesOf(it.value());
         if (!changes.isEmpty())
-            history.insert(it.key(), changes.mid(qMax(0, changes.size() - MaxHistory)));
+            history.insert(it.key(), changes);
     }
     return history;
 }
 
+namespace {
+
+std::optional<SubmissionStatus::State> stateOf(QStringView key)
+{
+    if (key == u"none")
+        return SubmissionStatus::State::None;
+    return SubmissionStatus::fromKey(key.toString());
+}
+
+QString stateKey(SubmissionStatus::State state)
+{
+    return state == SubmissionStatus::State::None ? u"none"_s : SubmissionStatus::key(state);
+}
+
+// The digits of `text` from `from` on as a number; -1 when one of them is no digit.
+int digits(QStringView text, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// "2026-01-31", the form both the statuses and the changes use; Qt's own parser is several times slower,
+// and a file holds a million of these.
+QDate isoDate(QStringView text)
+{
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
+        const QDate date(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2));
+        if (date.isValid())
+            return date;
+    }
+    return QDate::fromString(text, Qt::ISODate);
+}
+
+QDateTime isoDateTime(QStringView text)
+{
+    // "2026-01-31T09:30:00.000", local time, as changes are written.
+    if (text.size() == 23 && text[10] == u'T' && text[13] == u':' && text[16] == u':' && text[19] == u'.') {
+        const QDate date = isoDate(text.first(10));
+        const QTime time(digits(text, 11, 2), digits(text, 14, 2), digits(text, 17, 2), digits(text, 20, 3));
+        if (date.isValid() && time.isValid())
+            return QDateTime(date, time);
+    }
+    return QDateTime::fromString(text.toString(), Qt::ISODate);
+}
+
+void appendNumber(QString &out, int value, int width)
+{
+    std::array<char16_t, 4> text{};
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        text[size_t(i)] = char16_t(u'0' + value % 10);
+    out.append(reinterpret_cast<const QChar *>(text.data()), width);
+}
+
+void appendDate(QString &out, QDate date)
+{
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 1 || year > 9999) {
+        out += date.toString(Qt::ISODate);
+        return;
+    }
+    appendNumber(out, year, 4);
+    out += u'-';
+    appendNumber(out, month, 2);
+    out += u'-';
+    appendNumber(out, day, 2);
+}
+
+// One change as one line of text: "<when> <state> <hand|auto> <state before> <date before|->[ <answer>]".
+// A tenth of the objects older versions wrote, and read without building one value per field.
+QString changeText(const SubmissionChange &change)
+{
+    QString out;
+    out.reserve(64 + change.answer.size());
+    const QDate day = change.when.date();
+    if (change.when.isValid() && change.when.timeSpec() == Qt::LocalTime && day.year() >= 1 && day.year() <= 9999) {
+        const QTime time = change.when.time();
+        appendDate(out, day);
+        out += u'T';
+        appendNumber(out, time.hour(), 2);
+        out += u':';
+        appendNumber(out, time.minute(), 2);
+        out += u':';
+        appendNumber(out, time.second(), 2);
+        out += u'.';
+        appendNumber(out, time.msec(), 3);
+    } else {
+        out += change.when.toString(Qt::ISODateWithMs);
+    }
+    out += u' ' + stateKey(change.state) + (change.automatic ? u" auto "_s : u" hand "_s)
+        + stateKey(change.before.state) + u' ';
+    if (change.before.date.isValid())
+        appendDate(out, change.before.date);
+    else
+        out += u'-';
+    if (!change.answer.isEmpty())
+        out += u' ' + change.answer;
+    return out;
+}
+
+std::optional<SubmissionChange> changeFromText(QStringView text)
+{
+    std::array<QStringView, 5> fields;
+    qsizetype at = 0;
+    for (QStringView &field : fields) {
+        const qsizetype space = text.indexOf(u' ', at);
+        field = text.sliced(at, (space < 0 ? text.size() : space) - at);
+        at = space < 0 ? text.size() + 1 : space + 1;
+    }
+    SubmissionChange change;
+    change.when = isoDateTime(fields[0]);
+    const std::optional<SubmissionStatus::State> state = stateOf(fields[1]);
+    const std::optional<SubmissionStatus::State> before = stateOf(fields[3]);
+    if (!change.when.isValid() || !state || !before || (fields[2] != u"hand" && fields[2] != u"auto"))
+        return std::nullopt;
+    change.state = *state;
+    change.automatic = fields[2] == u"auto";
+    if (at < text.size())
+        change.answer = text.sliced(at).toString();
+    change.before = {*before, fields[4] == u"-" ? QDate() : isoDate(fields[4])};
+    return change;
+}
+
+SubmissionChange changeFromObject(const QJsonObject &entry, bool &understood)
+{
+    SubmissionChange change;
+    change.when = QDateTime::fromString(entry.value(u"when"_s).toString(), Qt::ISODate);
+    const std::optional<SubmissionStatus::State> state = stateOf(entry.value(u"status"_s).toString());
+    const std::optional<SubmissionStatus::State> before = stateOf(entry.value(u"before"_s).toString());
+    understood = change.when.isValid() && state && before;
+    if (!understood)
+        return change;
+    change.state = *state;
+    change.automatic = entry.value(u"how"_s).toString() == u"auto";
+    change.answer = entry.value(u"answer"_s).toString();
+    change.before = {*before, QDate::fromString(entry.value(u"beforeDate"_s).toString(), Qt::ISODate)};
+    return change;
+}
+
+} // namespace
+
+QList<SubmissionChange> SubmissionStatusStore::changesOf(const QJsonValue &list)
+{
+    // Older versions wrote each change as an object; this one writes a line of text.
+    QList<SubmissionChange> changes;
+    for (const QJsonValue &value : list.toArray()) {
+        if (value.isString()) {
+            if (const std::optional<SubmissionChange> change = changeFromText(value.toString()))
+                changes.append(*change);
+            continue;
+        }
+        bool understood = false;
+        const SubmissionChange change = changeFromObject(value.toObject(), understood);
+        if (understood)
+            changes.append(change);
+    }
+    return changes.mid(qMax(0, changes.size() - MaxHistory));
+}
+
+namespace {
+
+void appendString(QString &out, QStringView text)
+{
+    out += u'"';
+    const bool plain
+        = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c != u'"' && c != u'\\'; });
+    if (plain) {
+        out += text;
+        out += u'"';
+        return;
+    }
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'"':
+            out += u"\\\""_s;
+            break;
+        case u'\\':
+            out += u"\\\\"_s;
+            break;
+        case u'\n':
+            out += u"\\n"_s;
+            break;
+        case u'\r':
+            out += u"\\r"_s;
+            break;
+        case u'\t':
+            out += u"\\t"_s;
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                out += u"\\u%1"_s.arg(int(c.unicode()), 4, 16, QChar(u'0'));
+            else
+                out += c;
+        }
+    }
+    out += u'"';
+}
+
+} // namespace
+
 QByteArray SubmissionStatusStore::serialize(const Statuses &statuses, const History &history)
+{
+    return serialize(statuses, history, {});
+}
+
+QByteArray SubmissionStatusStore::serialize(const Statuses &statuses, const History &history, const HistoryText &text)
 {
     // Written by hand: building a QJsonObject inserts each key into a sorted array, which is quadratic
     // in the number of entries and the slowest part of a save by far.
@@ -144,103 +348,103 @@ QByteArray SubmissionStatusStore::serialize(const Statuses &statuses, const Hist
     QString out;
     out.reserve(qsizetype(64 + urls.size() * 96));
     out += u"{\n    \"format\": %1,\n    \"statuses\": {"_s.arg(FormatVersion);
-    const auto appendString = [&out](const QString &text) {
-        out += u'"';
-        const bool plain = std::all_of(text.begin(), text.end(),
-                                       [](QChar c) { return c.unicode() >= 0x20 && c != u'"' && c != u'\\'; });
-        if (plain) {
-            out += text;
-            out += u'"';
-            return;
-        }
-        for (const QChar c : text) {
-            switch (c.unicode()) {
-            case u'"':
-                out += u"\\\""_s;
-                break;
-            case u'\\':
-                out += u"\\\\"_s;
-                break;
-            case u'\n':
-                out += u"\\n"_s;
-                break;
-            case u'\r':
-                out += u"\\r"_s;
-                break;
-            case u'\t':
-                out += u"\\t"_s;
-                break;
-            default:
-                if (c.unicode() < 0x20)
-                    out += u"\\u%1"_s.arg(int(c.unicode()), 4, 16, QChar(u'0'));
-                else
-                    out += c;
-            }
-        }
-        out += u'"';
-    };
     bool first = true;
     for (const Statuses::const_iterator &it : urls) {
         const SubmissionStatus &status = it.value();
         out += first ? u"\n        "_s : u",\n        "_s;
         first = false;
-        appendString(it.key());
-        out += u": {\"status\": \""_s + SubmissionStatus::key(status.state) + u"\", \"date\": \""_s
-            + status.date.toString(Qt::ISODate) + u'"';
+        appendString(out, it.key());
+        out += u": {\"status\": \""_s + SubmissionStatus::key(status.state) + u"\", \"date\": \""_s;
+        appendDate(out, status.date);
+        out += u'"';
         if (!status.page.isEmpty()) {
             out += u", \"page\": "_s;
-            appendString(status.page);
+            appendString(out, status.page);
         }
-        if (status.checked.isValid())
-            out += u", \"checked\": \""_s + status.checked.toString(Qt::ISODate) + u'"';
+        if (status.checked.isValid()) {
+            out += u", \"checked\": \""_s;
+            appendDate(out, status.checked);
+            out += u'"';
+        }
         if (status.unlisted)
             out += u", \"unlisted\": true"_s;
         out += u'}';
     }
     out += first ? u"}"_s : u"\n    }"_s;
+    QByteArray bytes = out.toUtf8();
+    out.clear();
 
-    // Beside the statuses, so that older versions read the file as before.
-    QStringList changed;
-    for (auto it = history.begin(); it != history.end(); ++it) {
-        if (!it->isEmpty())
-            changed.append(it.key());
+    // Beside the statuses, so that older versions read the file as before. A history not read since the
+    // load is written back as it was read. Most urls with a history have a status too: they come in the
+    // order just sorted, and only the others need sorting.
+    const auto hasHistory = [&](const QString &url) {
+        const auto changes = history.constFind(url);
+        return (changes != history.cend() && !changes->isEmpty()) || text.contains(url);
+    };
+    std::vector<const QString *> withStatus, without;
+    for (const Statuses::const_iterator &it : urls) {
+        if (hasHistory(it.key()))
+            withStatus.push_back(&it.key());
     }
-    if (!changed.isEmpty()) {
-        changed.sort();
-        const auto stateKey = [](SubmissionStatus::State state) {
-            return state == SubmissionStatus::State::None ? u"none"_s : SubmissionStatus::key(state);
-        };
-        out += u",\n    \"history\": {"_s;
+    const auto add = [&](const QString &url) {
+        const auto status = statuses.constFind(url);
+        if (status == statuses.cend() || status->isNone())
+            without.push_back(&url);
+    };
+    for (auto it = history.cbegin(); it != history.cend(); ++it) {
+        if (!it->isEmpty())
+            add(it.key());
+    }
+    for (auto it = text.cbegin(); it != text.cend(); ++it)
+        add(it.key());
+    const auto before = [](const QString *a, const QString *b) { return *a < *b; };
+    std::sort(without.begin(), without.end(), before);
+    std::vector<const QString *> changed(withStatus.size() + without.size());
+    std::merge(withStatus.begin(), withStatus.end(), without.begin(), without.end(), changed.begin(), before);
+    if (!changed.empty()) {
+        qsizetype size = bytes.size() + qsizetype(changed.size()) * 128;
+        for (const QByteArrayView kept : text)
+            size += kept.size();
+        bytes.reserve(size);
+        bytes += ",\n    \"history\": {";
         bool firstUrl = true;
-        for (const QString &url : std::as_const(changed)) {
+        for (const QString *url : changed) {
+            out.clear();
             out += firstUrl ? u"\n        "_s : u",\n        "_s;
             firstUrl = false;
-            appendString(url);
-            out += u": ["_s;
-            bool firstChange = true;
-            for (const SubmissionChange &change : history.value(url)) {
-                out += firstChange ? u"\n            {\"when\": "_s : u",\n            {\"when\": "_s;
-                firstChange = false;
-                appendString(change.when.toString(Qt::ISODateWithMs));
-                out += u", \"status\": \""_s + stateKey(change.state) + u"\", \"how\": \""_s
-                    + (change.automatic ? u"auto"_s : u"hand"_s) + u"\", \"answer\": "_s;
-                appendString(change.answer);
-                out += u", \"before\": \""_s + stateKey(change.before.state) + u"\", \"beforeDate\": "_s;
-                appendString(change.before.date.toString(Qt::ISODate));
-                out += u'}';
+            appendString(out, *url);
+            out += u": "_s;
+            const auto kept = text.constFind(*url);
+            if (kept != text.cend()) {
+                bytes += out.toUtf8();
+                bytes += *kept;
+                continue;
             }
-            out += u"\n        ]"_s;
+            out += u'[';
+            bool firstChange = true;
+            for (const SubmissionChange &change : history.value(*url)) {
+                if (!firstChange)
+                    out += u", "_s;
+                firstChange = false;
+                appendString(out, changeText(change));
+            }
+            out += u']';
+            bytes += out.toUtf8();
         }
-        out += u"\n    }"_s;
+        bytes += "\n    }";
     }
-    out += u"\n}\n"_s;
-    return out.toUtf8();
+    bytes += "\n}\n";
+    return bytes;
 }
 
 std::optional<QString> SubmissionStatusStore::load()
 {
+    if (const Status error = flush())
+        Q_EMIT writeFailed(error->message());
     m_statuses.clear();
     m_history.clear();
+    m_historyText.clear();
+    m_historySource.clear();
     m_blocked.clear();
     const auto done = qScopeGuard([this] { Q_EMIT statusesReset(); });
 
@@ -265,6 +469,8 @@ std::optional<QString> SubmissionStatusStore::load()
     const Result<QByteArray> bytes = RegularFile::readAll(m_path);
     if (!bytes)
         return unreadable(bytes.error().message());
+    if (readQuickly(bytes.value()))
+        return std::nullopt;
     // The document is parsed once for both: at 100,000 entries a parse is the larger part of a load.
     const Result<QJsonObject> root = parseRoot(bytes.value());
     Result<Statuses> parsed = root ? statusesOf(*root) : Result<Statuses>(root.error());
@@ -273,6 +479,150 @@ std::optional<QString> SubmissionStatusStore::load()
     m_statuses = std::move(parsed.value());
     m_history = historyOf(*root);
     return std::nullopt;
+}
+
+bool SubmissionStatusStore::readQuickly(const QByteArray &bytes)
+{
+    // Anything out of the ordinary, a damaged file included, is left to the document's reading, which
+    // also says what is wrong.
+    Statuses statuses;
+    HistoryText text;
+    bool format = false, listed = false, history = false;
+    JsonScanner json(bytes);
+    if (!json.take('{'))
+        return false;
+    if (!json.take('}')) {
+        do {
+            const std::optional<QString> key = json.string();
+            if (!key || !json.take(':'))
+                return false;
+            if (*key == u"format") {
+                const std::optional<double> version = json.number();
+                if (format || version != FormatVersion)
+                    return false;
+                format = true;
+            } else if (*key == u"statuses") {
+                if (listed || !json.take('{'))
+                    return false;
+                listed = true;
+                if (json.take('}'))
+                    continue;
+                do {
+                    std::optional<QString> url = json.string();
+                    if (!url || !json.take(':') || !json.take('{'))
+                        return false;
+                    std::optional<SubmissionStatus::State> state;
+                    SubmissionStatus status;
+                    if (!json.take('}')) {
+                        do {
+                            // A name or word with an escape in it is not recognised here, and the
+                            // document's reading takes over.
+                            const std::optional<QByteArrayView> field = json.rawString();
+                            if (!field || !json.take(':'))
+                                return false;
+                            if (*field == "page") {
+                                std::optional<QString> page = json.string();
+                                if (!page)
+                                    return false;
+                                status.page = *std::move(page);
+                            } else if (*field == "status" || *field == "date" || *field == "checked") {
+                                const std::optional<QByteArrayView> value = json.rawString();
+                                if (!value || value->contains('\\'))
+                                    return false;
+                                const QString word = QString::fromUtf8(*value);
+                                if (*field == "status")
+                                    state = SubmissionStatus::fromKey(word);
+                                else if (*field == "date")
+                                    status.date = isoDate(word);
+                                else
+                                    status.checked = isoDate(word);
+                            } else if (*field == "unlisted") {
+                                const std::optional<bool> unlisted = json.boolean();
+                                if (!unlisted)
+                                    return false;
+                                status.unlisted = *unlisted;
+                            } else if (!json.skipValue()) {
+                                return false;
+                            }
+                        } while (json.take(','));
+                        if (!json.take('}'))
+                            return false;
+                    }
+                    if (!state || !status.date.isValid())
+                        return false;
+                    status.state = *state;
+                    statuses.insert(*std::move(url), status);
+                } while (json.take(','));
+                if (!json.take('}'))
+                    return false;
+            } else if (*key == u"history") {
+                if (history)
+                    return false;
+                history = true;
+                if (!json.take('{')) {
+                    // Not a list of histories: none, as the document's reading has it.
+                    if (!json.skipValue())
+                        return false;
+                    continue;
+                }
+                if (json.take('}'))
+                    continue;
+                do {
+                    std::optional<QString> url = json.string();
+                    if (!url || !json.take(':'))
+                        return false;
+                    json.skipSpace();
+                    const qsizetype from = json.position();
+                    if (!json.skipValue())
+                        return false;
+                    text.insert(*std::move(url), json.between(from, json.position()));
+                } while (json.take(','));
+                if (!json.take('}'))
+                    return false;
+            } else if (!json.skipValue()) {
+                return false;
+            }
+        } while (json.take(','));
+        if (!json.take('}'))
+            return false;
+    }
+    if (!json.atEnd() || !format || !listed)
+        return false;
+    m_statuses = std::move(statuses);
+    m_historyText = std::move(text);
+    // The views point into these bytes; the copy shares them.
+    m_historySource = bytes;
+    return true;
+}
+
+QList<SubmissionChange> SubmissionStatusStore::history(const QString &url) const
+{
+    const auto kept = m_historyText.constFind(url);
+    if (kept == m_historyText.cend())
+        return m_history.value(url);
+    return changesOf(QJsonDocument::fromJson(kept->toByteArray()).array());
+}
+
+const SubmissionStatusStore::History &SubmissionStatusStore::histories() const
+{
+    for (auto it = m_historyText.cbegin(); it != m_historyText.cend(); ++it) {
+        const QList<SubmissionChange> changes = changesOf(QJsonDocument::fromJson(it->toByteArray()).array());
+        if (!changes.isEmpty())
+            m_history.insert(it.key(), changes);
+    }
+    m_historyText.clear();
+    m_historySource.clear();
+    return m_history;
+}
+
+QList<SubmissionChange> &SubmissionStatusStore::changes(const QString &url)
+{
+    const auto kept = m_historyText.constFind(url);
+    if (kept != m_historyText.cend()) {
+        m_history.insert(url, changesOf(QJsonDocument::fromJson(kept->toByteArray()).array()));
+        m_historyText.erase(kept);
+    }
+    return m_history[url];
 }
 
 std::optional<QString> SubmissionStatusStore::moveAside(const QString &reason)
@@ -308,7 +658,7 @@ Status SubmissionStatusStore::setStatus(const QString &url, const SubmissionStat
             return std::nullopt;
         m_statuses.insert(url, status);
     }
-    QList<SubmissionChange> &changes = m_history[url];
+    QList<SubmissionChange> &changes = this->changes(url);
     changes.append({QDateTime::currentDateTime(), status.state, automatic, automatic ? answer : QString(), before});
     if (changes.size() > MaxHistory)
         changes.removeFirst();
@@ -317,12 +667,16 @@ Status SubmissionStatusStore::setStatus(const QString &url, const SubmissionStat
 
 Status SubmissionStatusStore::undoLastChange(const QString &url)
 {
-    auto changes = m_history.find(url);
-    if (changes == m_history.end() || changes->isEmpty())
+    if (!m_history.contains(url) && !m_historyText.contains(url))
         return std::nullopt;
-    const SubmissionStatus before = changes->takeLast().before;
-    if (changes->isEmpty())
-        m_history.erase(changes);
+    QList<SubmissionChange> &changes = this->changes(url);
+    if (changes.isEmpty()) {
+        m_history.remove(url);
+        return std::nullopt;
+    }
+    const SubmissionStatus before = changes.takeLast().before;
+    if (changes.isEmpty())
+        m_history.remove(url);
     if (before.isNone())
         m_statuses.remove(url);
     else
@@ -337,7 +691,7 @@ Status SubmissionStatusStore::changed(const QString &url)
         return std::nullopt;
     }
     Q_EMIT statusChanged(url);
-    return save();
+    return m_deferred ? writeLater() : save();
 }
 
 Status SubmissionStatusStore::changeMany(const std::function<void()> &changes)
@@ -355,21 +709,90 @@ Status SubmissionStatusStore::changeMany(const std::function<void()> &changes)
     if (urls.isEmpty())
         return std::nullopt;
     Q_EMIT statusesChanged(urls);
-    return save();
+    return m_deferred ? writeLater() : save();
 }
 
 Status SubmissionStatusStore::save() const
 {
-    if (!m_blocked.isEmpty())
-        return Error(Error::Kind::WriteRefused, m_blocked);
-    const auto failed = [this](const Error &why) {
+    return write(m_path, m_blocked, serialize(m_statuses, m_history, m_historyText));
+}
+
+Status SubmissionStatusStore::write(const QString &path, const QString &blocked, const QByteArray &bytes)
+{
+    if (!blocked.isEmpty())
+        return Error(Error::Kind::WriteRefused, blocked);
+    const auto failed = [&path](const Error &why) {
         return Error(Error::Kind::WriteRefused,
                      QCoreApplication::translate("SubmissionStatusStore", "Не удалось сохранить статусы в %1: %2")
-                         .arg(QDir::toNativeSeparators(m_path), why.reason().isEmpty() ? why.message() : why.reason()));
+                         .arg(QDir::toNativeSeparators(path), why.reason().isEmpty() ? why.message() : why.reason()));
     };
-    if (Status refused = FileBackup::keepPrevious(m_path))
+    if (Status refused = FileBackup::keepPrevious(path))
         return failed(*refused);
-    if (Status refused = AtomicFile::write(m_path, serialize(m_statuses, m_history)))
+    if (Status refused = AtomicFile::write(path, bytes))
         return failed(*refused);
     return std::nullopt;
+}
+
+Status SubmissionStatusStore::writeLater()
+{
+    // A file that can't be written says so at once, as an immediate write would.
+    if (!m_blocked.isEmpty())
+        return Error(Error::Kind::WriteRefused, m_blocked);
+    m_due = true;
+    if (!m_startAsked) {
+        m_startAsked = true;
+        QTimer::singleShot(WriteDelayMs, this, &SubmissionStatusStore::startWrite);
+    }
+    return std::nullopt;
+}
+
+void SubmissionStatusStore::startWrite()
+{
+    m_startAsked = false;
+    // One write at a time; the changes made meanwhile follow when it is done.
+    if (!m_due || m_writing.valid())
+        return;
+    m_due = false;
+    // The copies share their data with the store's until its next change.
+    auto writing = [this, path = m_path, blocked = m_blocked, statuses = m_statuses, history = m_history,
+                    text = m_historyText, source = m_historySource]() mutable {
+        const QByteArray bytes = serialize(statuses, history, text);
+        // Let go of the shared data before the slow part: a change made meanwhile then copies nothing.
+        statuses = {};
+        history = {};
+        text = {};
+        source = {};
+        Status error = write(path, blocked, bytes);
+        QMetaObject::invokeMethod(this, &SubmissionStatusStore::finishWrite, Qt::QueuedConnection);
+        return error;
+    };
+    m_writing = std::async(std::launch::async, std::move(writing));
+}
+
+void SubmissionStatusStore::finishWrite()
+{
+    // flush() may have taken the result already.
+    if (!m_writing.valid())
+        return;
+    if (const Status error = m_writing.get())
+        Q_EMIT writeFailed(error->message());
+    startWrite();
+}
+
+Status SubmissionStatusStore::flush()
+{
+    Status error;
+    if (m_writing.valid())
+        error = m_writing.get();
+    if (m_due) {
+        m_due = false;
+        if (Status now = save())
+            error = now;
+    }
+    return error;
+}
+
+SubmissionStatusStore::~SubmissionStatusStore()
+{
+    flush();
 }

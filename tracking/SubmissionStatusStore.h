@@ -4,6 +4,8 @@
 #include "SubmissionChange.h"
 #include "SubmissionStatus.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -11,9 +13,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
 #include <optional>
 
 class QJsonObject;
+class QJsonValue;
 
 // The submission status of each directory, keyed by the catalogue entry's url, kept in a JSON file
 // beside the settings file. Statuses of urls the catalogue no longer has are kept: the entry may come
@@ -33,6 +37,8 @@ public:
     static constexpr qint64 MaxFileSize = 256 * 1024 * 1024;
     // The changes kept for one url; older ones are dropped.
     static constexpr int MaxHistory = 50;
+    // How long a deferred write waits for more changes to join it: a burst of marks makes one write.
+    static constexpr int WriteDelayMs = 500;
 
     // The status file that belongs to the settings file at `settingsPath`: same folder, fixed name.
     static QString pathForSettings(const QString &settingsPath);
@@ -40,8 +46,8 @@ public:
     explicit SubmissionStatusStore(const QString &path, QObject *parent = nullptr);
 
     QString path() const { return m_path; }
-    // Takes effect at the next load.
-    void setPath(const QString &path) { m_path = path; }
+    // Takes effect at the next load; what is due is written to the old path first.
+    void setPath(const QString &path);
 
     // Replaces the statuses with the file's. A missing file means no statuses. A damaged file is renamed
     // to "<name>.bad" (or the first free "<name>.bad.<n>") and the statuses start empty. Returns the
@@ -56,8 +62,9 @@ public:
                      const QString &answer = {});
     SubmissionStatus status(const QString &url) const { return m_statuses.value(url); }
     const Statuses &statuses() const { return m_statuses; }
-    QList<SubmissionChange> history(const QString &url) const { return m_history.value(url); }
-    const History &histories() const { return m_history; }
+    QList<SubmissionChange> history(const QString &url) const;
+    // Reads every url's history; a load leaves each one as text until it is asked for.
+    const History &histories() const;
 
     // Takes back the last change of `url`'s status: the status before it returns and the change leaves the
     // history. Does nothing when the url has no history.
@@ -65,6 +72,15 @@ public:
 
     // Writes every status to the file as one complete new copy.
     Status save() const;
+
+    // With `deferred`, a change writes the file WriteDelayMs after it, on a thread of its own, so that a
+    // mark shows at once however long the file: the changes of those moments, and those made while a write
+    // is under way, go into one write, and a failed write is told by writeFailed. Load, a new path and the
+    // end of the store write what is due first.
+    void setWritesDeferred(bool deferred) { m_deferred = deferred; }
+    // Waits for the write under way and makes the one still due. Returns the error of either.
+    Status flush();
+    ~SubmissionStatusStore() override;
 
     // Runs `changes`, the setStatus and undoLastChange calls in it writing nothing, then writes the file
     // once and sends statusesChanged once with every url changed. Returns the error of that one write.
@@ -82,19 +98,43 @@ Q_SIGNALS:
     void statusesChanged(const QStringList &urls);
     // Every status may have changed (after a load).
     void statusesReset();
+    // A deferred write failed, for `message`; the statuses are kept in memory.
+    void writeFailed(const QString &message);
 
 private:
+    // Each url's history as the file has it, a JSON array, until it is read or changed: views into the
+    // file's bytes, which the store keeps meanwhile.
+    using HistoryText = QHash<QString, QByteArrayView>;
+
     static Result<Statuses> statusesOf(const QJsonObject &root);
     static History historyOf(const QJsonObject &root);
+    static QList<SubmissionChange> changesOf(const QJsonValue &list);
+    static QByteArray serialize(const Statuses &statuses, const History &history, const HistoryText &text);
+    static Status write(const QString &path, const QString &blocked, const QByteArray &bytes);
+    // Reads a well-formed file without building its document; nothing when the file needs a closer look.
+    bool readQuickly(const QByteArray &bytes);
+    // The url's history to change: read from its text first if need be.
+    QList<SubmissionChange> &changes(const QString &url);
+    Status writeLater();
+    void startWrite();
+    void finishWrite();
     std::optional<QString> moveAside(const QString &reason);
     // Tells of the change of `url` and writes the file, or leaves both to the end of changeMany.
     Status changed(const QString &url);
 
     QString m_path;
     Statuses m_statuses;
-    History m_history;
+    // A url is in one of the two at most. Both change in histories(), which reads the texts once asked.
+    mutable History m_history;
+    mutable HistoryText m_historyText;
+    mutable QByteArray m_historySource;
     // Set while a file we could not read or move aside sits at the path.
     QString m_blocked;
     // The urls changed so far inside changeMany; none outside it.
     std::optional<QStringList> m_changing;
+    bool m_deferred = false;
+    // A change not yet written; a write started or asked for.
+    bool m_due = false;
+    bool m_startAsked = false;
+    std::future<Status> m_writing;
 };

@@ -4,7 +4,24 @@
 #include "TRSSAgregator.h"
 
 #include <QFont>
-#include <QStringMatcher>
+
+#include <algorithm>
+
+namespace {
+
+// Ends each name and url in the folded text: no search text holds it, so no match runs from one into the
+// next.
+constexpr char16_t Separator = u'\0';
+
+// Character by character, as a case-insensitive QString::contains compares.
+void appendFolded(QString &out, const QString &text)
+{
+    for (const QChar c : text)
+        out += c.toCaseFolded();
+    out += QChar(Separator);
+}
+
+} // namespace
 
 AgregatorListModel::AgregatorListModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -22,6 +39,7 @@ void AgregatorListModel::setEntries(const QList<TRSSAgregator> &entries)
         m_urls.append(entry.url);
         m_names.append(entry.name);
     }
+    m_folded.clear();
     m_openedRow = -1;
     endResetModel();
 }
@@ -31,6 +49,7 @@ void AgregatorListModel::setUrls(const QStringList &urls)
     beginResetModel();
     m_urls = urls;
     m_names = QStringList(urls.size());
+    m_folded.clear();
     m_openedRow = -1;
     endResetModel();
 }
@@ -45,9 +64,40 @@ void AgregatorListModel::setOpenedRow(int row)
     }
 }
 
-bool AgregatorListModel::rowMatches(int row, const QStringMatcher &matcher) const
+int AgregatorListModel::findRow(const QString &text, int from, bool forward) const
 {
-    return matcher.indexIn(m_names.at(row)) >= 0 || matcher.indexIn(m_urls.at(row)) >= 0;
+    const int count = rowCount();
+    if (count == 0 || text.isEmpty() || text.contains(QChar(Separator)))
+        return -1;
+    if (m_folded.isEmpty()) {
+        m_rowStarts.clear();
+        m_rowStarts.reserve(count + 1);
+        for (int row = 0; row < count; ++row) {
+            m_rowStarts.append(m_folded.size());
+            appendFolded(m_folded, m_names.at(row));
+            appendFolded(m_folded, m_urls.at(row));
+        }
+        m_rowStarts.append(m_folded.size());
+    }
+    QString folded;
+    for (const QChar c : text)
+        folded += c.toCaseFolded();
+    const QStringView all(m_folded);
+    from = ((from % count) + count) % count;
+    qsizetype at = -1;
+    if (forward) {
+        at = all.indexOf(folded, m_rowStarts.at(from));
+        if (at < 0)
+            at = all.indexOf(folded);
+    } else {
+        // The last match that starts in row `from` or above it, else the last of all.
+        at = all.lastIndexOf(folded, m_rowStarts.at(from + 1) - 1);
+        if (at < 0)
+            at = all.lastIndexOf(folded);
+    }
+    if (at < 0)
+        return -1;
+    return int(std::upper_bound(m_rowStarts.cbegin(), m_rowStarts.cend(), at) - m_rowStarts.cbegin()) - 1;
 }
 
 int AgregatorListModel::rowCount(const QModelIndex &parent) const

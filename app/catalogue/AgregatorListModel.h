@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QList>
 #include <QStringList>
 
-class QStringMatcher;
 struct TRSSAgregator;
 
 // The rows of the aggregator list: one row per catalogue entry, in catalogue order, showing the entry's
@@ -26,8 +26,9 @@ public:
     QString url(int row) const { return m_urls.value(row); }
     // The last row showing `url`, the one whose entry the list selects; -1 when none does.
     int lastRowOf(const QString &url) const { return int(m_urls.lastIndexOf(url)); }
-    // Whether the row's name or url holds what `matcher` looks for.
-    bool rowMatches(int row, const QStringMatcher &matcher) const;
+    // The first row from `from` on (or back, without `forward`), round past the end, whose name or url holds
+    // `text`, whatever its case; -1 when none does.
+    int findRow(const QString &text, int from, bool forward) const;
     // The row opened last shows in bold; -1 for none. A new list of urls drops the mark.
     void setOpenedRow(int row);
     int openedRow() const { return m_openedRow; }
@@ -39,5 +40,9 @@ public:
 private:
     QStringList m_urls;
     QStringList m_names;
+    // Every row's name and url, case folded, in one text that one search runs through: at 100,000 rows a
+    // search row by row takes several frames. Made at the first search after a change of the rows.
+    mutable QString m_folded;
+    mutable QList<qsizetype> m_rowStarts;
     int m_openedRow = -1;
 };

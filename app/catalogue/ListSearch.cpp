@@ -48,17 +48,17 @@ int ListSearch::findRow(const QAbstractItemModel &model, const QString &text, in
     const int count = model.rowCount();
     if (count == 0 || text.isEmpty())
         return -1;
-    // Under the status column the rows are the list's own, row for row: their text is read there, without
-    // a variant per row, so that a key typed answers at once in a long list.
+    // Under the status column the rows are the list's own, row for row: the list searches its own text,
+    // without a variant per row, so that a key typed answers at once in a long list.
     const QAbstractItemModel *source = &model;
     while (const auto *proxy = qobject_cast<const QIdentityProxyModel *>(source))
         source = proxy->sourceModel();
-    const auto *rows = qobject_cast<const AgregatorListModel *>(source);
-    const QStringMatcher matcher(text, Qt::CaseInsensitive);
+    if (const auto *rows = qobject_cast<const AgregatorListModel *>(source))
+        return rows->findRow(text, from, forward);
     from = ((from % count) + count) % count;
     for (int i = 0; i < count; ++i) {
         const int row = forward ? (from + i) % count : (from - i + count) % count;
-        if (rows ? rows->rowMatches(row, matcher) : matches(model.index(row, 0), text))
+        if (matches(model.index(row, 0), text))
             return row;
     }
     return -1;

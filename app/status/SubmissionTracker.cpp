@@ -40,6 +40,10 @@ SubmissionTracker::SubmissionTracker(const SettingsDocument &document, Agregator
     , m_count(named(new QLabel, u"lblSubmitted"_s))
     , m_published(named(new QLabel, u"lblPublished"_s))
 {
+    // A mark shows at once; the file, 100 MB at 100,000 entries with their history, follows.
+    m_store->setWritesDeferred(true);
+    connect(m_store, &SubmissionStatusStore::writeFailed, this,
+            [this](const QString &message) { m_statusBar->showMessage(message); });
     list->setStatusModel(m_model);
     statusBar->addPermanentWidget(m_count);
     statusBar->addPermanentWidget(m_published);

@@ -235,7 +235,9 @@ QString TestFeedCommands::writeStatesCatalogue(const QByteArray &states)
 
 SubmissionStatus::State TestFeedCommands::stateOf(const QString &url) const
 {
-    // From the file: what the next start will show.
+    // From the file: what the next start will show, once the window has written its marks.
+    if (m_window)
+        m_window->findChild<SubmissionStatusStore *>()->flush();
     SubmissionStatusStore store(m_dir->filePath(u"Tarvelo.status.json"_s));
     store.load();
     return store.status(url).state;
@@ -363,6 +365,7 @@ void TestFeedCommands::newStatesHaveShortcutsAndCount()
     QVERIFY2(two.data(Qt::ToolTipRole).toString().contains(u"нужно обновить"_s),
              qPrintable(two.data(Qt::ToolTipRole).toString()));
     // The file's key for each new state, as other versions read it.
+    m_window->findChild<SubmissionStatusStore *>()->flush();
     const QByteArray file = TestUtil::readFile(m_dir->filePath(u"Tarvelo.status.json"_s));
     QVERIFY2(file.contains(R"("two.html": {"status": "needs-update")"), file.constData());
     QVERIFY2(file.contains(R"("one.html": {"status": "published")"), file.constData());
@@ -408,8 +411,13 @@ void TestFeedCommands::listingCheckMarksPublished()
     all->trigger();
     QCOMPARE(window->check()->total(), 2);
     QVERIFY(finished.wait(20000));
+    // The file as the next start reads it, once the window has written its marks.
     SubmissionStatusStore store(m_dir->filePath(u"Tarvelo.status.json"_s));
-    store.load();
+    const auto reread = [&] {
+        m_window->findChild<SubmissionStatusStore *>()->flush();
+        store.load();
+    };
+    reread();
     const SubmissionStatus found = store.status(u"one.html"_s);
     QCOMPARE(found.state, State::Published);
     QCOMPARE(found.date, QDate::currentDate());
@@ -444,7 +452,7 @@ void TestFeedCommands::listingCheckMarksPublished()
     one->trigger();
     QCOMPARE(window->check()->total(), 1);
     QVERIFY(again.wait(20000));
-    store.load();
+    reread();
     QCOMPARE(store.status(u"three.html"_s).state, State::Published);
     QCOMPARE(m_window->findChild<QLabel *>(u"lblPublished"_s)->text(), u"Опубликовано: 2"_s);
 
@@ -456,7 +464,7 @@ void TestFeedCommands::listingCheckMarksPublished()
     QSignalSpy gone(window->check(), &ListingCheck::finished);
     one->trigger();
     QVERIFY(gone.wait(20000));
-    store.load();
+    reread();
     QCOMPARE(store.status(u"one.html"_s).state, State::Published);
     QVERIFY(store.status(u"one.html"_s).listingLost());
     const QModelIndex lost = list()->model()->index(0, 0);
@@ -471,7 +479,7 @@ void TestFeedCommands::listingCheckMarksPublished()
     QSignalSpy back(window->check(), &ListingCheck::finished);
     one->trigger();
     QVERIFY(back.wait(20000));
-    store.load();
+    reread();
     QVERIFY(!store.status(u"one.html"_s).listingLost());
     QCOMPARE(lost.data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage(), published.pixmap(16).toImage());
 }

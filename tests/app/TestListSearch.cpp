@@ -1,6 +1,7 @@
 #include "FillCommands.h"
 #include "TestHttpServer.h"
 #include "TestUtil.h"
+#include "catalogue/AgregatorListModel.h"
 #include "catalogue/ListSearch.h"
 #include "window/uMain.h"
 
@@ -61,6 +62,10 @@ void TestListSearch::findRow()
     const QStringListModel model(
         {u"http://alpha.example/add"_s, u"http://beta.example/"_s, u"http://ALPHA.org/submit"_s, u"gamma.example"_s});
     QCOMPARE(ListSearch::findRow(model, text, from, forward), row);
+    // The list's own rows are searched through their text at once.
+    AgregatorListModel rows;
+    rows.setUrls(model.stringList());
+    QCOMPARE(ListSearch::findRow(rows, text, from, forward), row);
 }
 
 std::unique_ptr<TfrmMain> TestListSearch::createWindow(QTemporaryDir &dir, const QStringList &urls)

@@ -139,6 +139,7 @@ private Q_SLOTS:
     void cleanup();
 
     void statusesShowAndKeyboardSetsThem();
+    void markThenQuitIsOnDisk();
     void damagedFileKeptAsideWithMessage();
     void submittingFilledFormMarksEntry();
     void linkClickThenSubmitMarksNothing();
@@ -336,6 +337,9 @@ QString TestSubmissionTracking::countHeard() const
 
 SubmissionStatus::State TestSubmissionTracking::stateOnDisk(const QString &address) const
 {
+    // The window writes its marks once the key has returned.
+    if (m_window)
+        m_window->findChild<SubmissionStatusStore *>()->flush();
     SubmissionStatusStore store(statusPath());
     if (store.load())
         return State::None;
@@ -384,6 +388,20 @@ void TestSubmissionTracking::statusesShowAndKeyboardSetsThem()
     QTest::keyClick(list(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(stateOnDisk(url(u"/one"_s)), State::None);
     QCOMPARE(stateOnDisk(url(u"/two"_s)), State::Refused);
+}
+
+void TestSubmissionTracking::markThenQuitIsOnDisk()
+{
+    createWindow();
+    list()->setFocus();
+    TestUtil::selectOnly(list(), 1);
+    QTest::keyClick(list(), Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(list(), Qt::Key_3, Qt::ControlModifier);
+    TestUtil::selectOnly(list(), 2);
+    QTest::keyClick(list(), Qt::Key_2, Qt::ControlModifier);
+    m_window.reset();
+    QCOMPARE(stateOnDisk(url(u"/two"_s)), State::Dead);
+    QCOMPARE(stateOnDisk(url(u"/three"_s)), State::Refused);
 }
 
 void TestSubmissionTracking::damagedFileKeptAsideWithMessage()
@@ -645,6 +663,7 @@ void TestSubmissionTracking::pageBehaviours()
     }
     if (steps.contains(u"undo:"_s)) {
         // Back to the status before, date included.
+        m_window->findChild<SubmissionStatusStore *>()->flush();
         SubmissionStatusStore store(statusPath());
         QVERIFY(!store.load());
         QCOMPARE(store.status(url(entry)), (SubmissionStatus{State(expected), earlier}));

@@ -38,6 +38,11 @@ private Q_SLOTS:
     void damagedFileNextToGoodBackup();
     void linkedBackupIsLeftAlone();
     void damagedFileIsNotMovedOntoALink();
+    void quickReadingAgreesWithDocument_data();
+    void quickReadingAgreesWithDocument();
+    void olderHistoryWrittenBackAsItWas();
+    void deferredWriteFollowsAndIsNeverLost();
+    void deferredWriteFailureIsTold();
 
 private:
     QString statusPath() const { return m_dir->filePath(u"Tarvelo.status.json"_s); }
@@ -133,6 +138,8 @@ void TestSubmissionStatusStore::damagedFileIsKeptAside_data()
     QTest::newRow("array") << QByteArray(R"([1,2,3])");
     QTest::newRow("no version") << QByteArray(R"({"statuses":{}})");
     QTest::newRow("newer version") << QByteArray(R"({"format":2,"statuses":{}})");
+    QTest::newRow("version not whole") << QByteArray(R"({"format":1.5,"statuses":{}})");
+    QTest::newRow("text after the object") << QByteArray(R"({"format":1,"statuses":{}} {})");
     QTest::newRow("statuses a list") << QByteArray(R"({"format":1,"statuses":["u"]})");
     QTest::newRow("unknown status") << QByteArray(
         R"({"format":1,"statuses":{"u":{"status":"done","date":"2026-01-01"}}})");
@@ -464,6 +471,120 @@ void TestSubmissionStatusStore::damagedFileIsNotMovedOntoALink()
     QVERIFY(QFileInfo(statusPath() + u".bad"_s).isSymLink());
     QVERIFY(message && message->contains(u".bad.2"_s));
     QCOMPARE(TestUtil::readFile(statusPath() + u".bad.2"_s), QByteArray("[Desktop Entry]\nExec=evil\n"));
+}
+
+void TestSubmissionStatusStore::quickReadingAgreesWithDocument_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("spacing and order") << QByteArray(
+        "\t{ \"statuses\" :{\"u\" : {\r\n \"date\":\"2026-01-02\" , \"status\":\"dead\" }} ,\"format\" : 1 }\n");
+    QTest::newRow("escapes") << QByteArray(
+        R"({"format": 1, "statuses": {"a\/b\u00e9\"\\\n\t\ud83d\ude00": {"status": "refused", "date": "2026-03-04",)"
+        R"( "page": "http://p.example/?q=\"x\"\u2028"}}})");
+    QTest::newRow("utf-8") << QByteArray(
+        "{\"format\": 1, \"statuses\": {\"http://пример.рф/добавить\": {\"status\": \"submitted\", \"date\": "
+        "\"2026-03-04\", \"page\": \"страница\"}}}");
+    QTest::newRow("listing fields") << QByteArray(
+        R"({"format": 1, "statuses": {"a": {"status": "published", "date": "2026-03-04", "checked": "2026-05-06",)"
+        R"( "unlisted": true}, "b": {"status": "published", "date": "2026-03-04", "unlisted": false}}})");
+    QTest::newRow("unknown keys") << QByteArray(
+        R"({"format": 1, "later": [1, -2.5e3, {"x": [true, false, null]}, "s"], "statuses": {"a": {"status":)"
+        R"( "dead", "note": {"y": []}, "date": "2026-01-01"}}, "profiles": {}})");
+    QTest::newRow("format as 1.0") << QByteArray(R"({"format": 1.0, "statuses": {}})");
+    QTest::newRow("history not a list") << QByteArray(R"({"format": 1, "statuses": {}, "history": 5})");
+    QTest::newRow("older history") << QByteArray(
+        R"({"format": 1, "statuses": {}, "history": {"a": [{"when": "2026-01-02T03:04:05.006", "status":)"
+        R"( "submitted", "how": "auto", "answer": "http://a/ok", "before": "none", "beforeDate": ""}]}})");
+    QTest::newRow("history as lines") << QByteArray(
+        R"({"format": 1, "statuses": {}, "history": {"a": ["2026-01-02T03:04:05.006 dead hand refused 2026-01-01",)"
+        R"( "2026-01-02T03:04:06.000 submitted auto dead 2026-01-02 http://a/thanks page?x=\"1 2\"",)"
+        R"( "not a change", "2026-13-02T03:04:06.000 dead hand none -"], "b": [], "c": {}}})");
+}
+
+void TestSubmissionStatusStore::quickReadingAgreesWithDocument()
+{
+    QFETCH(QByteArray, bytes);
+    const Result<SubmissionStatusStore::Statuses> document = SubmissionStatusStore::parse(bytes);
+    QVERIFY(document);
+    QVERIFY(TestUtil::writeFile(statusPath(), bytes));
+    SubmissionStatusStore store(statusPath());
+    QCOMPARE(store.load(), std::nullopt);
+    QCOMPARE(store.statuses(), document.value());
+    const SubmissionStatusStore::History history = SubmissionStatusStore::parseHistory(bytes);
+    for (auto it = history.cbegin(); it != history.cend(); ++it)
+        QCOMPARE(store.history(it.key()), it.value());
+    QCOMPARE(store.histories(), history);
+}
+
+void TestSubmissionStatusStore::olderHistoryWrittenBackAsItWas()
+{
+    // As an older version wrote it: each change an object of its own.
+    const QByteArray older = "{\n    \"format\": 1,\n    \"statuses\": {\n        \"http://a.example/\": "
+                             "{\"status\": \"submitted\", \"date\": \"2026-02-03\"}\n    },\n    \"history\": {\n"
+                             "        \"http://a.example/\": [\n            {\"when\": \"2026-02-03T10:00:00.000\", "
+                             "\"status\": \"submitted\", \"how\": \"hand\", \"answer\": \"\", \"before\": \"none\", "
+                             "\"beforeDate\": \"\"}\n        ]\n    }\n}\n";
+    QVERIFY(TestUtil::writeFile(statusPath(), older));
+    SubmissionStatusStore store(statusPath());
+    QCOMPARE(store.load(), std::nullopt);
+    QCOMPARE(store.save(), std::nullopt);
+    QCOMPARE(TestUtil::readFile(statusPath()), older);
+
+    const SubmissionChange first{QDateTime(QDate(2026, 2, 3), QTime(10, 0)), State::Submitted, false, {}, {}};
+    QCOMPARE(store.history(u"http://a.example/"_s), QList<SubmissionChange>{first});
+    QCOMPARE(store.setStatus(u"http://b.example/"_s, {State::Dead, QDate(2026, 2, 4)}, true, u"http://b/ x"_s),
+             std::nullopt);
+    QCOMPARE(store.setStatus(u"http://a.example/"_s, {State::Refused, QDate(2026, 2, 5)}), std::nullopt);
+    SubmissionStatusStore reread(statusPath());
+    QCOMPARE(reread.load(), std::nullopt);
+    QCOMPARE(reread.histories(), store.histories());
+    QCOMPARE(reread.history(u"http://a.example/"_s).first(), first);
+    QCOMPARE(reread.history(u"http://b.example/"_s).last().answer, u"http://b/ x"_s);
+}
+
+void TestSubmissionStatusStore::deferredWriteFollowsAndIsNeverLost()
+{
+    const QDate day(2026, 7, 8);
+    {
+        SubmissionStatusStore store(statusPath());
+        QCOMPARE(store.load(), std::nullopt);
+        store.setWritesDeferred(true);
+        QCOMPARE(store.setStatus(u"http://a.example/"_s, {State::Submitted, day}), std::nullopt);
+        QCOMPARE(store.status(u"http://a.example/"_s).state, State::Submitted);
+        // Written once the command has returned to the event loop, not before.
+        QVERIFY(!QFileInfo::exists(statusPath()));
+        QTRY_VERIFY(TestUtil::readFile(statusPath()).contains("a.example"));
+
+        // A load reads the file only once the marks made before it are in.
+        QCOMPARE(store.setStatus(u"http://b.example/"_s, {State::Dead, day}), std::nullopt);
+        QCOMPARE(store.load(), std::nullopt);
+        QCOMPARE(store.status(u"http://b.example/"_s).state, State::Dead);
+        QCOMPARE(store.history(u"http://b.example/"_s).size(), 1);
+
+        // Marks made right before the end of the store, as before a quit.
+        QCOMPARE(store.setStatus(u"http://c.example/"_s, {State::Refused, day}), std::nullopt);
+        QCOMPARE(store.undoLastChange(u"http://a.example/"_s), std::nullopt);
+    }
+    SubmissionStatusStore reread(statusPath());
+    QCOMPARE(reread.load(), std::nullopt);
+    QCOMPARE(reread.status(u"http://a.example/"_s).state, State::None);
+    QCOMPARE(reread.status(u"http://b.example/"_s).state, State::Dead);
+    QCOMPARE(reread.status(u"http://c.example/"_s).state, State::Refused);
+}
+
+void TestSubmissionStatusStore::deferredWriteFailureIsTold()
+{
+    const QString path = m_dir->filePath(u"gone/Tarvelo.status.json"_s);
+    SubmissionStatusStore store(path);
+    QCOMPARE(store.load(), std::nullopt);
+    store.setWritesDeferred(true);
+    QSignalSpy failed(&store, &SubmissionStatusStore::writeFailed);
+    QCOMPARE(store.setStatus(u"u"_s, {State::Submitted, QDate(2026, 1, 1)}), std::nullopt);
+    QTRY_COMPARE(failed.size(), 1);
+    const QString message = failed.first().first().toString();
+    QVERIFY2(message.startsWith(u"Не удалось сохранить статусы в "_s + QDir::toNativeSeparators(path)),
+             qPrintable(message));
+    QCOMPARE(store.status(u"u"_s).state, State::Submitted);
 }
 
 TARVELO_TEST_MAIN(TestSubmissionStatusStore)
