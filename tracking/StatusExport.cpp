@@ -1,5 +1,7 @@
 #include "StatusExport.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace StatusExport {
@@ -31,6 +33,18 @@ QList<QStringList> rows(const QList<TRSSAgregator> &entries, const SubmissionSta
         }
         table.append({entry.url, entry.name, SubmissionStatus::text(status.state),
                       status.isNone() ? QString() : day(status.date), page, day(status.checked)});
+    }
+    return table;
+}
+
+QList<QStringList> profileRows(const QList<TRSSAgregator> &entries, const QList<ProfilePart> &profiles)
+{
+    QList<QStringList> table{QStringList{QCoreApplication::translate("StatusExport", "Блог")} + header()};
+    table.reserve(1 + profiles.size() * entries.size());
+    for (const ProfilePart &profile : profiles) {
+        const QList<QStringList> part = rows(entries, profile.record.statuses, profile.record.history);
+        for (qsizetype i = 1; i < part.size(); ++i)
+            table.append(QStringList{profile.name} + part[i]);
     }
     return table;
 }

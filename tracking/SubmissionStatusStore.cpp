@@ -19,6 +19,51 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int FormatVersion = 1;
+// A file with records of further profiles: an older version moves it aside rather than lose them on a save.
+constexpr int ProfilesFormatVersion = 2;
+const QString ProfilesKey = QStringLiteral("profiles");
+
+bool isEmpty(const SubmissionStatusStore::Record &record)
+{
+    return std::all_of(record.statuses.cbegin(), record.statuses.cend(),
+                       [](const SubmissionStatus &s) { return s.isNone(); })
+        && std::all_of(record.history.cbegin(), record.history.cend(), [](const auto &h) { return h.isEmpty(); });
+}
+
+// Applies a status to one record; false when nothing changed.
+bool apply(SubmissionStatusStore::Record &record, const QString &url, const SubmissionStatus &status, bool automatic,
+           const QString &answer)
+{
+    const SubmissionStatus before = record.statuses.value(url);
+    if (status.isNone()) {
+        if (!record.statuses.remove(url))
+            return false;
+    } else {
+        if (before == status)
+            return false;
+        record.statuses.insert(url, status);
+    }
+    QList<SubmissionChange> &changes = record.history[url];
+    changes.append({QDateTime::currentDateTime(), status.state, automatic, automatic ? answer : QString(), before});
+    if (changes.size() > SubmissionStatusStore::MaxHistory)
+        changes.removeFirst();
+    return true;
+}
+
+bool takeBackLast(SubmissionStatusStore::Record &record, const QString &url)
+{
+    auto changes = record.history.find(url);
+    if (changes == record.history.end() || changes->isEmpty())
+        return false;
+    const SubmissionStatus before = changes->takeLast().before;
+    if (changes->isEmpty())
+        record.history.erase(changes);
+    if (before.isNone())
+        record.statuses.remove(url);
+    else
+        record.statuses.insert(url, before);
+    return true;
+}
 
 } // namespace
 
@@ -60,7 +105,9 @@ Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::parse(const QByte
 Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::statusesOf(const QJsonObject &root)
 {
     const QJsonValue version = root.value(u"format"_s);
-    if (!version.isDouble() || version.toInt() != FormatVersion)
+    const bool withProfiles
+        = version.isDouble() && version.toInt() == ProfilesFormatVersion && root.value(ProfilesKey).isObject();
+    if (!version.isDouble() || (version.toInt() != FormatVersion && !withProfiles))
         return Error(Error::Kind::InvalidContent, u"неизвестная версия формата"_s);
     const QJsonValue list = root.value(u"statuses"_s);
     if (!list.isObject())
@@ -231,8 +278,8 @@ QByteArray SubmissionStatusStore::serialize(const Statuses &statuses, const Hist
 
 std::optional<QString> SubmissionStatusStore::load()
 {
-    m_statuses.clear();
-    m_history.clear();
+    m_current = {};
+    m_others.clear();
     m_blocked.clear();
     const auto done = qScopeGuard([this] { Q_EMIT statusesReset(); });
 
@@ -256,10 +303,12 @@ std::optional<QString> SubmissionStatusStore::load()
     // The document is parsed once for both: at 100,000 entries a parse is the larger part of a load.
     const Result<QJsonObject> root = parseRoot(bytes.value());
     Result<Statuses> parsed = root ? statusesOf(*root) : Result<Statuses>(root.error());
-    if (!parsed)
-        return moveAside(parsed.error().message());
-    m_statuses = std::move(parsed.value());
-    m_history = historyOf(*root);
+    Result<QHash<QString, Record>> others = parsed ? profilesOf(*root) : Result<QHash<QString, Record>>(parsed.error());
+    if (!others)
+        return moveAside(others.error().message());
+    m_others = std::move(others.value());
+    m_others.insert(QString::fromUtf16(FirstProfile), {std::move(parsed.value()), historyOf(*root)});
+    m_current = m_others.take(m_profile);
     return std::nullopt;
 }
 
@@ -284,35 +333,32 @@ std::optional<QString> SubmissionStatusStore::moveAside(const QString &reason)
 Status SubmissionStatusStore::setStatus(const QString &url, const SubmissionStatus &status, bool automatic,
                                         const QString &answer)
 {
-    const SubmissionStatus before = m_statuses.value(url);
-    if (status.isNone()) {
-        if (!m_statuses.remove(url))
-            return std::nullopt;
-    } else {
-        if (before == status)
-            return std::nullopt;
-        m_statuses.insert(url, status);
-    }
-    QList<SubmissionChange> &changes = m_history[url];
-    changes.append({QDateTime::currentDateTime(), status.state, automatic, automatic ? answer : QString(), before});
-    if (changes.size() > MaxHistory)
-        changes.removeFirst();
-    return changed(url);
+    return setStatusOf(m_profile, url, status, automatic, answer);
+}
+
+Status SubmissionStatusStore::setStatusOf(const QString &profile, const QString &url, const SubmissionStatus &status,
+                                          bool automatic, const QString &answer)
+{
+    if (!apply(*recordFor(profile), url, status, automatic, answer))
+        return std::nullopt;
+    return profile == m_profile ? changed(url) : changedElsewhere();
 }
 
 Status SubmissionStatusStore::undoLastChange(const QString &url)
 {
-    auto changes = m_history.find(url);
-    if (changes == m_history.end() || changes->isEmpty())
+    return undoLastChangeOf(m_profile, url);
+}
+
+Status SubmissionStatusStore::undoLastChangeOf(const QString &profile, const QString &url)
+{
+    if (!takeBackLast(*recordFor(profile), url))
         return std::nullopt;
-    const SubmissionStatus before = changes->takeLast().before;
-    if (changes->isEmpty())
-        m_history.erase(changes);
-    if (before.isNone())
-        m_statuses.remove(url);
-    else
-        m_statuses.insert(url, before);
-    return changed(url);
+    return profile == m_profile ? changed(url) : changedElsewhere();
+}
+
+SubmissionStatusStore::Record *SubmissionStatusStore::recordFor(const QString &profile)
+{
+    return profile == m_profile ? &m_current : &m_others[profile];
 }
 
 Status SubmissionStatusStore::changed(const QString &url)
@@ -322,6 +368,15 @@ Status SubmissionStatusStore::changed(const QString &url)
         return std::nullopt;
     }
     Q_EMIT statusChanged(url);
+    return save();
+}
+
+Status SubmissionStatusStore::changedElsewhere()
+{
+    if (m_changing) {
+        m_changedElsewhere = true;
+        return std::nullopt;
+    }
     return save();
 }
 
@@ -337,9 +392,11 @@ Status SubmissionStatusStore::changeMany(const std::function<void()> &changes)
         const auto end = qScopeGuard([this, &urls] { urls = *std::exchange(m_changing, std::nullopt); });
         changes();
     }
-    if (urls.isEmpty())
+    if (urls.isEmpty() && !std::exchange(m_changedElsewhere, false))
         return std::nullopt;
-    Q_EMIT statusesChanged(urls);
+    m_changedElsewhere = false;
+    if (!urls.isEmpty())
+        Q_EMIT statusesChanged(urls);
     return save();
 }
 
@@ -354,7 +411,93 @@ Status SubmissionStatusStore::save() const
     };
     if (Status refused = FileBackup::keepPrevious(m_path))
         return failed(*refused);
-    if (Status refused = AtomicFile::write(m_path, serialize(m_statuses, m_history)))
+    if (Status refused = AtomicFile::write(m_path, serializeAll()))
         return failed(*refused);
     return std::nullopt;
+}
+
+void SubmissionStatusStore::setProfile(const QString &profile)
+{
+    if (profile == m_profile)
+        return;
+    if (!isEmpty(m_current))
+        m_others.insert(m_profile, std::move(m_current));
+    m_current = m_others.take(profile);
+    m_profile = profile;
+    Q_EMIT statusesReset();
+}
+
+QStringList SubmissionStatusStore::recordedProfiles() const
+{
+    QStringList profiles;
+    for (auto it = m_others.cbegin(); it != m_others.cend(); ++it) {
+        if (!isEmpty(it.value()))
+            profiles.append(it.key());
+    }
+    if (!isEmpty(m_current))
+        profiles.append(m_profile);
+    profiles.sort();
+    return profiles;
+}
+
+SubmissionStatusStore::Record SubmissionStatusStore::record(const QString &profile) const
+{
+    return profile == m_profile ? m_current : m_others.value(profile);
+}
+
+SubmissionStatus SubmissionStatusStore::statusOf(const QString &profile, const QString &url) const
+{
+    return profile == m_profile ? status(url) : m_others.value(profile).statuses.value(url);
+}
+
+QList<SubmissionChange> SubmissionStatusStore::changesOf(const QString &profile, const QString &url) const
+{
+    return profile == m_profile ? history(url) : m_others.value(profile).history.value(url);
+}
+
+Result<QHash<QString, SubmissionStatusStore::Record>> SubmissionStatusStore::profilesOf(const QJsonObject &root)
+{
+    QHash<QString, Record> records;
+    const QJsonObject profiles = root.value(ProfilesKey).toObject();
+    for (auto it = profiles.begin(); it != profiles.end(); ++it) {
+        if (!it.value().isObject())
+            return Error(Error::Kind::InvalidContent, u"неверная запись блога «%1»"_s.arg(it.key().left(200)));
+        Result<Statuses> statuses = statusesOf(it.value().toObject());
+        if (!statuses)
+            return statuses.error();
+        records.insert(it.key(), {std::move(statuses.value()), historyOf(it.value().toObject())});
+    }
+    return records;
+}
+
+QByteArray SubmissionStatusStore::serializeAll() const
+{
+    const QString first = QString::fromUtf16(FirstProfile);
+    const Record firstRecord = record(first);
+    QByteArray out = serialize(firstRecord.statuses, firstRecord.history);
+    QStringList others = recordedProfiles();
+    others.removeAll(first);
+    if (others.isEmpty())
+        return out;
+
+    // Each further record is written as a file of one profile would hold it, indented one level deeper.
+    const QByteArray header = "{\n    \"format\": " + QByteArray::number(FormatVersion) + ',';
+    const QByteArray newer = "{\n    \"format\": " + QByteArray::number(ProfilesFormatVersion) + ',';
+    Q_ASSERT(out.startsWith(header));
+    out.replace(0, header.size(), newer);
+    out.chop(3); // "\n}\n"
+    out += ",\n    \"" + ProfilesKey.toUtf8() + "\": {";
+    bool firstProfile = true;
+    for (const QString &profile : others) {
+        const Record r = record(profile);
+        QByteArray nested = serialize(r.statuses, r.history);
+        nested.chop(1);
+        nested.replace("\n", "\n        ");
+        // The key as JSON writes a string: a file may bring any key, and it is written back.
+        const QByteArray key = QJsonDocument(QJsonArray{profile}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
+        out += QByteArray(firstProfile ? "\n        " : ",\n        ") + key + ": " + nested;
+        firstProfile = false;
+    }
+    out += "\n    }\n}\n";
+    return out;
 }

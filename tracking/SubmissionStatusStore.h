@@ -18,6 +18,11 @@ class QJsonObject;
 // The submission status of each directory, keyed by the catalogue entry's url, kept in a JSON file
 // beside the settings file. Statuses of urls the catalogue no longer has are kept: the entry may come
 // back. A file that can't be understood is moved aside, never overwritten.
+//
+// Each blog profile has a record of its own, keyed by its settings section. The first profile's stays
+// where a file of one profile has it; the others are kept in a "profiles" object under a newer format
+// number, written only when one of them holds something. Records of profiles the settings no longer have
+// are kept and written back as read.
 class SubmissionStatusStore final : public QObject
 {
     Q_OBJECT
@@ -33,6 +38,13 @@ public:
     static constexpr qint64 MaxFileSize = 256 * 1024 * 1024;
     // The changes kept for one url; older ones are dropped.
     static constexpr int MaxHistory = 50;
+    static constexpr char16_t FirstProfile[] = u"BLOG";
+
+    struct Record
+    {
+        Statuses statuses;
+        History history;
+    };
 
     // The status file that belongs to the settings file at `settingsPath`: same folder, fixed name.
     static QString pathForSettings(const QString &settingsPath);
@@ -49,19 +61,33 @@ public:
     // could not be moved aside is in the way.
     std::optional<QString> load();
 
+    // The profile whose record the reads and writes without a profile named are about; the first one
+    // until set. Sends statusesReset when it changes.
+    void setProfile(const QString &profile);
+    const QString &profile() const { return m_profile; }
+    // The profiles the store holds anything for, in order of their keys.
+    QStringList recordedProfiles() const;
+    Record record(const QString &profile) const;
+
     // Sets the status of `url` (a status of none removes it), adds the change to the url's history, set
     // by hand or, with `automatic`, on the directory's answer at `answer`, and writes the file. Returns the
     // error when the file could not be written; the status is kept in memory then.
     Status setStatus(const QString &url, const SubmissionStatus &status, bool automatic = false,
                      const QString &answer = {});
-    SubmissionStatus status(const QString &url) const { return m_statuses.value(url); }
-    const Statuses &statuses() const { return m_statuses; }
-    QList<SubmissionChange> history(const QString &url) const { return m_history.value(url); }
-    const History &histories() const { return m_history; }
+    // The same for the record of `profile`. Only a change of the profile in use is signalled.
+    Status setStatusOf(const QString &profile, const QString &url, const SubmissionStatus &status,
+                       bool automatic = false, const QString &answer = {});
+    SubmissionStatus statusOf(const QString &profile, const QString &url) const;
+    QList<SubmissionChange> changesOf(const QString &profile, const QString &url) const;
+    SubmissionStatus status(const QString &url) const { return m_current.statuses.value(url); }
+    const Statuses &statuses() const { return m_current.statuses; }
+    QList<SubmissionChange> history(const QString &url) const { return m_current.history.value(url); }
+    const History &histories() const { return m_current.history; }
 
     // Takes back the last change of `url`'s status: the status before it returns and the change leaves the
     // history. Does nothing when the url has no history.
     Status undoLastChange(const QString &url);
+    Status undoLastChangeOf(const QString &profile, const QString &url);
 
     // Writes every status to the file as one complete new copy.
     Status save() const;
@@ -86,15 +112,26 @@ Q_SIGNALS:
 private:
     static Result<Statuses> statusesOf(const QJsonObject &root);
     static History historyOf(const QJsonObject &root);
+    static Result<QHash<QString, Record>> profilesOf(const QJsonObject &root);
+    // The file's text: the first profile's record as serialize() writes it, and the others beside it.
+    QByteArray serializeAll() const;
+    // The record of `profile`, made where there is none; the one in use is m_current.statuses and m_current.history.
+    Record *recordFor(const QString &profile);
     std::optional<QString> moveAside(const QString &reason);
     // Tells of the change of `url` and writes the file, or leaves both to the end of changeMany.
     Status changed(const QString &url);
+    // The same for a change of another profile's record, which nothing shown follows.
+    Status changedElsewhere();
 
     QString m_path;
-    Statuses m_statuses;
-    History m_history;
+    // The record of the profile in use.
+    Record m_current;
+    QString m_profile = QString::fromUtf16(FirstProfile);
+    // The records of the other profiles.
+    QHash<QString, Record> m_others;
     // Set while a file we could not read or move aside sits at the path.
     QString m_blocked;
     // The urls changed so far inside changeMany; none outside it.
     std::optional<QStringList> m_changing;
+    bool m_changedElsewhere = false;
 };
