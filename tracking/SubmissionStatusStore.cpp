@@ -307,7 +307,7 @@ std::optional<QString> SubmissionStatusStore::load()
     if (!others)
         return moveAside(others.error().message());
     m_others = std::move(others.value());
-    m_others.insert(QString::fromUtf16(FirstProfile), {std::move(parsed.value()), historyOf(*root)});
+    m_others.insert(BlogProfile::Section, {std::move(parsed.value()), historyOf(*root)});
     m_current = m_others.take(m_profile);
     return std::nullopt;
 }
@@ -472,7 +472,7 @@ Result<QHash<QString, SubmissionStatusStore::Record>> SubmissionStatusStore::pro
 
 QByteArray SubmissionStatusStore::serializeAll() const
 {
-    const QString first = QString::fromUtf16(FirstProfile);
+    const QString first = BlogProfile::Section;
     const Record firstRecord = record(first);
     QByteArray out = serialize(firstRecord.statuses, firstRecord.history);
     QStringList others = recordedProfiles();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlogProfile.h"
 #include "Result.h"
 #include "SubmissionChange.h"
 #include "SubmissionStatus.h"
@@ -19,7 +20,7 @@ class QJsonObject;
 // beside the settings file. Statuses of urls the catalogue no longer has are kept: the entry may come
 // back. A file that can't be understood is moved aside, never overwritten.
 //
-// Each blog profile has a record of its own, keyed by its settings section. The first profile's stays
+// Each blog profile has a record of its own, keyed by its settings section. The first profile's (BLOG) stays
 // where a file of one profile has it; the others are kept in a "profiles" object under a newer format
 // number, written only when one of them holds something. Records of profiles the settings no longer have
 // are kept and written back as read.
@@ -38,7 +39,6 @@ public:
     static constexpr qint64 MaxFileSize = 256 * 1024 * 1024;
     // The changes kept for one url; older ones are dropped.
     static constexpr int MaxHistory = 50;
-    static constexpr char16_t FirstProfile[] = u"BLOG";
 
     struct Record
     {
@@ -115,7 +115,7 @@ private:
     static Result<QHash<QString, Record>> profilesOf(const QJsonObject &root);
     // The file's text: the first profile's record as serialize() writes it, and the others beside it.
     QByteArray serializeAll() const;
-    // The record of `profile`, made where there is none; the one in use is m_current.statuses and m_current.history.
+    // The record of `profile`, made where there is none.
     Record *recordFor(const QString &profile);
     std::optional<QString> moveAside(const QString &reason);
     // Tells of the change of `url` and writes the file, or leaves both to the end of changeMany.
@@ -126,7 +126,7 @@ private:
     QString m_path;
     // The record of the profile in use.
     Record m_current;
-    QString m_profile = QString::fromUtf16(FirstProfile);
+    QString m_profile = BlogProfile::Section;
     // The records of the other profiles.
     QHash<QString, Record> m_others;
     // Set while a file we could not read or move aside sits at the path.

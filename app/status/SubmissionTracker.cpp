@@ -152,9 +152,8 @@ void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fil
                                          ProfileProvider profile)
 {
     const ProfileProvider edits = profile ? std::move(profile) : [] { return BlogProfile(); };
-    const auto fillProfile
-        = [this, edits] { return m_fillProfile == m_document.profileSection() ? edits() : m_fillValues; };
-    m_watcher = new SubmissionWatcher(page, fill, fillProfile, this);
+    m_fillProvider = [this, edits] { return m_fillProfile == m_document.profileSection() ? edits() : m_fillValues; };
+    m_watcher = new SubmissionWatcher(page, fill, m_fillProvider, this);
     const auto expect = [this, edits](bool opens) {
         if (const std::optional<TRSSAgregator> entry = m_panel->currentEntry()) {
             m_fillProfile = m_document.profileSection();

@@ -67,6 +67,9 @@ public:
     void watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite, QAction *fillForm,
                           ProfileProvider profile);
     SubmissionWatcher *watcher() const { return m_watcher; }
+    // The values for the fill of the entry opened last: the edits while its profile is shown, else what they
+    // held when it was opened. Valid after watchSubmissions().
+    ProfileProvider fillProfile() const { return m_fillProvider; }
 
     // The status commands go to the list's context menu and, with their shortcuts, to the list, where they
     // act on the selected rows, and to `page`, where they act on the entry opened last;
@@ -118,6 +121,7 @@ private:
     // further step of the form heard after a switch still belongs to it.
     QHash<QString, QString> m_fillProfiles;
     BlogProfile m_fillValues;
+    ProfileProvider m_fillProvider;
     QString m_fillProfile;
     QSet<QString> m_mentionedProfiles;
 };

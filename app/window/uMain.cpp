@@ -185,7 +185,7 @@ void TfrmMain::actGoToSiteExecute()
         m_listPanel->markCurrentOpened();
         m_browserPanel->entryOpened(page);
     }
-    if (const Status error = m_fillCommands->goToSite(*entry, page, [this] { return currentProfile(); }))
+    if (const Status error = m_fillCommands->goToSite(*entry, page, m_submissionTracker->fillProfile()))
         ErrorPresenter::show(this, *error);
 }
 

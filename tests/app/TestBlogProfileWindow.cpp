@@ -73,6 +73,7 @@ private Q_SLOTS:
     void newRenameAndDelete();
     void recordFollowsTheProfile();
     void submissionAfterSwitchStaysWithTheFill();
+    void switchDuringLoadFillsTheStartingProfile();
     void unknownProfileRecordIsKeptAndMentioned();
     void exportOffersAllProfilesOrTheCurrent();
     void lastProfileIsRemembered();
@@ -115,7 +116,7 @@ private:
 void TestBlogProfileWindow::initTestCase()
 {
     QVERIFY(m_server.listen());
-    for (const QString path : {u"/one"_s, u"/two"_s})
+    for (const QString &path : {u"/one"_s, u"/two"_s})
         m_server.setPage(path, FormPage);
     m_server.setPage(u"/done"_s, "<!doctype html><p>Спасибо, заявка принята</p>");
 }
@@ -130,6 +131,7 @@ void TestBlogProfileWindow::cleanup()
 {
     UnsavedEditsGuard::setAutoAnswer({});
     FileDialog::setNextFileName({});
+    m_server.releaseHeld();
     m_window.reset();
     m_dir.reset();
 }
@@ -138,7 +140,7 @@ void TestBlogProfileWindow::createWindow(const QByteArray &profiles)
 {
     QByteArray ini = profiles;
     int n = 0;
-    for (const QString path : {u"/one"_s, u"/two"_s})
+    for (const QString &path : {u"/one"_s, u"/two"_s})
         ini += "[SITE" + QByteArray::number(++n) + "]\r\nurl=" + url(path).toUtf8() + "\r\nfield_url=site_url\r\n";
     QVERIFY(TestUtil::writeFile(iniPath(), ini));
     m_window = std::make_unique<TfrmMain>(iniPath());
@@ -323,6 +325,23 @@ void TestBlogProfileWindow::submissionAfterSwitchStaysWithTheFill()
     QCOMPARE(countText(), u"Отправлено: 0 из 2"_s);
     press(Qt::Key_PageUp);
     QCOMPARE(stateShown(1), int(State::Submitted));
+}
+
+void TestBlogProfileWindow::switchDuringLoadFillsTheStartingProfile()
+{
+    createWindow();
+    m_server.holdPage(u"/two"_s);
+    const int requests = m_server.requestCount(u"/two"_s);
+    QSignalSpy filled(m_window->findChild<FillCommands *>(), &FillCommands::filled);
+    TestUtil::selectOnly(list(), 1);
+    m_window->findChild<QAction *>(u"actGoToSite"_s)->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(u"/two"_s), requests + 1, 20000);
+    press(Qt::Key_PageDown);
+    QCOMPARE(edit(u"edtURL"_s)->text(), u"http://two.blog.example/"_s);
+    m_server.releaseHeld();
+    QVERIFY(filled.wait(20000));
+    QCOMPARE(TestUtil::evaluateJavaScriptSync(browser()->page(), u"document.forms[0].site_url.value"_s).toString(),
+             u"http://one.blog.example/"_s);
 }
 
 void TestBlogProfileWindow::unknownProfileRecordIsKeptAndMentioned()
