@@ -5,8 +5,8 @@
 #include "widgets/Named.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
