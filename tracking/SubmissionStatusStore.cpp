@@ -4,6 +4,7 @@
 #include "FileBackup.h"
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -461,7 +462,9 @@ Result<QHash<QString, SubmissionStatusStore::Record>> SubmissionStatusStore::pro
     const QJsonObject profiles = root.value(ProfilesKey).toObject();
     for (auto it = profiles.begin(); it != profiles.end(); ++it) {
         if (!it.value().isObject())
-            return Error(Error::Kind::InvalidContent, u"неверная запись блога «%1»"_s.arg(it.key().left(200)));
+            return Error(Error::Kind::InvalidContent,
+                         QCoreApplication::translate("SubmissionStatusStore", "неверная запись блога «%1»")
+                             .arg(it.key().left(200)));
         Result<Statuses> statuses = statusesOf(it.value().toObject());
         if (!statuses)
             return statuses.error();
