@@ -2,9 +2,11 @@
 
 #include "Result.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 class IniFile;
 
@@ -27,9 +29,12 @@ struct BlogProfile
 
     static inline const QString Section = QStringLiteral("BLOG");
 
-    static BlogProfile read(const IniFile &ini);
+    // Further profiles have sections of their own with the same keys (BlogProfiles).
+    static BlogProfile read(const IniFile &ini, const QString &section = Section);
 
     // Writes the keys into the settings file at `path` in one atomic replacement of the file.
     // Returns the error when the file could not be written; nothing is written then.
-    Status save(const QString &path) const;
+    Status save(const QString &path, const QString &section = Section) const;
+    // The keys as save() writes them into a section that has none yet.
+    QList<std::pair<QString, QString>> keysForNewSection() const;
 };

@@ -2,6 +2,8 @@
 
 #include "IniFile.h"
 
+#include <algorithm>
+
 SettingsDocument::SettingsDocument(SettingsLocation location, QObject *parent)
     : QObject(parent)
     , m_location(std::move(location))
@@ -33,7 +35,7 @@ Status SettingsDocument::load()
     const Result<IniFile> ini = read();
     if (!ini)
         return ini.error();
-    m_profile = BlogProfile::read(*ini);
+    readProfiles(*ini);
     m_catalogue.load(*ini, folder());
     m_open = true;
     Q_EMIT loaded();
@@ -53,7 +55,7 @@ Status SettingsDocument::loadCatalogue()
 
 Status SettingsDocument::save(const BlogProfile &profile)
 {
-    const Status error = profile.save(filePath());
+    const Status error = profile.save(filePath(), m_profileSection);
     if (!error)
         m_profile = profile;
     Q_EMIT saved(!error);
@@ -64,4 +66,71 @@ void SettingsDocument::close()
 {
     m_catalogue = AgregatorList();
     m_open = false;
+}
+
+QString SettingsDocument::profileName() const
+{
+    for (const BlogProfileSection &profile : m_profiles) {
+        if (profile.section == m_profileSection)
+            return profile.name;
+    }
+    return {};
+}
+
+void SettingsDocument::readProfiles(const IniFile &ini)
+{
+    m_profiles = BlogProfiles::list(ini);
+    const bool known = std::any_of(m_profiles.cbegin(), m_profiles.cend(),
+                                   [this](const BlogProfileSection &p) { return p.section == m_profileSection; });
+    if (!known)
+        m_profileSection = BlogProfile::Section;
+    m_profile = BlogProfile::read(ini, m_profileSection);
+}
+
+Status SettingsDocument::readProfiles()
+{
+    const Result<IniFile> ini = read();
+    if (!ini)
+        return ini.error();
+    m_profiles = BlogProfiles::list(*ini);
+    Q_EMIT profilesChanged();
+    return std::nullopt;
+}
+
+Status SettingsDocument::selectProfile(const QString &section)
+{
+    const Result<IniFile> ini = read();
+    if (!ini)
+        return ini.error();
+    m_profileSection = section;
+    readProfiles(*ini);
+    Q_EMIT profileChanged();
+    return std::nullopt;
+}
+
+Result<QString> SettingsDocument::addProfile(const BlogProfile &values, const QString &name)
+{
+    const Result<QString> section = BlogProfiles::add(filePath(), values, name);
+    if (!section)
+        return section.error();
+    readProfiles();
+    return section;
+}
+
+Status SettingsDocument::renameProfile(const QString &section, const QString &name)
+{
+    if (Status error = BlogProfiles::rename(filePath(), section, name))
+        return error;
+    return readProfiles();
+}
+
+Status SettingsDocument::removeProfile(const QString &section)
+{
+    if (Status error = BlogProfiles::remove(filePath(), section))
+        return error;
+    if (section == m_profileSection) {
+        if (Status error = selectProfile(BlogProfile::Section))
+            return error;
+    }
+    return readProfiles();
 }

@@ -2,6 +2,7 @@
 
 #include "AgregatorList.h"
 #include "BlogProfile.h"
+#include "BlogProfiles.h"
 #include "Result.h"
 #include "SettingsLocation.h"
 
@@ -28,6 +29,10 @@ public:
     bool isPresent() const;
 
     const BlogProfile &profile() const { return m_profile; }
+    // The blog profiles as last read, and the section of the one in use, whose values profile() holds.
+    const QList<BlogProfileSection> &profiles() const { return m_profiles; }
+    const QString &profileSection() const { return m_profileSection; }
+    QString profileName() const;
     const AgregatorList &catalogue() const { return m_catalogue; }
     // False once close() let go of the catalogue, until the next load.
     bool isOpen() const { return m_open; }
@@ -39,7 +44,17 @@ public:
     // Reads the catalogue alone, after its sections were changed in the file, then sends `catalogueChanged`.
     // The profile stays as it was: the edits may hold more than the file.
     Status loadCatalogue();
-    // Writes `profile` into the file's section BLOG; once the file holds it, it is this document's profile.
+    // The profile a load takes up; where the file has no such section, the first profile is used.
+    void preferProfile(const QString &section) { m_profileSection = section; }
+    // Reads the profiles and the values of `section` from the file, then sends `profileChanged`.
+    Status selectProfile(const QString &section);
+    // Each writes the file once and reads the profiles again, then sends `profilesChanged`. A new profile
+    // is not selected by adding it.
+    Result<QString> addProfile(const BlogProfile &values, const QString &name);
+    Status renameProfile(const QString &section, const QString &name);
+    Status removeProfile(const QString &section);
+
+    // Writes `profile` into the section of the profile in use; once the file holds it, it is this document's profile.
     // Sends `saved` with whether the write went through.
     Status save(const BlogProfile &profile);
     // Lets go of the catalogue.
@@ -49,10 +64,20 @@ Q_SIGNALS:
     void loaded();
     void saved(bool ok);
     void catalogueChanged();
+    // Another profile is in use; profile() holds its values.
+    void profileChanged();
+    // Profiles were added, renamed or removed.
+    void profilesChanged();
 
 private:
+    // Takes up the profiles the file holds, and the values of the preferred one.
+    void readProfiles(const IniFile &ini);
+    Status readProfiles();
+
     SettingsLocation m_location;
     BlogProfile m_profile;
+    QList<BlogProfileSection> m_profiles;
+    QString m_profileSection = BlogProfile::Section;
     AgregatorList m_catalogue;
     bool m_open = true;
 };

@@ -37,4 +37,16 @@ QList<QStringList> rows(const QList<TRSSAgregator> &entries, const SubmissionSta
     return table;
 }
 
+QList<QStringList> profileRows(const QList<TRSSAgregator> &entries, const QList<ProfilePart> &profiles)
+{
+    QList<QStringList> table{QStringList{QCoreApplication::translate("StatusExport", "Блог")} + header()};
+    table.reserve(1 + profiles.size() * entries.size());
+    for (const ProfilePart &profile : profiles) {
+        const QList<QStringList> part = rows(entries, profile.record.statuses, profile.record.history);
+        for (qsizetype i = 1; i < part.size(); ++i)
+            table.append(QStringList{profile.name} + part[i]);
+    }
+    return table;
+}
+
 } // namespace StatusExport

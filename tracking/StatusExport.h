@@ -18,4 +18,15 @@ QStringList header();
 QList<QStringList> rows(const QList<TRSSAgregator> &entries, const SubmissionStatusStore::Statuses &statuses,
                         const SubmissionStatusStore::History &history = {});
 
+// One blog profile's part of a table of several: its name and its record.
+struct ProfilePart
+{
+    QString name;
+    SubmissionStatusStore::Record record;
+};
+
+// The same table for several blog profiles, one after the other, with the profile's name in a first
+// column "Блог".
+QList<QStringList> profileRows(const QList<TRSSAgregator> &entries, const QList<ProfilePart> &profiles);
+
 } // namespace StatusExport

@@ -23,6 +23,52 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int FormatVersion = 1;
+// A file with records of further profiles: an older version moves it aside rather than lose them on a save.
+constexpr int ProfilesFormatVersion = 2;
+const QString ProfilesKey = QStringLiteral("profiles");
+
+bool isEmpty(const SubmissionStatusStore::Record &record)
+{
+    return std::all_of(record.statuses.cbegin(), record.statuses.cend(),
+                       [](const SubmissionStatus &s) { return s.isNone(); })
+        && std::all_of(record.history.cbegin(), record.history.cend(), [](const auto &h) { return h.isEmpty(); })
+        && record.historyText.isEmpty();
+}
+
+// Applies a status to one record; false when nothing changed.
+bool apply(SubmissionStatusStore::Record &record, const QString &url, const SubmissionStatus &status, bool automatic,
+           const QString &answer)
+{
+    const SubmissionStatus before = record.statuses.value(url);
+    if (status.isNone()) {
+        if (!record.statuses.remove(url))
+            return false;
+    } else {
+        if (before == status)
+            return false;
+        record.statuses.insert(url, status);
+    }
+    QList<SubmissionChange> &changes = record.history[url];
+    changes.append({QDateTime::currentDateTime(), status.state, automatic, automatic ? answer : QString(), before});
+    if (changes.size() > SubmissionStatusStore::MaxHistory)
+        changes.removeFirst();
+    return true;
+}
+
+bool takeBackLast(SubmissionStatusStore::Record &record, const QString &url)
+{
+    auto changes = record.history.find(url);
+    if (changes == record.history.end() || changes->isEmpty())
+        return false;
+    const SubmissionStatus before = changes->takeLast().before;
+    if (changes->isEmpty())
+        record.history.erase(changes);
+    if (before.isNone())
+        record.statuses.remove(url);
+    else
+        record.statuses.insert(url, before);
+    return true;
+}
 
 } // namespace
 
@@ -76,7 +122,9 @@ Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::parse(const QByte
 Result<SubmissionStatusStore::Statuses> SubmissionStatusStore::statusesOf(const QJsonObject &root)
 {
     const QJsonValue version = root.value(u"format"_s);
-    if (!version.isDouble() || version.toInt() != FormatVersion)
+    const bool withProfiles
+        = version.isDouble() && version.toInt() == ProfilesFormatVersion && root.value(ProfilesKey).isObject();
+    if (!version.isDouble() || (version.toInt() != FormatVersion && !withProfiles))
         return Error(Error::Kind::InvalidContent,
                      QCoreApplication::translate("SubmissionStatusStore", "неизвестная версия формата"));
     const QJsonValue list = root.value(u"statuses"_s);
@@ -441,9 +489,8 @@ std::optional<QString> SubmissionStatusStore::load()
 {
     if (const Status error = flush())
         Q_EMIT writeFailed(error->message());
-    m_statuses.clear();
-    m_history.clear();
-    m_historyText.clear();
+    m_current = {};
+    m_others.clear();
     m_historySource.clear();
     m_blocked.clear();
     const auto done = qScopeGuard([this] { Q_EMIT statusesReset(); });
@@ -469,19 +516,28 @@ std::optional<QString> SubmissionStatusStore::load()
     const Result<QByteArray> bytes = RegularFile::readAll(m_path);
     if (!bytes)
         return unreadable(bytes.error().message());
-    if (readQuickly(bytes.value()))
+    if (std::optional<Record> first = readQuickly(bytes.value())) {
+        // The views point into these bytes; the copy shares them.
+        m_historySource = bytes.value();
+        if (m_profile == BlogProfile::Section)
+            m_current = std::move(*first);
+        else
+            m_others.insert(BlogProfile::Section, std::move(*first));
         return std::nullopt;
+    }
     // The document is parsed once for both: at 100,000 entries a parse is the larger part of a load.
     const Result<QJsonObject> root = parseRoot(bytes.value());
     Result<Statuses> parsed = root ? statusesOf(*root) : Result<Statuses>(root.error());
-    if (!parsed)
-        return moveAside(parsed.error().message());
-    m_statuses = std::move(parsed.value());
-    m_history = historyOf(*root);
+    Result<QHash<QString, Record>> others = parsed ? profilesOf(*root) : Result<QHash<QString, Record>>(parsed.error());
+    if (!others)
+        return moveAside(others.error().message());
+    m_others = std::move(others.value());
+    m_others.insert(BlogProfile::Section, {std::move(parsed.value()), historyOf(*root)});
+    m_current = m_others.take(m_profile);
     return std::nullopt;
 }
 
-bool SubmissionStatusStore::readQuickly(const QByteArray &bytes)
+std::optional<SubmissionStatusStore::Record> SubmissionStatusStore::readQuickly(const QByteArray &bytes)
 {
     // Anything out of the ordinary, a damaged file included, is left to the document's reading, which
     // also says what is wrong.
@@ -490,27 +546,27 @@ bool SubmissionStatusStore::readQuickly(const QByteArray &bytes)
     bool format = false, listed = false, history = false;
     JsonScanner json(bytes);
     if (!json.take('{'))
-        return false;
+        return std::nullopt;
     if (!json.take('}')) {
         do {
             const std::optional<QString> key = json.string();
             if (!key || !json.take(':'))
-                return false;
+                return std::nullopt;
             if (*key == u"format") {
                 const std::optional<double> version = json.number();
                 if (format || version != FormatVersion)
-                    return false;
+                    return std::nullopt;
                 format = true;
             } else if (*key == u"statuses") {
                 if (listed || !json.take('{'))
-                    return false;
+                    return std::nullopt;
                 listed = true;
                 if (json.take('}'))
                     continue;
                 do {
                     std::optional<QString> url = json.string();
                     if (!url || !json.take(':') || !json.take('{'))
-                        return false;
+                        return std::nullopt;
                     std::optional<SubmissionStatus::State> state;
                     SubmissionStatus status;
                     if (!json.take('}')) {
@@ -519,16 +575,16 @@ bool SubmissionStatusStore::readQuickly(const QByteArray &bytes)
                             // document's reading takes over.
                             const std::optional<QByteArrayView> field = json.rawString();
                             if (!field || !json.take(':'))
-                                return false;
+                                return std::nullopt;
                             if (*field == "page") {
                                 std::optional<QString> page = json.string();
                                 if (!page)
-                                    return false;
+                                    return std::nullopt;
                                 status.page = *std::move(page);
                             } else if (*field == "status" || *field == "date" || *field == "checked") {
                                 const std::optional<QByteArrayView> value = json.rawString();
                                 if (!value || value->contains('\\'))
-                                    return false;
+                                    return std::nullopt;
                                 const QString word = QString::fromUtf8(*value);
                                 if (*field == "status")
                                     state = SubmissionStatus::fromKey(word);
@@ -539,30 +595,30 @@ bool SubmissionStatusStore::readQuickly(const QByteArray &bytes)
                             } else if (*field == "unlisted") {
                                 const std::optional<bool> unlisted = json.boolean();
                                 if (!unlisted)
-                                    return false;
+                                    return std::nullopt;
                                 status.unlisted = *unlisted;
                             } else if (!json.skipValue()) {
-                                return false;
+                                return std::nullopt;
                             }
                         } while (json.take(','));
                         if (!json.take('}'))
-                            return false;
+                            return std::nullopt;
                     }
                     if (!state || !status.date.isValid())
-                        return false;
+                        return std::nullopt;
                     status.state = *state;
                     statuses.insert(*std::move(url), status);
                 } while (json.take(','));
                 if (!json.take('}'))
-                    return false;
+                    return std::nullopt;
             } else if (*key == u"history") {
                 if (history)
-                    return false;
+                    return std::nullopt;
                 history = true;
                 if (!json.take('{')) {
                     // Not a list of histories: none, as the document's reading has it.
                     if (!json.skipValue())
-                        return false;
+                        return std::nullopt;
                     continue;
                 }
                 if (json.take('}'))
@@ -570,59 +626,70 @@ bool SubmissionStatusStore::readQuickly(const QByteArray &bytes)
                 do {
                     std::optional<QString> url = json.string();
                     if (!url || !json.take(':'))
-                        return false;
+                        return std::nullopt;
                     json.skipSpace();
                     const qsizetype from = json.position();
                     if (!json.skipValue())
-                        return false;
+                        return std::nullopt;
                     text.insert(*std::move(url), json.between(from, json.position()));
                 } while (json.take(','));
                 if (!json.take('}'))
-                    return false;
+                    return std::nullopt;
             } else if (!json.skipValue()) {
-                return false;
+                return std::nullopt;
             }
         } while (json.take(','));
         if (!json.take('}'))
-            return false;
+            return std::nullopt;
     }
     if (!json.atEnd() || !format || !listed)
-        return false;
-    m_statuses = std::move(statuses);
-    m_historyText = std::move(text);
-    // The views point into these bytes; the copy shares them.
-    m_historySource = bytes;
-    return true;
+        return std::nullopt;
+    return Record{std::move(statuses), {}, std::move(text)};
 }
+
+namespace {
+
+QList<SubmissionChange> historyIn(const SubmissionStatusStore::Record &record, const QString &url,
+                                  QList<SubmissionChange> (*read)(const QJsonValue &))
+{
+    const auto kept = record.historyText.constFind(url);
+    if (kept == record.historyText.cend())
+        return record.history.value(url);
+    return read(QJsonDocument::fromJson(kept->toByteArray()).array());
+}
+
+} // namespace
 
 QList<SubmissionChange> SubmissionStatusStore::history(const QString &url) const
 {
-    const auto kept = m_historyText.constFind(url);
-    if (kept == m_historyText.cend())
-        return m_history.value(url);
-    return changesOf(QJsonDocument::fromJson(kept->toByteArray()).array());
+    return historyIn(m_current, url, &SubmissionStatusStore::changesOf);
 }
 
 const SubmissionStatusStore::History &SubmissionStatusStore::histories() const
 {
-    for (auto it = m_historyText.cbegin(); it != m_historyText.cend(); ++it) {
-        const QList<SubmissionChange> changes = changesOf(QJsonDocument::fromJson(it->toByteArray()).array());
-        if (!changes.isEmpty())
-            m_history.insert(it.key(), changes);
-    }
-    m_historyText.clear();
-    m_historySource.clear();
-    return m_history;
+    readHistoryTexts(m_current);
+    return m_current.history;
 }
 
-QList<SubmissionChange> &SubmissionStatusStore::changes(const QString &url)
+void SubmissionStatusStore::readHistoryTexts(Record &record)
 {
-    const auto kept = m_historyText.constFind(url);
-    if (kept != m_historyText.cend()) {
-        m_history.insert(url, changesOf(QJsonDocument::fromJson(kept->toByteArray()).array()));
-        m_historyText.erase(kept);
+    for (auto it = record.historyText.cbegin(); it != record.historyText.cend(); ++it) {
+        const QList<SubmissionChange> changes = changesOf(QJsonDocument::fromJson(it->toByteArray()).array());
+        if (!changes.isEmpty())
+            record.history.insert(it.key(), changes);
     }
-    return m_history[url];
+    record.historyText.clear();
+}
+
+void SubmissionStatusStore::readHistoryText(const QString &url) const
+{
+    const auto kept = m_current.historyText.constFind(url);
+    if (kept == m_current.historyText.cend())
+        return;
+    const QList<SubmissionChange> changes = changesOf(QJsonDocument::fromJson(kept->toByteArray()).array());
+    m_current.historyText.erase(kept);
+    if (!changes.isEmpty())
+        m_current.history.insert(url, changes);
 }
 
 std::optional<QString> SubmissionStatusStore::moveAside(const QString &reason)
@@ -649,39 +716,40 @@ std::optional<QString> SubmissionStatusStore::moveAside(const QString &reason)
 Status SubmissionStatusStore::setStatus(const QString &url, const SubmissionStatus &status, bool automatic,
                                         const QString &answer)
 {
-    const SubmissionStatus before = m_statuses.value(url);
-    if (status.isNone()) {
-        if (!m_statuses.remove(url))
-            return std::nullopt;
-    } else {
-        if (before == status)
-            return std::nullopt;
-        m_statuses.insert(url, status);
-    }
-    QList<SubmissionChange> &changes = this->changes(url);
-    changes.append({QDateTime::currentDateTime(), status.state, automatic, automatic ? answer : QString(), before});
-    if (changes.size() > MaxHistory)
-        changes.removeFirst();
-    return changed(url);
+    return setStatusOf(m_profile, url, status, automatic, answer);
+}
+
+Status SubmissionStatusStore::setStatusOf(const QString &profile, const QString &url, const SubmissionStatus &status,
+                                          bool automatic, const QString &answer)
+{
+    if (profile == m_profile)
+        readHistoryText(url);
+    else
+        readHistoryTexts(m_others[profile]);
+    if (!apply(*recordFor(profile), url, status, automatic, answer))
+        return std::nullopt;
+    return profile == m_profile ? changed(url) : changedElsewhere();
 }
 
 Status SubmissionStatusStore::undoLastChange(const QString &url)
 {
-    if (!m_history.contains(url) && !m_historyText.contains(url))
-        return std::nullopt;
-    QList<SubmissionChange> &changes = this->changes(url);
-    if (changes.isEmpty()) {
-        m_history.remove(url);
-        return std::nullopt;
-    }
-    const SubmissionStatus before = changes.takeLast().before;
-    if (changes.isEmpty())
-        m_history.remove(url);
-    if (before.isNone())
-        m_statuses.remove(url);
+    return undoLastChangeOf(m_profile, url);
+}
+
+Status SubmissionStatusStore::undoLastChangeOf(const QString &profile, const QString &url)
+{
+    if (profile == m_profile)
+        readHistoryText(url);
     else
-        m_statuses.insert(url, before);
-    return changed(url);
+        readHistoryTexts(m_others[profile]);
+    if (!takeBackLast(*recordFor(profile), url))
+        return std::nullopt;
+    return profile == m_profile ? changed(url) : changedElsewhere();
+}
+
+SubmissionStatusStore::Record *SubmissionStatusStore::recordFor(const QString &profile)
+{
+    return profile == m_profile ? &m_current : &m_others[profile];
 }
 
 Status SubmissionStatusStore::changed(const QString &url)
@@ -691,6 +759,15 @@ Status SubmissionStatusStore::changed(const QString &url)
         return std::nullopt;
     }
     Q_EMIT statusChanged(url);
+    return m_deferred ? writeLater() : save();
+}
+
+Status SubmissionStatusStore::changedElsewhere()
+{
+    if (m_changing) {
+        m_changedElsewhere = true;
+        return std::nullopt;
+    }
     return m_deferred ? writeLater() : save();
 }
 
@@ -706,15 +783,17 @@ Status SubmissionStatusStore::changeMany(const std::function<void()> &changes)
         const auto end = qScopeGuard([this, &urls] { urls = *std::exchange(m_changing, std::nullopt); });
         changes();
     }
-    if (urls.isEmpty())
+    if (urls.isEmpty() && !std::exchange(m_changedElsewhere, false))
         return std::nullopt;
-    Q_EMIT statusesChanged(urls);
+    m_changedElsewhere = false;
+    if (!urls.isEmpty())
+        Q_EMIT statusesChanged(urls);
     return m_deferred ? writeLater() : save();
 }
 
 Status SubmissionStatusStore::save() const
 {
-    return write(m_path, m_blocked, serialize(m_statuses, m_history, m_historyText));
+    return write(m_path, m_blocked, serializeAll(m_profile, m_current, m_others));
 }
 
 Status SubmissionStatusStore::write(const QString &path, const QString &blocked, const QByteArray &bytes)
@@ -754,14 +833,13 @@ void SubmissionStatusStore::startWrite()
         return;
     m_due = false;
     // The copies share their data with the store's until its next change.
-    auto writing = [this, path = m_path, blocked = m_blocked, statuses = m_statuses, history = m_history,
-                    text = m_historyText, source = m_historySource]() mutable {
-        const QByteArray bytes = serialize(statuses, history, text);
+    auto writing = [this, path = m_path, blocked = m_blocked, profile = m_profile, current = m_current,
+                    source = m_historySource, others = m_others]() mutable {
+        const QByteArray bytes = serializeAll(profile, current, others);
         // Let go of the shared data before the slow part: a change made meanwhile then copies nothing.
-        statuses = {};
-        history = {};
-        text = {};
+        current = {};
         source = {};
+        others = {};
         Status error = write(path, blocked, bytes);
         QMetaObject::invokeMethod(this, &SubmissionStatusStore::finishWrite, Qt::QueuedConnection);
         return error;
@@ -795,4 +873,101 @@ Status SubmissionStatusStore::flush()
 SubmissionStatusStore::~SubmissionStatusStore()
 {
     flush();
+}
+
+void SubmissionStatusStore::setProfile(const QString &profile)
+{
+    if (profile == m_profile)
+        return;
+    if (!isEmpty(m_current))
+        m_others.insert(m_profile, std::move(m_current));
+    m_current = m_others.take(profile);
+    m_profile = profile;
+    Q_EMIT statusesReset();
+}
+
+QStringList SubmissionStatusStore::recordedProfiles() const
+{
+    QStringList profiles;
+    for (auto it = m_others.cbegin(); it != m_others.cend(); ++it) {
+        if (!isEmpty(it.value()))
+            profiles.append(it.key());
+    }
+    if (!isEmpty(m_current))
+        profiles.append(m_profile);
+    profiles.sort();
+    return profiles;
+}
+
+SubmissionStatusStore::Record SubmissionStatusStore::record(const QString &profile) const
+{
+    Record copy = profile == m_profile ? m_current : m_others.value(profile);
+    readHistoryTexts(copy);
+    return copy;
+}
+
+SubmissionStatus SubmissionStatusStore::statusOf(const QString &profile, const QString &url) const
+{
+    return profile == m_profile ? status(url) : m_others.value(profile).statuses.value(url);
+}
+
+QList<SubmissionChange> SubmissionStatusStore::changesOf(const QString &profile, const QString &url) const
+{
+    return profile == m_profile ? history(url) : historyIn(m_others.value(profile), url, &changesOf);
+}
+
+Result<QHash<QString, SubmissionStatusStore::Record>> SubmissionStatusStore::profilesOf(const QJsonObject &root)
+{
+    QHash<QString, Record> records;
+    const QJsonObject profiles = root.value(ProfilesKey).toObject();
+    for (auto it = profiles.begin(); it != profiles.end(); ++it) {
+        if (!it.value().isObject())
+            return Error(Error::Kind::InvalidContent,
+                         QCoreApplication::translate("SubmissionStatusStore", "неверная запись блога «%1»")
+                             .arg(it.key().left(200)));
+        Result<Statuses> statuses = statusesOf(it.value().toObject());
+        if (!statuses)
+            return statuses.error();
+        records.insert(it.key(), {std::move(statuses.value()), historyOf(it.value().toObject())});
+    }
+    return records;
+}
+
+QByteArray SubmissionStatusStore::serializeAll(const QString &profile, const Record &current,
+                                               const QHash<QString, Record> &others)
+{
+    const QString first = BlogProfile::Section;
+    const Record &firstRecord = profile == first ? current : others.value(first);
+    QByteArray out = serialize(firstRecord.statuses, firstRecord.history, firstRecord.historyText);
+    QStringList further;
+    for (auto it = others.cbegin(); it != others.cend(); ++it) {
+        if (it.key() != first && !isEmpty(it.value()))
+            further.append(it.key());
+    }
+    if (profile != first && !isEmpty(current))
+        further.append(profile);
+    if (further.isEmpty())
+        return out;
+    further.sort();
+
+    // Each further record is written as a file of one profile would hold it, indented one level deeper.
+    const QByteArray header = "{\n    \"format\": " + QByteArray::number(FormatVersion) + ',';
+    const QByteArray newer = "{\n    \"format\": " + QByteArray::number(ProfilesFormatVersion) + ',';
+    Q_ASSERT(out.startsWith(header));
+    out.replace(0, header.size(), newer);
+    out.chop(3); // "\n}\n"
+    out += ",\n    \"" + ProfilesKey.toUtf8() + "\": {";
+    bool firstProfile = true;
+    for (const QString &name : further) {
+        const Record &r = name == profile ? current : others.find(name).value();
+        QByteArray nested = serialize(r.statuses, r.history, r.historyText);
+        nested.chop(1);
+        nested.replace("\n", "\n        ");
+        // The key as JSON writes a string: a file may bring any key, and it is written back.
+        const QByteArray key = QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
+        out += QByteArray(firstProfile ? "\n        " : ",\n        ") + key + ": " + nested;
+        firstProfile = false;
+    }
+    out += "\n    }\n}\n";
+    return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlogProfile.h"
 #include "Result.h"
 #include "SubmissionChange.h"
 #include "SubmissionStatus.h"
@@ -22,6 +23,11 @@ class QJsonValue;
 // The submission status of each directory, keyed by the catalogue entry's url, kept in a JSON file
 // beside the settings file. Statuses of urls the catalogue no longer has are kept: the entry may come
 // back. A file that can't be understood is moved aside, never overwritten.
+//
+// Each blog profile has a record of its own, keyed by its settings section. The first profile's (BLOG) stays
+// where a file of one profile has it; the others are kept in a "profiles" object under a newer format
+// number, written only when one of them holds something. Records of profiles the settings no longer have
+// are kept and written back as read.
 class SubmissionStatusStore final : public QObject
 {
     Q_OBJECT
@@ -40,6 +46,18 @@ public:
     // How long a deferred write waits for more changes to join it: a burst of marks makes one write.
     static constexpr int WriteDelayMs = 500;
 
+    // Each url's history as the file has it, a JSON array, until it is read or changed: views into the
+    // file's bytes, which the store keeps meanwhile.
+    using HistoryText = QHash<QString, QByteArrayView>;
+
+    struct Record
+    {
+        Statuses statuses;
+        History history;
+        // A url is either here or in history.
+        HistoryText historyText;
+    };
+
     // The status file that belongs to the settings file at `settingsPath`: same folder, fixed name.
     static QString pathForSettings(const QString &settingsPath);
 
@@ -55,13 +73,26 @@ public:
     // could not be moved aside is in the way.
     std::optional<QString> load();
 
+    // The profile whose record the reads and writes without a profile named are about; the first one
+    // until set. Sends statusesReset when it changes.
+    void setProfile(const QString &profile);
+    const QString &profile() const { return m_profile; }
+    // The profiles the store holds anything for, in order of their keys.
+    QStringList recordedProfiles() const;
+    Record record(const QString &profile) const;
+
     // Sets the status of `url` (a status of none removes it), adds the change to the url's history, set
     // by hand or, with `automatic`, on the directory's answer at `answer`, and writes the file. Returns the
     // error when the file could not be written; the status is kept in memory then.
     Status setStatus(const QString &url, const SubmissionStatus &status, bool automatic = false,
                      const QString &answer = {});
-    SubmissionStatus status(const QString &url) const { return m_statuses.value(url); }
-    const Statuses &statuses() const { return m_statuses; }
+    // The same for the record of `profile`. Only a change of the profile in use is signalled.
+    Status setStatusOf(const QString &profile, const QString &url, const SubmissionStatus &status,
+                       bool automatic = false, const QString &answer = {});
+    SubmissionStatus statusOf(const QString &profile, const QString &url) const;
+    QList<SubmissionChange> changesOf(const QString &profile, const QString &url) const;
+    SubmissionStatus status(const QString &url) const { return m_current.statuses.value(url); }
+    const Statuses &statuses() const { return m_current.statuses; }
     QList<SubmissionChange> history(const QString &url) const;
     // Reads every url's history; a load leaves each one as text until it is asked for.
     const History &histories() const;
@@ -69,6 +100,7 @@ public:
     // Takes back the last change of `url`'s status: the status before it returns and the change leaves the
     // history. Does nothing when the url has no history.
     Status undoLastChange(const QString &url);
+    Status undoLastChangeOf(const QString &profile, const QString &url);
 
     // Writes every status to the file as one complete new copy.
     Status save() const;
@@ -102,36 +134,45 @@ Q_SIGNALS:
     void writeFailed(const QString &message);
 
 private:
-    // Each url's history as the file has it, a JSON array, until it is read or changed: views into the
-    // file's bytes, which the store keeps meanwhile.
-    using HistoryText = QHash<QString, QByteArrayView>;
-
     static Result<Statuses> statusesOf(const QJsonObject &root);
     static History historyOf(const QJsonObject &root);
     static QList<SubmissionChange> changesOf(const QJsonValue &list);
     static QByteArray serialize(const Statuses &statuses, const History &history, const HistoryText &text);
+    // The file's text: the first profile's record as serialize() writes it, and the others beside it.
+    static QByteArray serializeAll(const QString &profile, const Record &current, const QHash<QString, Record> &others);
+    // Reads every url's history kept as text into the record's history.
+    static void readHistoryTexts(Record &record);
     static Status write(const QString &path, const QString &blocked, const QByteArray &bytes);
-    // Reads a well-formed file without building its document; nothing when the file needs a closer look.
-    bool readQuickly(const QByteArray &bytes);
-    // The url's history to change: read from its text first if need be.
-    QList<SubmissionChange> &changes(const QString &url);
+    static Result<QHash<QString, Record>> profilesOf(const QJsonObject &root);
+    // Reads a well-formed file of one profile without building its document; nothing when the file needs a
+    // closer look.
+    std::optional<Record> readQuickly(const QByteArray &bytes);
+    // Reads the url's history from its text, if it is still kept as text.
+    void readHistoryText(const QString &url) const;
+    // The record of `profile`, made where there is none.
+    Record *recordFor(const QString &profile);
     Status writeLater();
     void startWrite();
     void finishWrite();
     std::optional<QString> moveAside(const QString &reason);
     // Tells of the change of `url` and writes the file, or leaves both to the end of changeMany.
     Status changed(const QString &url);
+    // The same for a change of another profile's record, which nothing shown follows.
+    Status changedElsewhere();
 
     QString m_path;
-    Statuses m_statuses;
-    // A url is in one of the two at most. Both change in histories(), which reads the texts once asked.
-    mutable History m_history;
-    mutable HistoryText m_historyText;
-    mutable QByteArray m_historySource;
+    // The record of the profile in use; its history changes in histories(), which reads the texts once asked.
+    mutable Record m_current;
+    QString m_profile = BlogProfile::Section;
+    // The records of the other profiles.
+    QHash<QString, Record> m_others;
+    // The bytes the records' history texts point into.
+    QByteArray m_historySource;
     // Set while a file we could not read or move aside sits at the path.
     QString m_blocked;
     // The urls changed so far inside changeMany; none outside it.
     std::optional<QStringList> m_changing;
+    bool m_changedElsewhere = false;
     bool m_deferred = false;
     // A change not yet written; a write started or asked for.
     bool m_due = false;

@@ -53,6 +53,87 @@
     </message>
 </context>
 <context>
+    <name>BlogProfileCommands</name>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Новый блог…</source>
+        <translation>New Blog…</translation>
+    </message>
+    <message>
+        <source>Переименовать блог…</source>
+        <translation>Rename Blog…</translation>
+    </message>
+    <message>
+        <source>Удалить блог…</source>
+        <translation>Delete Blog…</translation>
+    </message>
+    <message>
+        <source>Tarvelo — %1</source>
+        <translation>Tarvelo — %1</translation>
+    </message>
+    <message>
+        <source>Скопировать текущий</source>
+        <translation>Copy the current one</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Новый блог</source>
+        <translation>New Blog</translation>
+    </message>
+    <message>
+        <source>Блог %1</source>
+        <translation>Blog %1</translation>
+    </message>
+    <message>
+        <source>Переименовать блог</source>
+        <translation>Rename Blog</translation>
+    </message>
+    <message>
+        <source>Последний блог нельзя удалить.</source>
+        <translation>The last blog cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Удалить блог «%1»?
+
+Его раздел [%2] будет удалён из файла настроек.</source>
+        <translation>Delete the blog «%1»?
+
+Its section [%2] will be removed from the settings file.</translation>
+    </message>
+</context>
+<context>
+    <name>BlogProfiles</name>
+    <message>
+        <source>Блог %1</source>
+        <translation>Blog %1</translation>
+    </message>
+    <message>
+        <source>Первый блог нельзя удалить.</source>
+        <translation>The first blog cannot be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>BlogSwitcher</name>
+    <message>
+        <source>Блог:</source>
+        <translation>Blog:</translation>
+    </message>
+</context>
+<context>
     <name>BrowserBar</name>
     <message>
         <source>Адрес страницы на экране</source>
@@ -1697,6 +1778,10 @@ Down and Up arrows: next and previous, Enter: open, Esc: back to the list.</tran
         <source>Последняя проверка публикации</source>
         <translation>Last listing check</translation>
     </message>
+    <message>
+        <source>Блог</source>
+        <translation>Blog</translation>
+    </message>
 </context>
 <context>
     <name>StatusExportCommand</name>
@@ -1715,6 +1800,22 @@ Down and Up arrows: next and previous, Enter: open, Esc: back to the list.</tran
     <message>
         <source>Статусы сохранены в %1</source>
         <translation>Statuses saved to %1</translation>
+    </message>
+    <message>
+        <source>Выгрузить статусы всех блогов или только текущего?</source>
+        <translation>Export the statuses of all blogs or only of the current one?</translation>
+    </message>
+    <message>
+        <source>Все блоги</source>
+        <translation>All blogs</translation>
+    </message>
+    <message>
+        <source>Текущий блог</source>
+        <translation>Current blog</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1833,6 +1934,10 @@ Down and Up arrows: next and previous, Enter: open, Esc: back to the list.</tran
         <source>Не удалось сохранить статусы в %1: %2</source>
         <translation>Could not save the statuses to %1: %2</translation>
     </message>
+    <message>
+        <source>неверная запись блога «%1»</source>
+        <translation>invalid blog record «%1»</translation>
+    </message>
 </context>
 <context>
     <name>SubmissionTracker</name>
@@ -1922,6 +2027,10 @@ Down and Up arrows: next and previous, Enter: open, Esc: back to the list.</tran
     <message>
         <source>Неотправленных агрегаторов в списке нет.</source>
         <translation>No unsubmitted directories in the list.</translation>
+    </message>
+    <message>
+        <source>В файле статусов есть записи блогов, которых нет в файле настроек: %1. Они сохраняются как были.</source>
+        <translation>The status file has records of blogs that are not in the settings file: %1. They are kept as they were.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "ClipboardCopy.h"
 #include "ErrorReporter.h"
 #include "SettingsDocument.h"
+#include "catalogue/BlogSwitcher.h"
 #include "widgets/ErrorPresenter.h"
 #include "widgets/FormWidgets.h"
 #include "widgets/Glyphs.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using FormWidgets::buddyLabel;
@@ -38,9 +40,10 @@ ProfileGroup::ProfileGroup(const SettingsDocument &document, QWidget *parent)
     , edtDSC(profileEdit(u"edtDSC"_s))
     , edtCategory(profileEdit(u"edtCategory"_s))
     , edtDSCShort(profileEdit(u"edtDSCShort"_s))
+    , m_switcher(new BlogSwitcher(document))
 {
     setObjectName(u"GroupBox1"_s);
-    setFixedHeight(191);
+    setFixedHeight(217);
     edtEmail->setFixedWidth(200);
 
     const auto copyButton = [this](const QString &name, int tag, const QString &field) {
@@ -64,7 +67,11 @@ ProfileGroup::ProfileGroup(const SettingsDocument &document, QWidget *parent)
     QToolButton *SpeedButton8 = copyButton(u"SpeedButton8"_s, 7, tr("краткое описание"));
 
     // Columns: label, edit, feed-row copy button, e-mail label, e-mail edit, copy button at the right edge.
-    auto *grid = new QGridLayout(this);
+    auto *grid = new QGridLayout;
+    auto *rows = new QVBoxLayout(this);
+    rows->setSpacing(2);
+    rows->addWidget(m_switcher);
+    rows->addLayout(grid);
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(1, 1);
     const auto addRow = [grid](int row, const QString &label, QLineEdit *edit, QToolButton *button) {

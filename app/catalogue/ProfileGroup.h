@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QList>
 
+class BlogSwitcher;
 class QLineEdit;
 class SettingsDocument;
 
@@ -23,6 +24,7 @@ public:
     void setProfile(const BlogProfile &profile);
     // edtURL, edtTitle, edtRSSURL, edtEmail, edtKeys, edtDSC, edtCategory, edtDSCShort.
     QList<QLineEdit *> edits() const;
+    BlogSwitcher *switcher() const { return m_switcher; }
 
 Q_SIGNALS:
     // The button beside the feed address was pressed.
@@ -40,4 +42,5 @@ private:
     QLineEdit *edtDSC;
     QLineEdit *edtCategory;
     QLineEdit *edtDSCShort;
+    BlogSwitcher *m_switcher;
 };

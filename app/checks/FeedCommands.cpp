@@ -41,7 +41,8 @@ FeedCommands::FeedCommands(const Parts &parts)
     m_listing = new ListingCheckCommand(
         parts.catalogueMenu, parts.list->menu(), parts.tracker->store(), catalogue,
         [profile = parts.profile] { return profile->profile(); }, window);
-    new StatusExportCommand(parts.catalogueMenu, parts.tracker->store(), catalogue, window->statusBar(), window);
+    (new StatusExportCommand(parts.catalogueMenu, parts.tracker->store(), catalogue, window->statusBar(), window))
+        ->setProfiles(parts.document);
     new FeedAddressChange(*parts.document, parts.tracker->store(), window);
     window->installEventFilter(this);
 }

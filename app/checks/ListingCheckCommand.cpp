@@ -70,7 +70,7 @@ void ListingCheckCommand::run(const QList<TRSSAgregator> &entries)
         connect(m_results->check(), &ListingCheck::resultReady, this, [this](const ListingCheck::Result &result) {
             if (!m_store || result.outcome == ListingCheck::Result::Outcome::Failed)
                 return;
-            SubmissionStatus status = m_store->status(result.url);
+            SubmissionStatus status = m_store->statusOf(m_checkProfile, result.url);
             if (result.outcome == ListingCheck::Result::Outcome::Found) {
                 status.state = State::Published;
                 status.date = result.day;
@@ -85,9 +85,11 @@ void ListingCheckCommand::run(const QList<TRSSAgregator> &entries)
             }
             status.checked = result.day;
             // An automatic change whose answer is the listing page: the history shows where it was seen.
-            if (const Status error = m_store->setStatus(result.url, status, true, result.page))
+            if (const Status error = m_store->setStatusOf(m_checkProfile, result.url, status, true, result.page))
                 m_window->statusBar()->showMessage(error->message());
         });
     }
+    if (m_store)
+        m_checkProfile = m_store->profile();
     m_results->start(entries, m_catalogue.folder(), m_profile ? m_profile() : BlogProfile());
 }

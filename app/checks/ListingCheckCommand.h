@@ -39,6 +39,8 @@ private:
     void run(const QList<TRSSAgregator> &entries);
 
     QPointer<SubmissionStatusStore> m_store;
+    // The blog profile the running check was started for: its findings go to that profile's record.
+    QString m_checkProfile;
     AgregatorListMenu *m_listMenu;
     const AgregatorList &m_catalogue;
     ProfileProvider m_profile;

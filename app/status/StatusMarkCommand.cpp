@@ -4,8 +4,10 @@
 #include "SubmissionStatusStore.h"
 
 StatusMarkCommand::StatusMarkCommand(SubmissionStatusStore *store, const QStringList &urls, SubmissionStatus status,
-                                     bool automatic, const QString &answer, FailureHandler failed)
+                                     bool automatic, const QString &answer, FailureHandler failed,
+                                     const QString &profile)
     : m_store(store)
+    , m_profile(profile.isEmpty() && store ? store->profile() : profile)
     , m_urls(urls)
     , m_status(status)
     , m_automatic(automatic)
@@ -31,12 +33,12 @@ void StatusMarkCommand::redo()
     // However many rows, one write of the file.
     const Status error = m_store->changeMany([this] {
         for (const QString &url : std::as_const(m_urls)) {
-            const qsizetype before = m_store->history(url).size();
-            const SubmissionStatus was = m_store->status(url);
-            m_store->setStatus(url, m_status, m_automatic, m_answer);
-            const QList<SubmissionChange> history = m_store->history(url);
+            const qsizetype before = m_store->changesOf(m_profile, url).size();
+            const SubmissionStatus was = m_store->statusOf(m_profile, url);
+            m_store->setStatusOf(m_profile, url, m_status, m_automatic, m_answer);
+            const QList<SubmissionChange> history = m_store->changesOf(m_profile, url);
             // The history may be full, so its length alone does not tell whether this mark added to it.
-            if (!history.isEmpty() && (history.size() != before || !(was == m_store->status(url))))
+            if (!history.isEmpty() && (history.size() != before || !(was == m_store->statusOf(m_profile, url))))
                 m_made.insert(url, history.last());
         }
     });
@@ -54,9 +56,9 @@ void StatusMarkCommand::undo()
     const Status error = m_store->changeMany([this] {
         for (auto made = m_made.cbegin(); made != m_made.cend(); ++made) {
             // A change made since, by the page or another command, is not taken back with this one.
-            const QList<SubmissionChange> history = m_store->history(made.key());
+            const QList<SubmissionChange> history = m_store->changesOf(m_profile, made.key());
             if (!history.isEmpty() && history.last() == made.value())
-                m_store->undoLastChange(made.key());
+                m_store->undoLastChangeOf(m_profile, made.key());
         }
     });
     if (error && m_failed)

@@ -51,6 +51,8 @@ SubmissionTracker::SubmissionTracker(const SettingsDocument &document, Agregator
     showCount();
     window->installEventFilter(this);
     connect(&document, &SettingsDocument::loaded, this, &SubmissionTracker::reload);
+    connect(&document, &SettingsDocument::profileChanged, this,
+            [this] { m_store->setProfile(m_document.profileSection()); });
 }
 
 bool SubmissionTracker::eventFilter(QObject *watched, QEvent *event)
@@ -70,8 +72,29 @@ void SubmissionTracker::reload()
     if (path != m_store->path())
         m_history->clear();
     m_store->setPath(path);
+    m_store->setProfile(m_document.profileSection());
     if (const std::optional<QString> message = m_store->load())
         m_statusBar->showMessage(*message);
+    else
+        mentionUnknownProfiles();
+}
+
+void SubmissionTracker::mentionUnknownProfiles()
+{
+    QStringList unknown;
+    for (const QString &profile : m_store->recordedProfiles()) {
+        const bool known = std::any_of(m_document.profiles().cbegin(), m_document.profiles().cend(),
+                                       [&](const BlogProfileSection &p) { return p.section == profile; });
+        if (!known && !m_mentionedProfiles.contains(profile))
+            unknown.append(profile);
+    }
+    if (unknown.isEmpty())
+        return;
+    for (const QString &profile : std::as_const(unknown))
+        m_mentionedProfiles.insert(profile);
+    m_statusBar->showMessage(
+        tr("В файле статусов есть записи блогов, которых нет в файле настроек: %1. Они сохраняются как были.")
+            .arg(unknown.join(u", "_s)));
 }
 
 void SubmissionTracker::showCount()
@@ -98,12 +121,13 @@ void SubmissionTracker::clearMessage()
     m_message.clear();
 }
 
-void SubmissionTracker::mark(const QStringList &urls, int state, const QUrl &answer)
+void SubmissionTracker::mark(const QStringList &urls, int state, const QUrl &answer, const QString &profile)
 {
     const SubmissionStatus status{static_cast<State>(state), QDate::currentDate()};
     // Only the watch of the page passes the answering page: that makes the change automatic.
-    m_history->push(new StatusMarkCommand(m_store, urls, status, answer.isValid(), answer.toString(),
-                                          [this](const Error &error) { m_statusBar->showMessage(error.message()); }));
+    m_history->push(new StatusMarkCommand(
+        m_store, urls, status, answer.isValid(), answer.toString(),
+        [this](const Error &error) { m_statusBar->showMessage(error.message()); }, profile));
 }
 
 void SubmissionTracker::warnIfSent(const QString &url)
@@ -132,9 +156,14 @@ void SubmissionTracker::moveInHistory(bool back)
 void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite, QAction *fillForm,
                                          ProfileProvider profile)
 {
-    m_watcher = new SubmissionWatcher(page, fill, std::move(profile), this);
-    const auto expect = [this](bool opens) {
+    const ProfileProvider edits = profile ? std::move(profile) : [] { return BlogProfile(); };
+    m_fillProvider = [this, edits] { return m_fillProfile == m_document.profileSection() ? edits() : m_fillValues; };
+    m_watcher = new SubmissionWatcher(page, fill, m_fillProvider, this);
+    const auto expect = [this, edits](bool opens) {
         if (const std::optional<TRSSAgregator> entry = m_panel->currentEntry()) {
+            m_fillProfile = m_document.profileSection();
+            m_fillValues = edits();
+            m_fillProfiles.insert(entry->url, m_fillProfile);
             m_watcher->expectFill(*entry);
             if (opens) {
                 m_opened = entry->url;
@@ -144,8 +173,9 @@ void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fil
     };
     connect(goToSite, &QAction::triggered, this, [expect] { expect(true); });
     connect(fillForm, &QAction::triggered, this, [expect] { expect(false); });
-    connect(m_watcher, &SubmissionWatcher::submitted, this,
-            [this](const QString &url, const QUrl &answer) { mark({url}, int(State::Submitted), answer); });
+    connect(m_watcher, &SubmissionWatcher::submitted, this, [this](const QString &url, const QUrl &answer) {
+        mark({url}, int(State::Submitted), answer, m_fillProfiles.value(url));
+    });
     connect(m_watcher, &SubmissionWatcher::formReturned, this, [this](const QString &errorText) {
         // Shown for a while only: the page keeps the error beside the form, and the fill line comes back.
         showMessage(errorText.isEmpty() ? tr("Каталог вернул форму") : tr("Каталог вернул форму: ") + errorText,

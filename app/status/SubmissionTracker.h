@@ -3,8 +3,10 @@
 #include "BlogProfile.h"
 #include "TRSSAgregator.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -65,6 +67,9 @@ public:
     void watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite, QAction *fillForm,
                           ProfileProvider profile);
     SubmissionWatcher *watcher() const { return m_watcher; }
+    // The values for the fill of the entry opened last: the edits while its profile is shown, else what they
+    // held when it was opened. Valid after watchSubmissions().
+    ProfileProvider fillProfile() const { return m_fillProvider; }
 
     // The status commands go to the list's context menu and, with their shortcuts, to the list, where they
     // act on the selected rows, and to `page`, where they act on the entry opened last;
@@ -84,8 +89,10 @@ private:
     void nextUnsubmitted();
     void checkCatalogue();
     void markDead(const QStringList &urls);
-    // Marks `urls` as one step of the undo history.
-    void mark(const QStringList &urls, int state, const QUrl &answer = {});
+    // Marks `urls` as one step of the undo history, in the record of `profile` (none: the one in use).
+    void mark(const QStringList &urls, int state, const QUrl &answer = {}, const QString &profile = {});
+    // Says once what records of profiles the settings no longer have the status file holds.
+    void mentionUnknownProfiles();
     // Says so in the status line when `url`, being opened, is "отправлено" already.
     void warnIfSent(const QString &url);
     // Takes back the last step of the history, or with `back` false makes the last one undone again.
@@ -110,4 +117,11 @@ private:
     // The entry go to site opened last: the one the browser shows.
     QString m_opened;
     QString m_message;
+    // The profile each entry's last fill was made for, and that profile's values then: a submission or a
+    // further step of the form heard after a switch still belongs to it.
+    QHash<QString, QString> m_fillProfiles;
+    BlogProfile m_fillValues;
+    ProfileProvider m_fillProvider;
+    QString m_fillProfile;
+    QSet<QString> m_mentionedProfiles;
 };

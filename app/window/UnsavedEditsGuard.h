@@ -30,7 +30,7 @@ public:
     void markClean();
     bool isModified() const;
 
-    // Asks what to do with unsaved edits; true when the window may close.
+    // Asks what to do with unsaved edits; true when the window may close, or another profile take their place.
     bool confirmClose();
 
     // Tests answer the question here instead of a user; the hook may look at the box first. An empty

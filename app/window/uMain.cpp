@@ -6,6 +6,7 @@
 #include "browser/FillStatusPresenter.h"
 #include "catalogue/AgregatorListMenu.h"
 #include "catalogue/AgregatorListPanel.h"
+#include "catalogue/BlogProfileCommands.h"
 #include "catalogue/CatalogueCommands.h"
 #include "catalogue/CatalogueShareCommands.h"
 #include "catalogue/ProfileGroup.h"
@@ -38,6 +39,7 @@ TfrmMain::TfrmMain(const SettingsLocation &settings, QWidget *parent)
     createPanels();
     m_unsavedEdits
         = new UnsavedEditsGuard(this, m_profileGroup->edits(), m_document, [this] { actINISave->trigger(); });
+    new BlogProfileCommands({this, &m_document, m_profileGroup, m_unsavedEdits});
     m_layoutMemory = new WindowLayoutMemory(this);
     m_layoutMemory->restore();
     createTracking();
@@ -185,7 +187,7 @@ void TfrmMain::actGoToSiteExecute()
         m_listPanel->markCurrentOpened();
         m_browserPanel->entryOpened(page);
     }
-    if (const Status error = m_fillCommands->goToSite(*entry, page, [this] { return currentProfile(); }))
+    if (const Status error = m_fillCommands->goToSite(*entry, page, m_submissionTracker->fillProfile()))
         ErrorPresenter::show(this, *error);
 }
 
