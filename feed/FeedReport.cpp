@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QCoreApplication>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 using Severity = FeedFinding::Severity;
@@ -177,7 +178,7 @@ QList<FeedFinding> documentFindings(const AddressFetch::Outcome &feed, const QUr
         if (newest.isValid()) {
             findings.append({Severity::Fine,
                              QCoreApplication::translate("FeedReport", "Самая новая запись: %1")
-                                 .arg(newest.toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s))});
+                                 .arg(QLocale().toString(newest.toLocalTime(), QLocale::ShortFormat))});
         }
     }
 

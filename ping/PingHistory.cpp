@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <utility>
 
@@ -67,7 +68,7 @@ std::optional<QDateTime> PingHistory::recent(const QString &server, const QStrin
 QString PingHistory::repeatQuestion(const QDateTime &when)
 {
     return QCoreApplication::translate("PingHistory", "Этот сервер уже пинговали в %1. Пинговать снова?")
-        .arg(when.toLocalTime().toString(u"HH:mm"_s));
+        .arg(QLocale().toString(when.toLocalTime().time(), QLocale::ShortFormat));
 }
 
 QByteArray PingHistory::serialize(const QList<PingRecord> &records)

@@ -6,6 +6,7 @@
 #include "ListingLookup.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +16,8 @@ QString ListingCheck::Result::text() const
     case Outcome::Found:
         return QCoreApplication::translate("ListingCheck", "найдено: %1").arg(detail);
     case Outcome::NotFound:
-        return QCoreApplication::translate("ListingCheck", "не найдено на %1").arg(day.toString(u"dd.MM.yyyy"_s));
+        return QCoreApplication::translate("ListingCheck", "не найдено на %1")
+            .arg(QLocale().toString(day, QLocale::ShortFormat));
     case Outcome::Failed:
         break;
     }

@@ -1,6 +1,7 @@
 #include "SubmissionChange.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -9,7 +10,7 @@ QString SubmissionChange::text() const
     const QString state = this->state == SubmissionStatus::State::None
         ? QCoreApplication::translate("SubmissionChange", "статус снят")
         : SubmissionStatus::text(this->state);
-    QString line = when.toString(u"dd.MM.yyyy HH:mm"_s) + u' ' + state
+    QString line = QLocale().toString(when, QLocale::ShortFormat) + u' ' + state
         + (automatic ? QCoreApplication::translate("SubmissionChange", ", автоматически")
                      : QCoreApplication::translate("SubmissionChange", ", вручную"));
     if (!answer.isEmpty())

@@ -45,6 +45,8 @@ private:
 
 void TestFeedCheck::initTestCase()
 {
+    // Dates in the findings follow the language, as in the program.
+    TestUtil::useRussian();
     QVERIFY(m_server.listen());
     const auto feed = [this](const QString &name, const QByteArray &type = "application/rss+xml") {
         const QString path = u'/' + name.section(u'.', 0, 0);

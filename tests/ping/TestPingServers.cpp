@@ -48,6 +48,8 @@ private:
 
 void TestPingServers::init()
 {
+    // The question's time follows the language, as in the program.
+    TestUtil::useRussian();
     m_dir = std::make_unique<QTemporaryDir>();
     FileBackup::startNewRun();
 }
