@@ -140,6 +140,7 @@ private Q_SLOTS:
 
     void statusesShowAndKeyboardSetsThem();
     void markThenQuitIsOnDisk();
+    void markBeforeTheFileIsReadKeepsBoth();
     void damagedFileKeptAsideWithMessage();
     void submittingFilledFormMarksEntry();
     void linkClickThenSubmitMarksNothing();
@@ -168,7 +169,8 @@ private Q_SLOTS:
     void noticesGoWithPageOrTab();
 
 private:
-    void createWindow(const QStringList &paths = {u"/one"_s, u"/two"_s, u"/three"_s});
+    // With `shown` false the window is only made: nothing has run in the event loop since.
+    void createWindow(const QStringList &paths = {u"/one"_s, u"/two"_s, u"/three"_s}, bool shown = true);
     void goToRow(int row);
     void runStep(const QString &step);
     SubmissionWatcher *watcher() const { return m_window->findChild<SubmissionWatcher *>(); }
@@ -304,7 +306,7 @@ void TestSubmissionTracking::cleanup()
     FileDialog::setNextFileName({});
 }
 
-void TestSubmissionTracking::createWindow(const QStringList &paths)
+void TestSubmissionTracking::createWindow(const QStringList &paths, bool shown)
 {
     QByteArray ini = "[BLOG]\r\nURL=http://blog.example/\r\nTITLE=Notes\r\nRSSURL=http://blog.example/feed\r\n"
                      "EMAIL=me@blog.example\r\nCATEGORY=Технологии\r\n";
@@ -315,6 +317,8 @@ void TestSubmissionTracking::createWindow(const QStringList &paths)
     QVERIFY(TestUtil::writeFile(m_dir->filePath(u"Tarvelo.ini"_s), ini));
     ModalAnswerer answerer;
     m_window = std::make_unique<TfrmMain>(m_dir->filePath(u"Tarvelo.ini"_s));
+    if (!shown)
+        return;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QVERIFY(answerer.shown.isEmpty());
@@ -402,6 +406,27 @@ void TestSubmissionTracking::markThenQuitIsOnDisk()
     m_window.reset();
     QCOMPARE(stateOnDisk(url(u"/two"_s)), State::Dead);
     QCOMPARE(stateOnDisk(url(u"/three"_s)), State::Refused);
+}
+
+void TestSubmissionTracking::markBeforeTheFileIsReadKeepsBoth()
+{
+    SubmissionStatusStore before(statusPath());
+    before.load();
+    before.setStatus(url(u"/two"_s), {State::Refused, QDate(2026, 2, 3)});
+    createWindow({u"/one"_s, u"/two"_s, u"/three"_s}, false);
+    // The file is read once the window has painted; the mark comes first.
+    TestUtil::selectOnly(list(), 0);
+    m_window->findChild<QAction *>(u"actStatusSubmitted"_s)->trigger();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_VERIFY(!m_window->findChild<SubmissionStatusStore *>()->isLoadDue());
+
+    QAbstractItemModel *model = list()->model();
+    QCOMPARE(model->index(0, 0).data(SubmissionStatusModel::StateRole).toInt(), int(State::Submitted));
+    QCOMPARE(model->index(1, 0).data(SubmissionStatusModel::StateRole).toInt(), int(State::Refused));
+    QCOMPARE(countText(), u"Отправлено: 1 из 3"_s);
+    QCOMPARE(stateOnDisk(url(u"/one"_s)), State::Submitted);
+    QCOMPARE(stateOnDisk(url(u"/two"_s)), State::Refused);
 }
 
 void TestSubmissionTracking::damagedFileKeptAsideWithMessage()
