@@ -158,7 +158,7 @@ void TestAddressResolution::scriptAddressesNeverRun()
 {
     QFETCH(QString, address);
     start("[SITE1]\nurl=" + address.toUtf8() + "\nfield_url=site\n");
-    QWebEngineView *viewer = viewer();
+    QWebEngineView *viewer = this->viewer();
     QVERIFY(TestUtil::loadSync(viewer->page(), m_server.url(u"/form"_s)));
 
     // From the catalogue, through the list's menu.

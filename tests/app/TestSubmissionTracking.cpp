@@ -140,7 +140,8 @@ private Q_SLOTS:
 
     void statusesShowAndKeyboardSetsThem();
     void markThenQuitIsOnDisk();
-    void markBeforeTheFileIsReadKeepsBoth();
+    void fileReadAfterTheFirstPaint_data();
+    void fileReadAfterTheFirstPaint();
     void damagedFileKeptAsideWithMessage();
     void submittingFilledFormMarksEntry();
     void linkClickThenSubmitMarksNothing();
@@ -321,6 +322,8 @@ void TestSubmissionTracking::createWindow(const QStringList &paths, bool shown)
         return;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // The status file is read once the window has painted.
+    QTRY_VERIFY(!m_window->findChild<SubmissionStatusStore *>()->isLoadDue());
     QVERIFY(answerer.shown.isEmpty());
 }
 
@@ -408,24 +411,34 @@ void TestSubmissionTracking::markThenQuitIsOnDisk()
     QCOMPARE(stateOnDisk(url(u"/three"_s)), State::Refused);
 }
 
-void TestSubmissionTracking::markBeforeTheFileIsReadKeepsBoth()
+void TestSubmissionTracking::fileReadAfterTheFirstPaint_data()
 {
+    QTest::addColumn<bool>("markFirst");
+    QTest::newRow("nothing asked before") << false;
+    QTest::newRow("a mark before the read") << true;
+}
+
+void TestSubmissionTracking::fileReadAfterTheFirstPaint()
+{
+    QFETCH(bool, markFirst);
     SubmissionStatusStore before(statusPath());
     before.load();
     before.setStatus(url(u"/two"_s), {State::Refused, QDate(2026, 2, 3)});
     createWindow({u"/one"_s, u"/two"_s, u"/three"_s}, false);
-    // The file is read once the window has painted; the mark comes first.
-    TestUtil::selectOnly(list(), 0);
-    m_window->findChild<QAction *>(u"actStatusSubmitted"_s)->trigger();
+    if (markFirst) {
+        TestUtil::selectOnly(list(), 0);
+        m_window->findChild<QAction *>(u"actStatusSubmitted"_s)->trigger();
+    }
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_VERIFY(!m_window->findChild<SubmissionStatusStore *>()->isLoadDue());
 
+    // Nothing else asks for a status: the window reads the file by itself once shown.
     QAbstractItemModel *model = list()->model();
-    QCOMPARE(model->index(0, 0).data(SubmissionStatusModel::StateRole).toInt(), int(State::Submitted));
-    QCOMPARE(model->index(1, 0).data(SubmissionStatusModel::StateRole).toInt(), int(State::Refused));
-    QCOMPARE(countText(), u"Отправлено: 1 из 3"_s);
-    QCOMPARE(stateOnDisk(url(u"/one"_s)), State::Submitted);
+    QTRY_COMPARE(model->index(1, 0).data(SubmissionStatusModel::StateRole).toInt(), int(State::Refused));
+    QCOMPARE(model->index(0, 0).data(SubmissionStatusModel::StateRole).toInt(),
+             int(markFirst ? State::Submitted : State::None));
+    QCOMPARE(countText(), markFirst ? u"Отправлено: 1 из 3"_s : u"Отправлено: 0 из 3"_s);
+    QCOMPARE(stateOnDisk(url(u"/one"_s)), markFirst ? State::Submitted : State::None);
     QCOMPARE(stateOnDisk(url(u"/two"_s)), State::Refused);
 }
 
