@@ -314,6 +314,8 @@ void SubmissionTracker::setOpenedStatus(int state)
 
 void SubmissionTracker::nextUnsubmitted()
 {
+    // The list's marks may still wait for the file.
+    m_store->settle();
     const int rows = m_model->rowCount();
     const QModelIndex current = m_list->currentIndex();
     // The current row is a candidate itself, unless the browser already shows it.

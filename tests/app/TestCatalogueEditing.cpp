@@ -345,6 +345,8 @@ void TestCatalogueEditing::pickToggleLetsClicksReachPage()
     QCOMPARE(toggle->text(), u"&Выбор полей"_s);
     QVERIFY(toggle->isCheckable());
     QVERIFY(toggle->isChecked());
+    // The picker comes with the viewer's page view.
+    QVERIFY(inspectorBrowser());
     auto *picker = m_window->findChild<FieldPicker *>();
     QVERIFY(picker && picker->isEnabled());
     QVERIFY(loadForm());
