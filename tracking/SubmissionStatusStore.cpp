@@ -485,8 +485,18 @@ QByteArray SubmissionStatusStore::serialize(const Statuses &statuses, const Hist
     return bytes;
 }
 
+void SubmissionStatusStore::settle() const
+{
+    if (!m_loadDue)
+        return;
+    auto *self = const_cast<SubmissionStatusStore *>(this);
+    const std::optional<QString> message = self->load();
+    Q_EMIT self->lateLoad(message.value_or(QString()));
+}
+
 std::optional<QString> SubmissionStatusStore::load()
 {
+    m_loadDue = false;
     if (const Status error = flush())
         Q_EMIT writeFailed(error->message());
     m_current = {};
@@ -662,11 +672,13 @@ QList<SubmissionChange> historyIn(const SubmissionStatusStore::Record &record, c
 
 QList<SubmissionChange> SubmissionStatusStore::history(const QString &url) const
 {
+    settle();
     return historyIn(m_current, url, &SubmissionStatusStore::changesOf);
 }
 
 const SubmissionStatusStore::History &SubmissionStatusStore::histories() const
 {
+    settle();
     readHistoryTexts(m_current);
     return m_current.history;
 }
@@ -722,6 +734,7 @@ Status SubmissionStatusStore::setStatus(const QString &url, const SubmissionStat
 Status SubmissionStatusStore::setStatusOf(const QString &profile, const QString &url, const SubmissionStatus &status,
                                           bool automatic, const QString &answer)
 {
+    settle();
     if (profile == m_profile)
         readHistoryText(url);
     else
@@ -738,6 +751,7 @@ Status SubmissionStatusStore::undoLastChange(const QString &url)
 
 Status SubmissionStatusStore::undoLastChangeOf(const QString &profile, const QString &url)
 {
+    settle();
     if (profile == m_profile)
         readHistoryText(url);
     else
@@ -773,6 +787,7 @@ Status SubmissionStatusStore::changedElsewhere()
 
 Status SubmissionStatusStore::changeMany(const std::function<void()> &changes)
 {
+    settle();
     if (m_changing) {
         changes();
         return std::nullopt;
@@ -793,6 +808,7 @@ Status SubmissionStatusStore::changeMany(const std::function<void()> &changes)
 
 Status SubmissionStatusStore::save() const
 {
+    settle();
     return write(m_path, m_blocked, serializeAll(m_profile, m_current, m_others));
 }
 
@@ -888,6 +904,7 @@ void SubmissionStatusStore::setProfile(const QString &profile)
 
 QStringList SubmissionStatusStore::recordedProfiles() const
 {
+    settle();
     QStringList profiles;
     for (auto it = m_others.cbegin(); it != m_others.cend(); ++it) {
         if (!isEmpty(it.value()))
@@ -901,6 +918,7 @@ QStringList SubmissionStatusStore::recordedProfiles() const
 
 SubmissionStatusStore::Record SubmissionStatusStore::record(const QString &profile) const
 {
+    settle();
     Record copy = profile == m_profile ? m_current : m_others.value(profile);
     readHistoryTexts(copy);
     return copy;
@@ -908,11 +926,13 @@ SubmissionStatusStore::Record SubmissionStatusStore::record(const QString &profi
 
 SubmissionStatus SubmissionStatusStore::statusOf(const QString &profile, const QString &url) const
 {
+    settle();
     return profile == m_profile ? status(url) : m_others.value(profile).statuses.value(url);
 }
 
 QList<SubmissionChange> SubmissionStatusStore::changesOf(const QString &profile, const QString &url) const
 {
+    settle();
     return profile == m_profile ? history(url) : historyIn(m_others.value(profile), url, &changesOf);
 }
 

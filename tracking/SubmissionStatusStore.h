@@ -72,6 +72,12 @@ public:
     // message for the user when the file was damaged or unreadable; saving stays off while a file that
     // could not be moved aside is in the way.
     std::optional<QString> load();
+    // Leaves the load to the first reading or change of a status, or to settle(), whichever comes first, so
+    // that a window shows before a long file is read; lateLoad tells its outcome.
+    void loadLater() { m_loadDue = true; }
+    bool isLoadDue() const { return m_loadDue; }
+    // Makes the load left for later, if it is still due.
+    void settle() const;
 
     // The profile whose record the reads and writes without a profile named are about; the first one
     // until set. Sends statusesReset when it changes.
@@ -91,8 +97,8 @@ public:
                        bool automatic = false, const QString &answer = {});
     SubmissionStatus statusOf(const QString &profile, const QString &url) const;
     QList<SubmissionChange> changesOf(const QString &profile, const QString &url) const;
-    SubmissionStatus status(const QString &url) const { return m_current.statuses.value(url); }
-    const Statuses &statuses() const { return m_current.statuses; }
+    SubmissionStatus status(const QString &url) const { return (settle(), m_current.statuses.value(url)); }
+    const Statuses &statuses() const { return (settle(), m_current.statuses); }
     QList<SubmissionChange> history(const QString &url) const;
     // Reads every url's history; a load leaves each one as text until it is asked for.
     const History &histories() const;
@@ -132,6 +138,8 @@ Q_SIGNALS:
     void statusesReset();
     // A deferred write failed, for `message`; the statuses are kept in memory.
     void writeFailed(const QString &message);
+    // A load left for later was made: `message` as load() returns it, empty when the file was read.
+    void lateLoad(const QString &message);
 
 private:
     static Result<Statuses> statusesOf(const QJsonObject &root);
@@ -174,6 +182,7 @@ private:
     std::optional<QStringList> m_changing;
     bool m_changedElsewhere = false;
     bool m_deferred = false;
+    mutable bool m_loadDue = false;
     // A change not yet written; a write started or asked for.
     bool m_due = false;
     bool m_startAsked = false;

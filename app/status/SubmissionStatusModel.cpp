@@ -81,7 +81,8 @@ const std::vector<SubmissionStatus::State> &SubmissionStatusModel::states() cons
     if (!m_statesRead) {
         const int rows = rowCount();
         m_states.assign(size_t(rows), SubmissionStatus::State::None);
-        if (m_store && !m_store->statuses().isEmpty()) {
+        // A load still due leaves every row without a status until it is made; the list shows meanwhile.
+        if (m_store && !m_store->isLoadDue() && !m_store->statuses().isEmpty()) {
             for (int row = 0; row < rows; ++row)
                 m_states[size_t(row)] = m_store->status(url(row)).state;
         }

@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeView>
 #include <QUndoStack>
 #include <QWebEnginePage>
@@ -51,6 +52,7 @@ SubmissionTracker::SubmissionTracker(const SettingsDocument &document, Agregator
     showCount();
     window->installEventFilter(this);
     connect(&document, &SettingsDocument::loaded, this, &SubmissionTracker::reload);
+    connect(m_store, &SubmissionStatusStore::lateLoad, this, &SubmissionTracker::tellLoad);
     connect(&document, &SettingsDocument::profileChanged, this,
             [this] { m_store->setProfile(m_document.profileSection()); });
 }
@@ -60,6 +62,8 @@ bool SubmissionTracker::eventFilter(QObject *watched, QEvent *event)
     // The check's window is a top-level window of its own: it would keep the program running.
     if (watched == m_window && event->type() == QEvent::Close && m_healthCheck)
         m_healthCheck->close();
+    if (watched == m_window && event->type() == QEvent::Paint && m_store->isLoadDue())
+        QTimer::singleShot(0, this, [this] { m_store->settle(); });
     return QObject::eventFilter(watched, event);
 }
 
@@ -73,8 +77,20 @@ void SubmissionTracker::reload()
         m_history->clear();
     m_store->setPath(path);
     m_store->setProfile(m_document.profileSection());
-    if (const std::optional<QString> message = m_store->load())
-        m_statusBar->showMessage(*message);
+    // The first file is read once the window has painted, or sooner when a status is asked for: the list
+    // shows at once, its marks and counts follow.
+    if (!m_started) {
+        m_started = true;
+        m_store->loadLater();
+        return;
+    }
+    tellLoad(m_store->load().value_or(QString()));
+}
+
+void SubmissionTracker::tellLoad(const QString &message)
+{
+    if (!message.isEmpty())
+        m_statusBar->showMessage(message);
     else
         mentionUnknownProfiles();
 }
@@ -298,6 +314,8 @@ void SubmissionTracker::setOpenedStatus(int state)
 
 void SubmissionTracker::nextUnsubmitted()
 {
+    // The list's marks may still wait for the file.
+    m_store->settle();
     const int rows = m_model->rowCount();
     const QModelIndex current = m_list->currentIndex();
     // The current row is a candidate itself, unless the browser already shows it.

@@ -84,6 +84,8 @@ protected:
 private:
     // Rereads the status file; a damaged one is reported in the status bar.
     void reload();
+    // Shows what a load of the status file says: `message` when it failed, else the unknown profiles.
+    void tellLoad(const QString &message);
     void setSelectedStatus(int state);
     void setOpenedStatus(int state);
     void nextUnsubmitted();
@@ -124,4 +126,5 @@ private:
     ProfileProvider m_fillProvider;
     QString m_fillProfile;
     QSet<QString> m_mentionedProfiles;
+    bool m_started = false;
 };

@@ -34,32 +34,53 @@ HtmlViewerTab::HtmlViewerTab(const SettingsDocument &document, QWidget *parent)
 {
     setObjectName(u"tsHTMLViewer"_s);
     QWidget *addressPanel = createAddressPanel();
+    QWidget *fieldsPanel = createFieldsPanel();
+    m_pickTarget = new FieldPickTarget(m_inspectorEdits->fieldEdits(), this);
+
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addWidget(addressPanel);
+    m_layout->addStretch(1);
+    m_layout->addWidget(fieldsPanel);
+}
+
+QWebEngineView *HtmlViewerTab::view()
+{
+    if (WB_HTML)
+        return WB_HTML;
+    // Made now, the view would come last in the window's focus chain; it goes first in the tab's, where it
+    // was when it was made with the tab.
+    QWidget *before = edtURLHTML->previousInFocusChain();
     WB_HTML = FormWidgets::browserView(u"WB_HTML"_s, this);
     WB_HTML->setAccessibleName(tr("Просматриваемая страница"));
-    QWidget *fieldsPanel = createFieldsPanel();
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(addressPanel);
-    layout->addWidget(WB_HTML, 1);
-    layout->addWidget(fieldsPanel);
+    setTabOrder(before, WB_HTML);
+    delete m_layout->takeAt(1);
+    m_layout->insertWidget(1, WB_HTML, 1);
 
     m_fieldAnnotator = new FieldAnnotator(WB_HTML->page(), this);
     connect(m_fieldAnnotator, &FieldAnnotator::annotated, this, &HtmlViewerTab::onAnnotated);
     m_fieldPicker = new FieldPicker(WB_HTML->page(), this);
-    m_pickTarget = new FieldPickTarget(m_inspectorEdits->fieldEdits(), this);
     connect(m_fieldPicker, &FieldPicker::picked, this, [this](const QString &name) {
         m_pickTarget->take(name);
         // What was picked, which a page may have renamed since the hover label was read.
         Q_EMIT message(tr("Выбрано поле: %1").arg(PlainText::elided(name)));
     });
     connect(m_fieldPicker, &FieldPicker::refused, this, &HtmlViewerTab::message);
+    m_fieldPicker->setEnabled(btnPickFields->isChecked());
+    m_fieldAnnotator->setLabelsShown(btnPickFields->isChecked());
     connect(btnPickFields, &QPushButton::toggled, m_fieldPicker, &FieldPicker::setEnabled);
     // The labels are there to be picked; left in the fields, they would go out with what the author types.
     connect(btnPickFields, &QPushButton::toggled, m_fieldAnnotator, &FieldAnnotator::setLabelsShown);
     m_guessFields = new GuessFieldsCommand(WB_HTML->page(), m_pickTarget, this);
     connect(m_guessFields, &GuessFieldsCommand::message, this, &HtmlViewerTab::message);
+    return WB_HTML;
+}
+
+void HtmlViewerTab::showEvent(QShowEvent *event)
+{
+    view();
+    QWidget::showEvent(event);
 }
 
 HtmlViewerTab::~HtmlViewerTab() = default;
@@ -177,6 +198,7 @@ void HtmlViewerTab::btnLoadHTMLClick()
     const QUrl page = PageAddress::resolve(address, m_document.folder());
     if (!page.isValid() && !address.trimmed().isEmpty())
         Q_EMIT message(tr("Адрес «%1» не открыть: нужен адрес страницы (http, https) или файла").arg(address));
+    view();
     m_fieldAnnotator->load(address, page);
 }
 
@@ -185,6 +207,7 @@ void HtmlViewerTab::openEntry(const TRSSAgregator &entry, const QUrl &page)
     edtURLHTML->setText(entry.url);
     m_inspectorEdits->show(entry);
     m_openedEntry = entry;
+    view();
     m_fieldAnnotator->load(entry.url, page);
 }
 
@@ -205,6 +228,7 @@ void HtmlViewerTab::btnGenerateClick()
 
 void HtmlViewerTab::btnGuessFieldsClick()
 {
+    view();
     m_guessFields->run(m_inspectorEdits->fieldNames());
 }
 

@@ -16,6 +16,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QUrl;
+class QVBoxLayout;
 class QWebEngineView;
 class SettingsDocument;
 
@@ -48,6 +49,13 @@ public:
     void openEntry(const TRSSAgregator &entry, const QUrl &page);
     void clearAddress();
 
+    // The page view, made when the tab is first shown or its page first needed: a window that starts on
+    // the other tab does not pay for a second browser.
+    QWebEngineView *view();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 Q_SIGNALS:
     // A short notice for the status line.
     void message(const QString &text);
@@ -60,6 +68,7 @@ private:
     void onAnnotated(const QString &address);
 
     const SettingsDocument &m_document;
+    QVBoxLayout *m_layout = nullptr;
     QLineEdit *edtURLHTML = nullptr;
     QPushButton *btnLoadHTML = nullptr;
     QPushButton *btnPickFields = nullptr;

@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "TestHttpServer.h"
 #include "TestUtil.h"
+#include "viewer/HtmlViewerTab.h"
 #include "window/uMain.h"
 
 #include <QAbstractItemModel>
@@ -48,6 +49,7 @@ private:
     void start(const QByteArray &catalogue);
     QTreeView *list() const { return m_window->findChild<QTreeView *>(u"gRSS"_s); }
     QWebEngineView *view(const QString &name) const { return m_window->findChild<QWebEngineView *>(name); }
+    QWebEngineView *viewer() const { return m_window->findChild<HtmlViewerTab *>()->view(); }
     QLineEdit *edit(const QString &name) const { return m_window->findChild<QLineEdit *>(name); }
     void openInViewer(int row);
 
@@ -111,18 +113,17 @@ void TestAddressResolution::relativeEntryOpensEverywhere()
 
     // The viewer opens it from the list's menu, and from its own address line.
     openInViewer(0);
-    QTRY_COMPARE_WITH_TIMEOUT(view(u"WB_HTML"_s)->url(), m_demoUrl, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(viewer()->url(), m_demoUrl, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(edit(u"Edit1"_s)->text(), u"demo/index.html"_s, 20000);
     QCOMPARE(edit(u"Edit2"_s)->text(), u"site"_s);
     QTRY_COMPARE_WITH_TIMEOUT(
-        TestUtil::evaluateJavaScriptSync(view(u"WB_HTML"_s)->page(), u"document.querySelector('[name=site]').value"_s)
-            .toString(),
+        TestUtil::evaluateJavaScriptSync(viewer()->page(), u"document.querySelector('[name=site]').value"_s).toString(),
         u"name = site; "_s, 20000);
-    view(u"WB_HTML"_s)->setUrl(QUrl(u"about:blank"_s));
-    QTRY_COMPARE_WITH_TIMEOUT(view(u"WB_HTML"_s)->url(), QUrl(u"about:blank"_s), 20000);
+    viewer()->setUrl(QUrl(u"about:blank"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(viewer()->url(), QUrl(u"about:blank"_s), 20000);
     edit(u"edtURLHTML"_s)->setText(u"demo/index.html"_s);
     m_window->findChild<QPushButton *>(u"btnLoadHTML"_s)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(view(u"WB_HTML"_s)->url(), m_demoUrl, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(viewer()->url(), m_demoUrl, 20000);
 
     // The health check opens it too.
     m_window->findChild<QAction *>(u"actCheckCatalogue"_s)->trigger();
@@ -143,7 +144,7 @@ void TestAddressResolution::typedAddressWithoutSchemeLoadsWebPage()
     edit(u"edtURLHTML"_s)->setText(typed);
     m_window->findChild<QPushButton *>(u"btnLoadHTML"_s)->click();
     QTRY_COMPARE_WITH_TIMEOUT(edit(u"Edit1"_s)->text(), typed, 20000);
-    QCOMPARE(view(u"WB_HTML"_s)->url(), m_server.url(u"/form"_s));
+    QCOMPARE(viewer()->url(), m_server.url(u"/form"_s));
 }
 
 void TestAddressResolution::scriptAddressesNeverRun_data()
@@ -157,7 +158,7 @@ void TestAddressResolution::scriptAddressesNeverRun()
 {
     QFETCH(QString, address);
     start("[SITE1]\nurl=" + address.toUtf8() + "\nfield_url=site\n");
-    QWebEngineView *viewer = view(u"WB_HTML"_s);
+    QWebEngineView *viewer = this->viewer();
     QVERIFY(TestUtil::loadSync(viewer->page(), m_server.url(u"/form"_s)));
 
     // From the catalogue, through the list's menu.

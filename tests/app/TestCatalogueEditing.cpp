@@ -7,6 +7,7 @@
 #include "TestHttpServer.h"
 #include "TestUtil.h"
 #include "catalogue/AgregatorListModel.h"
+#include "viewer/HtmlViewerTab.h"
 #include "window/uMain.h"
 
 #include <QAction>
@@ -102,7 +103,7 @@ private:
     QLineEdit *edit(const QString &name) const { return m_window->findChild<QLineEdit *>(name); }
     QPlainTextEdit *memo() const { return m_window->findChild<QPlainTextEdit *>(u"Memo1"_s); }
     QTreeView *list() const { return m_window->findChild<QTreeView *>(u"gRSS"_s); }
-    QWebEngineView *inspectorBrowser() const { return m_window->findChild<QWebEngineView *>(u"WB_HTML"_s); }
+    QWebEngineView *inspectorBrowser() const { return m_window->findChild<HtmlViewerTab *>()->view(); }
     void click(const QString &button) { m_window->findChild<QPushButton *>(button)->click(); }
     // The address behind a row, which may show a name.
     QString rowUrl(int row) const
@@ -344,6 +345,8 @@ void TestCatalogueEditing::pickToggleLetsClicksReachPage()
     QCOMPARE(toggle->text(), u"&Выбор полей"_s);
     QVERIFY(toggle->isCheckable());
     QVERIFY(toggle->isChecked());
+    // The picker comes with the viewer's page view.
+    QVERIFY(inspectorBrowser());
     auto *picker = m_window->findChild<FieldPicker *>();
     QVERIFY(picker && picker->isEnabled());
     QVERIFY(loadForm());

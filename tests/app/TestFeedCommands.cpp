@@ -337,6 +337,8 @@ void TestFeedCommands::newStatesHaveShortcutsAndCount()
     QVERIFY(!settings.isEmpty());
     ModalAnswerer answerer;
     m_window = std::make_unique<TfrmMain>(SettingsLocation(settings));
+    // A window reads its status file once painted; this one is never shown.
+    m_window->findChild<SubmissionStatusStore *>()->settle();
     auto *published = m_window->findChild<QLabel *>(u"lblPublished"_s);
     QVERIFY(published);
     QCOMPARE(published->text(), u"Опубликовано: 1"_s);

@@ -1,6 +1,7 @@
 #include "ModalAnswerer.h"
 #include "TestHttpServer.h"
 #include "TestUtil.h"
+#include "viewer/HtmlViewerTab.h"
 #include "window/uMain.h"
 
 #include <QFile>
@@ -45,7 +46,7 @@ private slots:
 private:
     QLineEdit *edit(const QString &name) const { return m_window->findChild<QLineEdit *>(name); }
     QPlainTextEdit *memo() const { return m_window->findChild<QPlainTextEdit *>(u"Memo1"_s); }
-    QWebEnginePage *page() const { return m_window->findChild<QWebEngineView *>(u"WB_HTML"_s)->page(); }
+    QWebEnginePage *page() const { return m_window->findChild<HtmlViewerTab *>()->view()->page(); }
     void click(const QString &name) { m_window->findChild<QPushButton *>(name)->click(); }
     // Types `address` and presses "Загрузить"; waits until the tab has taken the address.
     bool loadAndWait(const QString &address);
@@ -204,7 +205,7 @@ void TestInspectorTab::pickingOffSendsWhatWasTyped()
         if (path.startsWith(u"/signin"_s))
             sent = path;
     });
-    auto *view = m_window->findChild<QWebEngineView *>(u"WB_HTML"_s);
+    auto *view = m_window->findChild<HtmlViewerTab *>()->view();
     m_window->findChild<QTabWidget *>()->setCurrentWidget(m_window->findChild<QWidget *>(u"tsHTMLViewer"_s));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

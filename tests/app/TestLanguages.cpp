@@ -6,6 +6,7 @@
 #include "checks/PingWindow.h"
 #include "startup/Translations.h"
 #include "status/StatusMarkCommand.h"
+#include "viewer/HtmlViewerTab.h"
 #include "window/WindowLayoutMemory.h"
 #include "window/uMain.h"
 
@@ -148,6 +149,8 @@ struct Windows
         , feed(std::make_unique<FeedCheckWindow>())
     {
         document->load();
+        // The viewer's page view is made when its tab is first shown.
+        main->findChild<HtmlViewerTab *>()->view();
         ping = std::make_unique<PingWindow>(*document, [] { return PingBlog{}; });
     }
 

@@ -140,6 +140,8 @@ private Q_SLOTS:
 
     void statusesShowAndKeyboardSetsThem();
     void markThenQuitIsOnDisk();
+    void fileReadAfterTheFirstPaint_data();
+    void fileReadAfterTheFirstPaint();
     void damagedFileKeptAsideWithMessage();
     void submittingFilledFormMarksEntry();
     void linkClickThenSubmitMarksNothing();
@@ -168,7 +170,8 @@ private Q_SLOTS:
     void noticesGoWithPageOrTab();
 
 private:
-    void createWindow(const QStringList &paths = {u"/one"_s, u"/two"_s, u"/three"_s});
+    // With `shown` false the window is only made: nothing has run in the event loop since.
+    void createWindow(const QStringList &paths = {u"/one"_s, u"/two"_s, u"/three"_s}, bool shown = true);
     void goToRow(int row);
     void runStep(const QString &step);
     SubmissionWatcher *watcher() const { return m_window->findChild<SubmissionWatcher *>(); }
@@ -304,7 +307,7 @@ void TestSubmissionTracking::cleanup()
     FileDialog::setNextFileName({});
 }
 
-void TestSubmissionTracking::createWindow(const QStringList &paths)
+void TestSubmissionTracking::createWindow(const QStringList &paths, bool shown)
 {
     QByteArray ini = "[BLOG]\r\nURL=http://blog.example/\r\nTITLE=Notes\r\nRSSURL=http://blog.example/feed\r\n"
                      "EMAIL=me@blog.example\r\nCATEGORY=Технологии\r\n";
@@ -315,8 +318,12 @@ void TestSubmissionTracking::createWindow(const QStringList &paths)
     QVERIFY(TestUtil::writeFile(m_dir->filePath(u"Tarvelo.ini"_s), ini));
     ModalAnswerer answerer;
     m_window = std::make_unique<TfrmMain>(m_dir->filePath(u"Tarvelo.ini"_s));
+    if (!shown)
+        return;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // The status file is read once the window has painted.
+    QTRY_VERIFY(!m_window->findChild<SubmissionStatusStore *>()->isLoadDue());
     QVERIFY(answerer.shown.isEmpty());
 }
 
@@ -402,6 +409,37 @@ void TestSubmissionTracking::markThenQuitIsOnDisk()
     m_window.reset();
     QCOMPARE(stateOnDisk(url(u"/two"_s)), State::Dead);
     QCOMPARE(stateOnDisk(url(u"/three"_s)), State::Refused);
+}
+
+void TestSubmissionTracking::fileReadAfterTheFirstPaint_data()
+{
+    QTest::addColumn<bool>("markFirst");
+    QTest::newRow("nothing asked before") << false;
+    QTest::newRow("a mark before the read") << true;
+}
+
+void TestSubmissionTracking::fileReadAfterTheFirstPaint()
+{
+    QFETCH(bool, markFirst);
+    SubmissionStatusStore before(statusPath());
+    before.load();
+    before.setStatus(url(u"/two"_s), {State::Refused, QDate(2026, 2, 3)});
+    createWindow({u"/one"_s, u"/two"_s, u"/three"_s}, false);
+    if (markFirst) {
+        TestUtil::selectOnly(list(), 0);
+        m_window->findChild<QAction *>(u"actStatusSubmitted"_s)->trigger();
+    }
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    // Nothing else asks for a status: the window reads the file by itself once shown.
+    QAbstractItemModel *model = list()->model();
+    QTRY_COMPARE(model->index(1, 0).data(SubmissionStatusModel::StateRole).toInt(), int(State::Refused));
+    QCOMPARE(model->index(0, 0).data(SubmissionStatusModel::StateRole).toInt(),
+             int(markFirst ? State::Submitted : State::None));
+    QCOMPARE(countText(), markFirst ? u"Отправлено: 1 из 3"_s : u"Отправлено: 0 из 3"_s);
+    QCOMPARE(stateOnDisk(url(u"/one"_s)), markFirst ? State::Submitted : State::None);
+    QCOMPARE(stateOnDisk(url(u"/two"_s)), State::Refused);
 }
 
 void TestSubmissionTracking::damagedFileKeptAsideWithMessage()
