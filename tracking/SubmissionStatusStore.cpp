@@ -542,7 +542,7 @@ std::optional<QString> SubmissionStatusStore::load()
     if (!others)
         return moveAside(others.error().message());
     m_others = std::move(others.value());
-    m_others.insert(BlogProfile::Section, {std::move(parsed.value()), historyOf(*root)});
+    m_others.insert(BlogProfile::Section, {std::move(parsed.value()), historyOf(*root), {}});
     m_current = m_others.take(m_profile);
     return std::nullopt;
 }
@@ -948,7 +948,7 @@ Result<QHash<QString, SubmissionStatusStore::Record>> SubmissionStatusStore::pro
         Result<Statuses> statuses = statusesOf(it.value().toObject());
         if (!statuses)
             return statuses.error();
-        records.insert(it.key(), {std::move(statuses.value()), historyOf(it.value().toObject())});
+        records.insert(it.key(), {std::move(statuses.value()), historyOf(it.value().toObject()), {}});
     }
     return records;
 }
