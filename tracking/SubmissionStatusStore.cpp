@@ -281,6 +281,9 @@ std::optional<SubmissionChange> changeFromText(QStringView text)
     std::array<QStringView, 5> fields;
     qsizetype at = 0;
     for (QStringView &field : fields) {
+        // A line with fewer fields leaves the rest empty, and is refused below.
+        if (at > text.size())
+            break;
         const qsizetype space = text.indexOf(u' ', at);
         field = text.sliced(at, (space < 0 ? text.size() : space) - at);
         at = space < 0 ? text.size() + 1 : space + 1;
