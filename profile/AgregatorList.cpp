@@ -1,61 +1,20 @@
 #include "AgregatorList.h"
 
-#include "AgregatorSection.h"
+#include "CatalogueBytes.h"
 #include "CatalogueKeys.h"
 #include "IniFile.h"
 #include "PageAddress.h"
 
 #include <QHash>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
 
 namespace {
 
-bool isAscii(QByteArrayView v)
-{
-    return std::none_of(v.begin(), v.end(), [](char c) { return uchar(c) >= 0x80; });
-}
-
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
-}
-
+using CatalogueBytes::isAgregatorName;
+using CatalogueBytes::keyIndex;
 using CatalogueKeys::All;
-
-// Which of the keys a key line names, without regard to case; -1 for none. Keys are compared as bytes;
-// only a key with non-ASCII bytes, which might still fold to one of the names, is decoded first.
-int keyIndex(QByteArrayView key, const IniFile &ini)
-{
-    if (!isAscii(key)) {
-        const QString text = ini.decode(key);
-        for (size_t i = 0; i < All.size(); ++i) {
-            if (QString::compare(text, All[i].key, Qt::CaseInsensitive) == 0)
-                return int(i);
-        }
-        return -1;
-    }
-    for (size_t i = 0; i < All.size(); ++i) {
-        const QLatin1StringView name = All[i].key;
-        if (key.size() == name.size()
-            && std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) { return asciiLower(a) == b; }))
-            return int(i);
-    }
-    return -1;
-}
-
-bool isAgregatorName(QByteArrayView name, const IniFile &ini)
-{
-    if (!name.startsWith("SITE"))
-        return false;
-    if (!isAscii(name))
-        return AgregatorSection::isAgregatorSection(ini.decode(name));
-    QVarLengthArray<char16_t, 64> text(name.size());
-    std::copy(name.begin(), name.end(), text.begin());
-    return AgregatorSection::isAgregatorSection(QStringView(text.data(), text.size()));
-}
 
 } // namespace
 
@@ -75,10 +34,14 @@ void AgregatorList::load(const IniFile &ini, const QString &folder)
     m_folder = folder;
     m_entries.clear();
     m_entries.reserve(ini.sectionCount());
+    m_places.clear();
+    m_places.reserve(ini.sectionCount());
+    qsizetype place = -1;
     // Field names and delimiters repeat from entry to entry: an equal value shares the text decoded before.
     std::array<QByteArrayView, All.size()> lastBytes;
     std::array<QString, All.size()> lastText;
     ini.forEachSection([&](QByteArrayView name, const std::vector<IniFile::KeyBytes> &keys) {
+        ++place;
         if (keys.empty() || !isAgregatorName(name, ini))
             return;
         TRSSAgregator entry;
@@ -95,7 +58,32 @@ void AgregatorList::load(const IniFile &ini, const QString &folder)
             entry.*All[size_t(i)].member = lastText[size_t(i)];
         }
         m_entries.append(std::move(entry));
+        m_places.append(place);
     });
+}
+
+bool AgregatorList::removeSections(const QList<qsizetype> &places)
+{
+    if (m_places.size() != m_entries.size())
+        return false;
+    // One pass: each kept entry moves up by the entries dropped before it, and its place by the sections
+    // removed before it.
+    qsizetype kept = 0;
+    auto removed = places.cbegin();
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        while (removed != places.cend() && *removed < m_places.at(i))
+            ++removed;
+        if (removed != places.cend() && *removed == m_places.at(i))
+            continue;
+        const qsizetype before = removed - places.cbegin();
+        if (kept != i)
+            m_entries[kept] = std::move(m_entries[i]);
+        m_places[kept] = m_places.at(i) - before;
+        ++kept;
+    }
+    m_entries.resize(kept);
+    m_places.resize(kept);
+    return true;
 }
 
 QStringList AgregatorList::urls() const

@@ -22,7 +22,15 @@ public:
     // with no keys makes no entry; each field takes the first line whose key matches its name without
     // regard to case.
     void load(const IniFile &ini, const QString &folder = {});
-    void clear() { m_entries.clear(); }
+    // Drops the entries of the sections at `places` (increasing, in forEachSection's order of the file
+    // this list was loaded from), as a load of the file without those sections would leave the list.
+    // False, changing nothing, for a list that was not loaded from a file.
+    bool removeSections(const QList<qsizetype> &places);
+    void clear()
+    {
+        m_entries.clear();
+        m_places.clear();
+    }
 
     const QString &folder() const { return m_folder; }
     // The page the entry's address opens (PageAddress::resolve from this catalogue's folder); invalid
@@ -41,5 +49,7 @@ public:
 
 private:
     QList<TRSSAgregator> m_entries;
+    // Each entry's section's place in the file it was loaded from; empty for a list made of entries.
+    QList<qsizetype> m_places;
     QString m_folder;
 };

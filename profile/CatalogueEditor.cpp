@@ -1,6 +1,7 @@
 #include "CatalogueEditor.h"
 
 #include "AgregatorSection.h"
+#include "CatalogueBytes.h"
 #include "CatalogueKeys.h"
 #include "IniFile.h"
 #include "IniValue.h"
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QList>
 
+#include <algorithm>
 #include <limits>
 #include <set>
 #include <utility>
@@ -141,40 +143,66 @@ Status remove(const QString &path, const QString &url)
 
 Status remove(const QString &path, const QStringList &urls)
 {
-    return IniFile::modify(path, [&](IniFile &ini) -> Status {
-        const QStringList names = ini.sectionNames();
+    return remove(path, urls, nullptr);
+}
+
+Status remove(const QString &path, const QStringList &urls, Removal *removal)
+{
+    QList<qsizetype> places;
+    const auto change = [&](IniFile &ini) -> Status {
         // With a name given twice, removing one section makes the next of that name readable: one by one.
-        if (urls.size() == 1 || names.size() != ini.sectionCount()) {
+        const bool eachNameOnce = !ini.repeatsSectionNames();
+        if (urls.size() == 1 || !eachNameOnce) {
             for (const QString &url : urls) {
                 const QString section = sectionForUrl(ini, url);
-                if (section.isEmpty() || !ini.removeSection(section))
+                if (section.isEmpty())
+                    return notFound(url);
+                // Only with every name once is a section's place among the names its place in the file.
+                if (eachNameOnce)
+                    places.append(ini.sectionNames().indexOf(section));
+                if (!ini.removeSection(section))
                     return notFound(url);
             }
             return std::nullopt;
         }
         // Each url takes the last section with it not taken yet, as sectionForUrl after each removal would.
-        QHash<QString, QStringList> sectionsOf;
+        // Read from the sections' bytes: at 100,000 sections a lookup of each by name takes longer than the
+        // rest of the removal.
+        QHash<QString, QList<qsizetype>> sectionsOf;
         for (const QString &url : urls)
             sectionsOf.insert(url, {});
-        const QString urlKey = CatalogueKeys::of(CatalogueRole::PageUrl).key;
-        for (auto it = names.crbegin(); it != names.crend(); ++it) {
-            if (!AgregatorSection::isAgregatorSection(*it))
-                continue;
-            const auto found = sectionsOf.find(ini.value(*it, urlKey));
-            if (found != sectionsOf.end() && (!found.key().isEmpty() || !ini.sectionLines(*it).isEmpty()))
-                found->append(*it);
-        }
-        QStringList doomed;
+        const int urlKey = int(&CatalogueKeys::of(CatalogueRole::PageUrl) - CatalogueKeys::All.data());
+        qsizetype place = -1;
+        ini.forEachSection([&](QByteArrayView name, const std::vector<IniFile::KeyBytes> &keys) {
+            ++place;
+            if (!CatalogueBytes::isAgregatorName(name, ini))
+                return;
+            // The first line of the key counts; a section without one reads its url as empty.
+            const auto line = std::find_if(keys.cbegin(), keys.cend(), [&](const IniFile::KeyBytes &kv) {
+                return CatalogueBytes::keyIndex(kv.key, ini) == urlKey;
+            });
+            const auto found = sectionsOf.find(line == keys.cend() ? QString() : ini.decode(line->value));
+            // A section without keys makes no entry of the list, even though its url reads as empty.
+            if (found != sectionsOf.end() && (!found.key().isEmpty() || !keys.empty()))
+                found->prepend(place);
+        });
         QHash<QString, qsizetype> taken;
         for (const QString &url : urls) {
-            const QStringList &candidates = sectionsOf[url];
+            const QList<qsizetype> &candidates = sectionsOf[url];
             qsizetype &n = taken[url];
             if (n == candidates.size())
                 return notFound(url);
-            doomed.append(candidates.at(n++));
+            places.append(candidates.at(n++));
         }
-        return ini.removeSections(doomed) ? Status() : notFound(urls.first());
-    });
+        std::sort(places.begin(), places.end());
+        return ini.removeSectionsAt(places) ? Status() : notFound(urls.first());
+    };
+    IniFile::Rewrite file;
+    if (Status error = IniFile::modify(path, change, removal ? &file : nullptr))
+        return error;
+    if (removal)
+        *removal = {std::move(file), std::move(places)};
+    return std::nullopt;
 }
 
 } // namespace CatalogueEditor

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "IniFile.h"
 #include "Result.h"
 #include "TRSSAgregator.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
-
-class IniFile;
 
 // Edits the catalogue in the settings file. Each write reads the file again just before it and replaces
 // it in one atomic step, in its own encoding and line-ending style, keeping every byte it does not change,
@@ -43,5 +43,16 @@ Status update(const QString &path, const QString &url, const TRSSAgregator &entr
 Status remove(const QString &path, const QString &url);
 // Removes the sections of all `urls` in one write: either all go or the file stays as it was.
 Status remove(const QString &path, const QStringList &urls);
+
+// What a removal changed, for a reader of the catalogue that follows it without reading the file again.
+struct Removal
+{
+    IniFile::Rewrite file;
+    // The places of the removed sections among the sections read (IniFile::forEachSection's order), in
+    // increasing order; empty when a section name occurs twice in the file, where places shift as
+    // sections go.
+    QList<qsizetype> sections;
+};
+Status remove(const QString &path, const QStringList &urls, Removal *removal);
 
 } // namespace CatalogueEditor

@@ -308,6 +308,8 @@ struct IniFile::Data
     void setLine(qsizetype index, const QByteArray &bytes);
     void insertLine(qsizetype before, const QByteArray &bytes, bool extendsSectionEndingThere);
     void noteEvidence(Line &line, int sign);
+    // Removes the lines marked, one flag a line.
+    void dropLines(const std::vector<bool> &dropped);
     void writeKey(const QString &sectionName, const QString &keyName, const QString &written);
 };
 
@@ -847,17 +849,53 @@ bool IniFile::removeSections(const QStringList &sections)
     }
     if (std::any_of(wanted.cbegin(), wanted.cend(), [](qsizetype left) { return left > 0; }))
         return false;
-    size_t kept = 0;
-    for (size_t i = 0; i < d->lines.size(); ++i) {
-        if (!dropped[i])
-            d->lines[kept++] = d->lines[i];
-        else if (d->encoding == Encoding::Windows1251)
-            d->noteEvidence(d->lines[i], -1);
-    }
-    d->lines.resize(kept);
-    d->index();
-    d->keepEncodingEvident();
+    d->dropLines(dropped);
     return true;
+}
+
+bool IniFile::removeSectionsAt(const QList<qsizetype> &places)
+{
+    std::vector<bool> dropped(d->lines.size(), false);
+    qsizetype place = -1;
+    auto wanted = places.cbegin();
+    for (const Data::Section &s : d->sections) {
+        if (!s.first)
+            continue;
+        if (wanted == places.cend())
+            break;
+        if (++place != *wanted)
+            continue;
+        ++wanted;
+        std::fill(dropped.begin() + s.header, dropped.begin() + s.end, true);
+    }
+    if (wanted != places.cend())
+        return false;
+    d->dropLines(dropped);
+    return true;
+}
+
+void IniFile::Data::dropLines(const std::vector<bool> &dropped)
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!dropped[i])
+            lines[kept++] = lines[i];
+        else if (encoding == Encoding::Windows1251)
+            noteEvidence(lines[i], -1);
+    }
+    lines.resize(kept);
+    index();
+    keepEncodingEvident();
+}
+
+bool IniFile::repeatsSectionNames() const
+{
+    return std::any_of(d->sections.cbegin(), d->sections.cend(), [](const Data::Section &s) { return !s.first; });
+}
+
+const QByteArray &IniFile::source() const
+{
+    return d->source;
 }
 
 IniFile::Encoding IniFile::encoding() const
@@ -924,6 +962,11 @@ Error asRefusedWrite(const QString &path, const Error &backup)
 
 Status IniFile::modify(const QString &path, const std::function<Status(IniFile &)> &change)
 {
+    return modify(path, change, nullptr);
+}
+
+Status IniFile::modify(const QString &path, const std::function<Status(IniFile &)> &change, Rewrite *rewrite)
+{
     // Loading fails for a missing file or a directory, so the settings file is never created here.
     Result<IniFile> ini = load(path);
     if (!ini) {
@@ -931,11 +974,18 @@ Status IniFile::modify(const QString &path, const std::function<Status(IniFile &
         const bool missing = ini.error().kind() == Error::Kind::MissingFile;
         return Error(missing ? Error::Kind::MissingFile : refused.kind(), refused.message(), ini.error().reason());
     }
+    // Shared with the parsed file, not copied.
+    const QByteArray before = ini->d->source;
     if (Status refused = change(ini.value()))
         return refused;
     if (Status backup = FileBackup::keepPrevious(path))
         return asRefusedWrite(path, *backup);
-    return AtomicFile::write(path, ini->toBytes());
+    const QByteArray after = ini->toBytes();
+    if (Status refused = AtomicFile::write(path, after))
+        return refused;
+    if (rewrite)
+        *rewrite = {before, after};
+    return std::nullopt;
 }
 
 Status IniFile::keepGeneration(const QString &path)

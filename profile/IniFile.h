@@ -86,15 +86,30 @@ public:
     // Removes the sections of these names as removeSection one after another would, in one pass over the
     // file. False, with nothing removed, when a name has no section left to remove.
     bool removeSections(const QStringList &sections);
+    // Removes the sections at these places among the sections read (forEachSection's order), given in
+    // increasing order. False, with nothing removed, when a place is beyond the last section.
+    bool removeSectionsAt(const QList<qsizetype> &places);
+    // Whether a section name occurs more than once, without regard to case.
+    bool repeatsSectionNames() const;
 
     Encoding encoding() const;
     QByteArray toBytes() const;
+    // The bytes the file was read from, until a change turns the file into UTF-8.
+    const QByteArray &source() const;
 
     // Reads the file at `path` again, lets `change` edit it and replaces the file atomically, keeping its
     // permissions. The file must exist. Returns the error `change` gives, leaving the file alone, or on a
     // failure to read or write "Unable to write to <path>" (kind WriteRefused, with the system's reason),
     // leaving the file as it was. writeValues sets the given keys of one section that way.
     static Status modify(const QString &path, const std::function<Status(IniFile &)> &change);
+    // The file's bytes before and after a modify that went through, for whoever keeps both (an undo step, a
+    // reader that follows the change without reading the file again).
+    struct Rewrite
+    {
+        QByteArray before;
+        QByteArray after;
+    };
+    static Status modify(const QString &path, const std::function<Status(IniFile &)> &change, Rewrite *rewrite);
     // Takes a backup generation of the file at `path` before a write that removes or replaces entries
     // (FileBackup::keepGeneration). A refusal is "Unable to write to <path>", as the write would be.
     static Status keepGeneration(const QString &path);

@@ -37,6 +37,7 @@ Status SettingsDocument::load()
         return ini.error();
     readProfiles(*ini);
     m_catalogue.load(*ini, folder());
+    m_catalogueSource = ini->source();
     m_open = true;
     Q_EMIT loaded();
     return std::nullopt;
@@ -48,7 +49,19 @@ Status SettingsDocument::loadCatalogue()
     if (!ini)
         return ini.error();
     m_catalogue.load(*ini, folder());
+    m_catalogueSource = ini->source();
     m_open = true;
+    Q_EMIT catalogueChanged();
+    return std::nullopt;
+}
+
+Status SettingsDocument::followRemoval(const CatalogueEditor::Removal &removal)
+{
+    // Compared in full: a catalogue read from anything else is not what the places count in.
+    if (!m_open || removal.sections.isEmpty() || removal.file.before != m_catalogueSource
+        || !m_catalogue.removeSections(removal.sections))
+        return loadCatalogue();
+    m_catalogueSource = removal.file.after;
     Q_EMIT catalogueChanged();
     return std::nullopt;
 }
@@ -65,6 +78,7 @@ Status SettingsDocument::save(const BlogProfile &profile)
 void SettingsDocument::close()
 {
     m_catalogue = AgregatorList();
+    m_catalogueSource.clear();
     m_open = false;
 }
 

@@ -3,6 +3,7 @@
 #include "AgregatorList.h"
 #include "BlogProfile.h"
 #include "BlogProfiles.h"
+#include "CatalogueEditor.h"
 #include "Result.h"
 #include "SettingsLocation.h"
 
@@ -44,6 +45,10 @@ public:
     // Reads the catalogue alone, after its sections were changed in the file, then sends `catalogueChanged`.
     // The profile stays as it was: the edits may hold more than the file.
     Status loadCatalogue();
+    // Follows a removal of catalogue sections from the file: where the file held what the catalogue was
+    // read from, the removed entries leave the catalogue without the file being read again; otherwise the
+    // catalogue is read again. Sends `catalogueChanged` either way.
+    Status followRemoval(const CatalogueEditor::Removal &removal);
     // The profile a load takes up; where the file has no such section, the first profile is used.
     void preferProfile(const QString &section) { m_profileSection = section; }
     // Reads the profiles and the values of `section` from the file, then sends `profileChanged`.
@@ -79,5 +84,7 @@ private:
     QList<BlogProfileSection> m_profiles;
     QString m_profileSection = BlogProfile::Section;
     AgregatorList m_catalogue;
+    // The file's bytes the catalogue was read from, shared with nothing once the file is let go.
+    QByteArray m_catalogueSource;
     bool m_open = true;
 };

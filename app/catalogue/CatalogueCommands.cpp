@@ -3,7 +3,6 @@
 #include "CatalogueEditor.h"
 #include "CatalogueKeys.h"
 #include "IniFile.h"
-#include "RegularFile.h"
 #include "SettingsDocument.h"
 #include "catalogue/SettingsFileChange.h"
 #include "catalogue/SettingsFileCommand.h"
@@ -63,12 +62,12 @@ bool CatalogueCommands::add(const TRSSAgregator &entry)
     return section ? true : fail(section.error());
 }
 
-bool CatalogueCommands::remove(const QList<TRSSAgregator> &entries)
+std::optional<CatalogueEditor::Removal> CatalogueCommands::remove(const QList<TRSSAgregator> &entries)
 {
     if (entries.isEmpty())
-        return false;
+        return std::nullopt;
     if (!m_document.isPresent() && !m_settingsFile->showMissing())
-        return false;
+        return std::nullopt;
     const QString path = m_document.filePath();
     const QString question = entries.size() == 1
         ? tr("Удалить агрегатор %1 из каталога?")
@@ -76,23 +75,25 @@ bool CatalogueCommands::remove(const QList<TRSSAgregator> &entries)
                                                   : u"«%1» (%2)"_s.arg(entries.first().name, entries.first().url))
         : tr("Удалить выбранные агрегаторы из каталога (%1)?").arg(entries.size());
     if (!MessageBox::ask(m_dialogParent, question))
-        return false;
+        return std::nullopt;
     QStringList urls;
     for (const TRSSAgregator &entry : entries)
         urls.append(entry.url);
-    const Result<QByteArray> before = RegularFile::readAll(path);
     // A removal is the change most often regretted: it always gets a backup generation of its own.
-    if (const Status error = IniFile::keepGeneration(path))
-        return fail(*error);
-    if (const Status error = CatalogueEditor::remove(path, urls))
-        return fail(*error);
-    const Result<QByteArray> after = RegularFile::readAll(path);
-    if (m_history && before && after) {
+    CatalogueEditor::Removal removal;
+    Status error = IniFile::keepGeneration(path);
+    if (!error)
+        error = CatalogueEditor::remove(path, urls, &removal);
+    if (error) {
+        fail(*error);
+        return std::nullopt;
+    }
+    if (m_history) {
         m_history->push(new SettingsFileChange(
-            path, before.value(), after.value(), tr("удаление из каталога (%1)").arg(entries.size()),
+            path, removal.file.before, removal.file.after, tr("удаление из каталога (%1)").arg(entries.size()),
             [this] { Q_EMIT fileRestored({}); }, [this](const QString &message) { Q_EMIT fileRestored(message); }));
     }
-    return true;
+    return removal;
 }
 
 std::optional<TRSSAgregator> CatalogueCommands::entryFromSection(const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueEditor.h"
 #include "Error.h"
 #include "TRSSAgregator.h"
 
@@ -32,9 +33,9 @@ public:
     // says so. Returns true when the file changed.
     bool add(const TRSSAgregator &entry);
     // Removes the last section with each entry's url, after the user confirms (the question names the
-    // entry, or how many there are). Returns true when the file changed. The removal is one step of
+    // entry, or how many there are). Returns what changed when the file did. The removal is one step of
     // `history` (setHistory), whose undo puts the file back as it was.
-    bool remove(const QList<TRSSAgregator> &entries);
+    std::optional<CatalogueEditor::Removal> remove(const QList<TRSSAgregator> &entries);
     void setHistory(QUndoStack *history) { m_history = history; }
 
     // The entry a generated section holds: the first section of `text`, its keys read as the settings

@@ -82,6 +82,11 @@ bool SettingsFileCommand::loadCatalogue()
     return (m_document.isPresent() || showMissing()) && succeeded(m_document.loadCatalogue());
 }
 
+bool SettingsFileCommand::followRemoval(const CatalogueEditor::Removal &removal)
+{
+    return succeeded(m_document.followRemoval(removal));
+}
+
 std::optional<IniFile> SettingsFileCommand::read()
 {
     Result<IniFile> ini = m_document.read();

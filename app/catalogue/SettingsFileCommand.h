@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueEditor.h"
 #include "IniFile.h"
 #include "Result.h"
 #include "SettingsLocation.h"
@@ -34,6 +35,8 @@ public:
     // False when nothing was read: the message was declined, or the read failed and said why.
     bool load();
     bool loadCatalogue();
+    // The document follows a removal from the catalogue (SettingsDocument::followRemoval).
+    bool followRemoval(const CatalogueEditor::Removal &removal);
     // The file as it is now, for a change of it; none when the read failed and the author was told why (a
     // folder, a FIFO or a device in its place, or a file that can't be read). The caller has shown the
     // missing-file message when there was no file.

@@ -221,9 +221,10 @@ void TfrmMain::removeFromCatalogue(const QList<TRSSAgregator> &entries)
 {
     // The row after the removed ones takes their place.
     const int row = m_listPanel->selectedRows().value(0, m_listPanel->currentRow());
-    if (!m_catalogueCommands->remove(entries))
+    const std::optional<CatalogueEditor::Removal> removal = m_catalogueCommands->remove(entries);
+    if (!removal)
         return;
-    reloadCatalogue({});
+    m_settingsFileCommand->followRemoval(*removal);
     m_listPanel->selectRow(row);
 }
 

@@ -395,6 +395,10 @@ void TestCatalogueEditor::removeManyAsOneByOne_data()
         return TestUtil::readFile(TestUtil::dataPath(u"catalogue/"_s + name + u".ini"_s));
     };
     QTest::newRow("three of five") << five << QStringList{u"d"_s, u"b"_s, u"a"_s};
+    QTest::newRow("one url") << five << QStringList{u"b"_s};
+    QTest::newRow("sections that make no entry between, a key in capitals")
+        << "[BLOG]\nURL=a\n[SITE1]\nurl=a\n[SITE2]\n[PING1]\nurl=c\n[SITE3]\nurl=b\n[SITE4]\nURL=c\n[SITE5]\nurl=d\n"_ba
+        << QStringList{u"c"_s, u"a"_s};
     QTest::newRow("one url twice: its last two sections") << five << QStringList{u"b"_s, u"b"_s};
     QTest::newRow("a url more often than it is there") << five << QStringList{u"b"_s, u"a"_s, u"b"_s, u"b"_s};
     QTest::newRow("an unknown url among them") << five << QStringList{u"a"_s, u"zzz"_s, u"b"_s};
@@ -406,7 +410,8 @@ void TestCatalogueEditor::removeManyAsOneByOne_data()
 }
 
 // Removing several urls at once leaves the file, or the error, that removing them one after another in one
-// edit would: the one-url path is the reference.
+// edit would: the one-url path is the reference. What the removal reports lets a catalogue read before it
+// become the catalogue read after it.
 void TestCatalogueEditor::removeManyAsOneByOne()
 {
     QFETCH(QByteArray, original);
@@ -427,11 +432,28 @@ void TestCatalogueEditor::removeManyAsOneByOne()
     }
     const QByteArray expected = expectedError ? original : TestUtil::readFile(oneByOne);
 
-    const Status error = CatalogueEditor::remove(atOnce, urls);
+    CatalogueEditor::Removal removal;
+    const Status error = CatalogueEditor::remove(atOnce, urls, &removal);
     QCOMPARE(error.has_value(), expectedError.has_value());
     if (error)
         QCOMPARE(error->message(), expectedError->message());
     QCOMPARE(TestUtil::readFile(atOnce), expected);
+    if (error)
+        return;
+
+    QCOMPARE(removal.file.before, original);
+    QCOMPARE(removal.file.after, expected);
+    const IniFile before = IniFile::fromBytes(original);
+    // Places count only where each name is there once; the reader then reads the catalogue again.
+    QCOMPARE(removal.sections.isEmpty(), before.repeatsSectionNames());
+    if (removal.sections.isEmpty())
+        return;
+    AgregatorList followed;
+    followed.load(before);
+    QVERIFY(followed.removeSections(removal.sections));
+    AgregatorList reread;
+    reread.load(IniFile::fromBytes(expected));
+    QCOMPARE(followed.entries(), reread.entries());
 }
 
 QTEST_APPLESS_MAIN(TestCatalogueEditor)

@@ -1,3 +1,4 @@
+#include "CatalogueEditor.h"
 #include "IniFile.h"
 #include "SettingsDocument.h"
 #include "TestUtil.h"
@@ -29,6 +30,8 @@ private slots:
     void signalsFollowTheFile_data();
     void signalsFollowTheFile();
     void catalogueReferenceOutlivesReloads();
+    void removalFollowedWithoutReading_data();
+    void removalFollowedWithoutReading();
 
 private:
     QString path() const { return m_dir->filePath(u"Tarvelo.ini"_s); }
@@ -136,6 +139,56 @@ void TestSettingsDocument::catalogueReferenceOutlivesReloads()
     QVERIFY(!document.loadCatalogue());
     QVERIFY(document.isOpen());
     QCOMPARE(catalogue.urls(), QStringList({u"three.html"_s}));
+}
+
+void TestSettingsDocument::removalFollowedWithoutReading_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    // Written over the file between the load and the removal.
+    QTest::addColumn<QByteArray>("meanwhile");
+    // Whether the catalogue is read again after the removal; when not, a file written after the removal
+    // stays unseen.
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<QStringList>("urls");
+
+    const QByteArray three = "[BLOG]\nTITLE=t\n[SITE1]\nurl=a\n[SITE2]\nurl=b\n[SITE3]\nurl=c\n";
+    QTest::newRow("file as the catalogue read it") << three << QByteArray() << false << QStringList{u"a"_s};
+    QTest::newRow("file changed since") << three << three + "[SITE4]\nurl=d\n" << true << QStringList{u"a"_s, u"d"_s};
+    QTest::newRow("a section name twice") << "[SITE1]\nurl=a\n[SITE2]\nurl=b\n[SITE3]\nurl=c\n[SITE1]\nurl=e\n"_ba
+                                          << QByteArray() << true << QStringList{u"a"_s};
+}
+
+void TestSettingsDocument::removalFollowedWithoutReading()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(bool, reads);
+    QFETCH(QStringList, urls);
+
+    QVERIFY(TestUtil::writeFile(path(), original));
+    SettingsDocument document(path());
+    QVERIFY(!document.load());
+    if (!meanwhile.isEmpty())
+        QVERIFY(TestUtil::writeFile(path(), meanwhile));
+
+    CatalogueEditor::Removal removal;
+    QVERIFY(!CatalogueEditor::remove(path(), {u"b"_s, u"c"_s}, &removal));
+    const QByteArray removed = TestUtil::readFile(path());
+    QVERIFY(TestUtil::writeFile(path(), removed + "[SITE9]\nurl=written later\n"));
+    QSignalSpy changedSpy(&document, &SettingsDocument::catalogueChanged);
+    QVERIFY(!document.followRemoval(removal));
+
+    QCOMPARE(changedSpy.size(), 1);
+    if (reads)
+        urls.append(u"written later"_s);
+    QCOMPARE(document.catalogue().urls(), urls);
+    if (reads)
+        return;
+    // Followed once, the catalogue stands for the file after the removal, and the next removal follows too.
+    QVERIFY(TestUtil::writeFile(path(), removed));
+    QVERIFY(!CatalogueEditor::remove(path(), QStringList{u"a"_s}, &removal));
+    QVERIFY(!document.followRemoval(removal));
+    QCOMPARE(document.catalogue().urls(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsDocument)
