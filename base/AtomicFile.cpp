@@ -29,12 +29,17 @@ Error refused(const QString &path, int systemError, const QFileDevice &file)
 
 Status write(const QString &path, const QByteArray &bytes)
 {
+    return write(path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+}
+
+Status write(const QString &path, const std::function<bool(QIODevice &)> &produce)
+{
     // errno is read right after the call that failed: QSaveFile reports only its own, English, text.
     errno = 0;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return refused(path, errno, file);
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!produce(file) || !file.flush()) {
         const int reason = errno;
         file.cancelWriting();
         return refused(path, reason, file);

@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 #include <QFileDevice>
+#include <QIODevice>
 #include <QString>
+
+#include <functional>
 
 namespace AtomicFile {
 
@@ -12,6 +15,9 @@ namespace AtomicFile {
 // permissions of the file it replaces. A symbolic link at `path` is followed: its target is replaced. On
 // failure the old file stays, and the error (kind WriteRefused) carries the system's reason.
 Status write(const QString &path, const QByteArray &bytes);
+// The same, for bytes that `produce` writes into the new copy as it makes them; it returns false when a
+// write into the device failed.
+Status write(const QString &path, const std::function<bool(QIODevice &)> &produce);
 
 // As write(), for a file whose name the program makes up beside another (a backup, a log): whatever stands
 // at `path` itself is replaced, a symbolic link included, and never what a link points to. The new file

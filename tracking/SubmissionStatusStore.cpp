@@ -4,6 +4,7 @@
 #include "FileBackup.h"
 #include "JsonScanner.h"
 #include "RegularFile.h"
+#include "StatusFileText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,9 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int FormatVersion = 1;
-// A file with records of further profiles: an older version moves it aside rather than lose them on a save.
-constexpr int ProfilesFormatVersion = 2;
+constexpr int FormatVersion = StatusFileText::FormatVersion;
+constexpr int ProfilesFormatVersion = StatusFileText::ProfilesFormatVersion;
 const QString ProfilesKey = QStringLiteral("profiles");
 
 bool isEmpty(const SubmissionStatusStore::Record &record)
@@ -179,11 +179,6 @@ std::optional<SubmissionStatus::State> stateOf(QStringView key)
     return SubmissionStatus::fromKey(key.toString());
 }
 
-QString stateKey(SubmissionStatus::State state)
-{
-    return state == SubmissionStatus::State::None ? u"none"_s : SubmissionStatus::key(state);
-}
-
 // The digits of `text` from `from` on as a number; -1 when one of them is no digit.
 int digits(QStringView text, qsizetype from, qsizetype count)
 {
@@ -219,61 +214,6 @@ QDateTime isoDateTime(QStringView text)
             return QDateTime(date, time);
     }
     return QDateTime::fromString(text.toString(), Qt::ISODate);
-}
-
-void appendNumber(QString &out, int value, int width)
-{
-    std::array<char16_t, 4> text{};
-    for (int i = width - 1; i >= 0; --i, value /= 10)
-        text[size_t(i)] = char16_t(u'0' + value % 10);
-    out.append(reinterpret_cast<const QChar *>(text.data()), width);
-}
-
-void appendDate(QString &out, QDate date)
-{
-    int year = 0, month = 0, day = 0;
-    date.getDate(&year, &month, &day);
-    if (!date.isValid() || year < 1 || year > 9999) {
-        out += date.toString(Qt::ISODate);
-        return;
-    }
-    appendNumber(out, year, 4);
-    out += u'-';
-    appendNumber(out, month, 2);
-    out += u'-';
-    appendNumber(out, day, 2);
-}
-
-// One change as one line of text: "<when> <state> <hand|auto> <state before> <date before|->[ <answer>]".
-// A tenth of the objects older versions wrote, and read without building one value per field.
-QString changeText(const SubmissionChange &change)
-{
-    QString out;
-    out.reserve(64 + change.answer.size());
-    const QDate day = change.when.date();
-    if (change.when.isValid() && change.when.timeSpec() == Qt::LocalTime && day.year() >= 1 && day.year() <= 9999) {
-        const QTime time = change.when.time();
-        appendDate(out, day);
-        out += u'T';
-        appendNumber(out, time.hour(), 2);
-        out += u':';
-        appendNumber(out, time.minute(), 2);
-        out += u':';
-        appendNumber(out, time.second(), 2);
-        out += u'.';
-        appendNumber(out, time.msec(), 3);
-    } else {
-        out += change.when.toString(Qt::ISODateWithMs);
-    }
-    out += u' ' + stateKey(change.state) + (change.automatic ? u" auto "_s : u" hand "_s)
-        + stateKey(change.before.state) + u' ';
-    if (change.before.date.isValid())
-        appendDate(out, change.before.date);
-    else
-        out += u'-';
-    if (!change.answer.isEmpty())
-        out += u' ' + change.answer;
-    return out;
 }
 
 std::optional<SubmissionChange> changeFromText(QStringView text)
@@ -338,154 +278,11 @@ QList<SubmissionChange> SubmissionStatusStore::changesOf(const QJsonValue &list)
     return changes.mid(qMax(0, changes.size() - MaxHistory));
 }
 
-namespace {
-
-void appendString(QString &out, QStringView text)
-{
-    out += u'"';
-    const bool plain
-        = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c != u'"' && c != u'\\'; });
-    if (plain) {
-        out += text;
-        out += u'"';
-        return;
-    }
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'"':
-            out += u"\\\""_s;
-            break;
-        case u'\\':
-            out += u"\\\\"_s;
-            break;
-        case u'\n':
-            out += u"\\n"_s;
-            break;
-        case u'\r':
-            out += u"\\r"_s;
-            break;
-        case u'\t':
-            out += u"\\t"_s;
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                out += u"\\u%1"_s.arg(int(c.unicode()), 4, 16, QChar(u'0'));
-            else
-                out += c;
-        }
-    }
-    out += u'"';
-}
-
-} // namespace
-
 QByteArray SubmissionStatusStore::serialize(const Statuses &statuses, const History &history)
 {
-    return serialize(statuses, history, {});
-}
-
-QByteArray SubmissionStatusStore::serialize(const Statuses &statuses, const History &history, const HistoryText &text)
-{
-    // Written by hand: building a QJsonObject inserts each key into a sorted array, which is quadratic
-    // in the number of entries and the slowest part of a save by far.
-    std::vector<Statuses::const_iterator> urls;
-    urls.reserve(size_t(statuses.size()));
-    for (auto it = statuses.cbegin(); it != statuses.cend(); ++it) {
-        if (!it->isNone())
-            urls.push_back(it);
-    }
-    std::sort(urls.begin(), urls.end(), [](const auto &a, const auto &b) { return a.key() < b.key(); });
-
-    QString out;
-    out.reserve(qsizetype(64 + urls.size() * 96));
-    out += u"{\n    \"format\": %1,\n    \"statuses\": {"_s.arg(FormatVersion);
-    bool first = true;
-    for (const Statuses::const_iterator &it : urls) {
-        const SubmissionStatus &status = it.value();
-        out += first ? u"\n        "_s : u",\n        "_s;
-        first = false;
-        appendString(out, it.key());
-        out += u": {\"status\": \""_s + SubmissionStatus::key(status.state) + u"\", \"date\": \""_s;
-        appendDate(out, status.date);
-        out += u'"';
-        if (!status.page.isEmpty()) {
-            out += u", \"page\": "_s;
-            appendString(out, status.page);
-        }
-        if (status.checked.isValid()) {
-            out += u", \"checked\": \""_s;
-            appendDate(out, status.checked);
-            out += u'"';
-        }
-        if (status.unlisted)
-            out += u", \"unlisted\": true"_s;
-        out += u'}';
-    }
-    out += first ? u"}"_s : u"\n    }"_s;
-    QByteArray bytes = out.toUtf8();
-    out.clear();
-
-    // Beside the statuses, so that older versions read the file as before. A history not read since the
-    // load is written back as it was read. Most urls with a history have a status too: they come in the
-    // order just sorted, and only the others need sorting.
-    const auto hasHistory = [&](const QString &url) {
-        const auto changes = history.constFind(url);
-        return (changes != history.cend() && !changes->isEmpty()) || text.contains(url);
-    };
-    std::vector<const QString *> withStatus, without;
-    for (const Statuses::const_iterator &it : urls) {
-        if (hasHistory(it.key()))
-            withStatus.push_back(&it.key());
-    }
-    const auto add = [&](const QString &url) {
-        const auto status = statuses.constFind(url);
-        if (status == statuses.cend() || status->isNone())
-            without.push_back(&url);
-    };
-    for (auto it = history.cbegin(); it != history.cend(); ++it) {
-        if (!it->isEmpty())
-            add(it.key());
-    }
-    for (auto it = text.cbegin(); it != text.cend(); ++it)
-        add(it.key());
-    const auto before = [](const QString *a, const QString *b) { return *a < *b; };
-    std::sort(without.begin(), without.end(), before);
-    std::vector<const QString *> changed(withStatus.size() + without.size());
-    std::merge(withStatus.begin(), withStatus.end(), without.begin(), without.end(), changed.begin(), before);
-    if (!changed.empty()) {
-        qsizetype size = bytes.size() + qsizetype(changed.size()) * 128;
-        for (const QByteArrayView kept : text)
-            size += kept.size();
-        bytes.reserve(size);
-        bytes += ",\n    \"history\": {";
-        bool firstUrl = true;
-        for (const QString *url : changed) {
-            out.clear();
-            out += firstUrl ? u"\n        "_s : u",\n        "_s;
-            firstUrl = false;
-            appendString(out, *url);
-            out += u": "_s;
-            const auto kept = text.constFind(*url);
-            if (kept != text.cend()) {
-                bytes += out.toUtf8();
-                bytes += *kept;
-                continue;
-            }
-            out += u'[';
-            bool firstChange = true;
-            for (const SubmissionChange &change : history.value(*url)) {
-                if (!firstChange)
-                    out += u", "_s;
-                firstChange = false;
-                appendString(out, changeText(change));
-            }
-            out += u']';
-            bytes += out.toUtf8();
-        }
-        bytes += "\n    }";
-    }
-    bytes += "\n}\n";
-    return bytes;
+    StatusFileText text;
+    text.addFile({statuses, history, {}}, {}, {});
+    return text.takeBytes();
 }
 
 void SubmissionStatusStore::settle() const
@@ -812,10 +609,11 @@ Status SubmissionStatusStore::changeMany(const std::function<void()> &changes)
 Status SubmissionStatusStore::save() const
 {
     settle();
-    return write(m_path, m_blocked, serializeAll(m_profile, m_current, m_others));
+    return write(m_path, m_blocked, [this](StatusFileText &text) { addAll(text, m_profile, m_current, m_others); });
 }
 
-Status SubmissionStatusStore::write(const QString &path, const QString &blocked, const QByteArray &bytes)
+Status SubmissionStatusStore::write(const QString &path, const QString &blocked,
+                                    const std::function<void(StatusFileText &)> &produce)
 {
     if (!blocked.isEmpty())
         return Error(Error::Kind::WriteRefused, blocked);
@@ -826,7 +624,12 @@ Status SubmissionStatusStore::write(const QString &path, const QString &blocked,
     };
     if (Status refused = FileBackup::keepPrevious(path))
         return failed(*refused);
-    if (Status refused = AtomicFile::write(path, bytes))
+    const auto written = [&produce](QIODevice &file) {
+        StatusFileText text(&file);
+        produce(text);
+        return text.finish();
+    };
+    if (Status refused = AtomicFile::write(path, written))
         return failed(*refused);
     return std::nullopt;
 }
@@ -854,12 +657,11 @@ void SubmissionStatusStore::startWrite()
     // The copies share their data with the store's until its next change.
     auto writing = [this, path = m_path, blocked = m_blocked, profile = m_profile, current = m_current,
                     source = m_historySource, others = m_others]() mutable {
-        const QByteArray bytes = serializeAll(profile, current, others);
-        // Let go of the shared data before the slow part: a change made meanwhile then copies nothing.
+        Status error = write(path, blocked, [&](StatusFileText &text) { addAll(text, profile, current, others); });
+        // Let go of the shared data here, on this thread: the store's next change then copies nothing.
         current = {};
         source = {};
         others = {};
-        Status error = write(path, blocked, bytes);
         QMetaObject::invokeMethod(this, &SubmissionStatusStore::finishWrite, Qt::QueuedConnection);
         return error;
     };
@@ -956,12 +758,11 @@ Result<QHash<QString, SubmissionStatusStore::Record>> SubmissionStatusStore::pro
     return records;
 }
 
-QByteArray SubmissionStatusStore::serializeAll(const QString &profile, const Record &current,
-                                               const QHash<QString, Record> &others)
+void SubmissionStatusStore::addAll(StatusFileText &text, const QString &profile, const Record &current,
+                                   const QHash<QString, Record> &others)
 {
     const QString first = BlogProfile::Section;
     const Record &firstRecord = profile == first ? current : others.value(first);
-    QByteArray out = serialize(firstRecord.statuses, firstRecord.history, firstRecord.historyText);
     QStringList further;
     for (auto it = others.cbegin(); it != others.cend(); ++it) {
         if (it.key() != first && !isEmpty(it.value()))
@@ -969,28 +770,7 @@ QByteArray SubmissionStatusStore::serializeAll(const QString &profile, const Rec
     }
     if (profile != first && !isEmpty(current))
         further.append(profile);
-    if (further.isEmpty())
-        return out;
     further.sort();
-
-    // Each further record is written as a file of one profile would hold it, indented one level deeper.
-    const QByteArray header = "{\n    \"format\": " + QByteArray::number(FormatVersion) + ',';
-    const QByteArray newer = "{\n    \"format\": " + QByteArray::number(ProfilesFormatVersion) + ',';
-    Q_ASSERT(out.startsWith(header));
-    out.replace(0, header.size(), newer);
-    out.chop(3); // "\n}\n"
-    out += ",\n    \"" + ProfilesKey.toUtf8() + "\": {";
-    bool firstProfile = true;
-    for (const QString &name : further) {
-        const Record &r = name == profile ? current : others.find(name).value();
-        QByteArray nested = serialize(r.statuses, r.history, r.historyText);
-        nested.chop(1);
-        nested.replace("\n", "\n        ");
-        // The key as JSON writes a string: a file may bring any key, and it is written back.
-        const QByteArray key = QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
-        out += QByteArray(firstProfile ? "\n        " : ",\n        ") + key + ": " + nested;
-        firstProfile = false;
-    }
-    out += "\n    }\n}\n";
-    return out;
+    text.addFile(firstRecord, further,
+                 [&](const QString &name) -> const Record & { return name == profile ? current : *others.find(name); });
 }

@@ -19,6 +19,7 @@
 
 class QJsonObject;
 class QJsonValue;
+class StatusFileText;
 
 // The submission status of each directory, keyed by the catalogue entry's url, kept in a JSON file
 // beside the settings file. Statuses of urls the catalogue no longer has are kept: the entry may come
@@ -145,12 +146,13 @@ private:
     static Result<Statuses> statusesOf(const QJsonObject &root);
     static History historyOf(const QJsonObject &root);
     static QList<SubmissionChange> changesOf(const QJsonValue &list);
-    static QByteArray serialize(const Statuses &statuses, const History &history, const HistoryText &text);
     // The file's text: the first profile's record as serialize() writes it, and the others beside it.
-    static QByteArray serializeAll(const QString &profile, const Record &current, const QHash<QString, Record> &others);
+    static void addAll(StatusFileText &text, const QString &profile, const Record &current,
+                       const QHash<QString, Record> &others);
     // Reads every url's history kept as text into the record's history.
     static void readHistoryTexts(Record &record);
-    static Status write(const QString &path, const QString &blocked, const QByteArray &bytes);
+    static Status write(const QString &path, const QString &blocked,
+                        const std::function<void(StatusFileText &)> &produce);
     static Result<QHash<QString, Record>> profilesOf(const QJsonObject &root);
     // Reads a well-formed file of one profile without building its document; nothing when the file needs a
     // closer look.
