@@ -43,6 +43,7 @@ private Q_SLOTS:
     void olderHistoryWrittenBackAsItWas();
     void deferredWriteFollowsAndIsNeverLost();
     void deferredWriteFailureIsTold();
+    void writeCutShortLeavesFileAsItWas();
 
 private:
     QString statusPath() const { return m_dir->filePath(u"Tarvelo.status.json"_s); }
@@ -585,6 +586,36 @@ void TestSubmissionStatusStore::deferredWriteFailureIsTold()
     QVERIFY2(message.startsWith(u"Не удалось сохранить статусы в "_s + QDir::toNativeSeparators(path)),
              qPrintable(message));
     QCOMPARE(store.status(u"u"_s).state, State::Submitted);
+}
+
+// A file of several megabytes goes out in pieces: a write refused after the first of them leaves the file
+// as it was, and nothing beside it.
+void TestSubmissionStatusStore::writeCutShortLeavesFileAsItWas()
+{
+    SubmissionStatusStore store(statusPath());
+    QCOMPARE(store.load(), std::nullopt);
+    QCOMPARE(store.setStatus(u"http://first.example/"_s, {State::Submitted, QDate(2026, 1, 1)}), std::nullopt);
+    const QByteArray before = TestUtil::readFile(statusPath());
+
+    const QString padding(200, u'x');
+    Status error;
+    QVERIFY(TestUtil::withFileSizeLimit(1536 * 1024, [&] {
+        error = store.changeMany([&] {
+            for (int i = 0; i < 20000; ++i)
+                store.setStatus(u"http://dir%1.example/%2"_s.arg(i).arg(padding), {State::Refused, QDate(2026, 2, 1)});
+        });
+    }));
+    QVERIFY(error);
+    QVERIFY2(error->message().startsWith(u"Не удалось сохранить статусы в "_s + QDir::toNativeSeparators(statusPath())),
+             qPrintable(error->message()));
+    QCOMPARE(TestUtil::readFile(statusPath()), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Tarvelo.status.json"_s});
+
+    // Without the limit the same statuses go out whole.
+    QCOMPARE(store.save(), std::nullopt);
+    SubmissionStatusStore reread(statusPath());
+    QCOMPARE(reread.load(), std::nullopt);
+    QCOMPARE(reread.statuses().size(), 20001);
 }
 
 TARVELO_TEST_MAIN(TestSubmissionStatusStore)
