@@ -11,12 +11,52 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
 namespace RegularFile {
 
 namespace {
+
+// From this size on, a file's bytes go into memory backed by large pages where the system offers them.
+constexpr qint64 LargeFile = 8 * 1024 * 1024;
+
+void adviseLargePages([[maybe_unused]] char *data, [[maybe_unused]] qint64 size)
+{
+#ifdef Q_OS_LINUX
+    constexpr quintptr Page = 2 * 1024 * 1024;
+    const quintptr begin = (quintptr(data) + Page - 1) & ~(Page - 1);
+    const quintptr end = (quintptr(data) + quintptr(size)) & ~(Page - 1);
+    if (begin < end)
+        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+// The whole of an open file, however it changes meanwhile. Taking a fresh page of memory for every 4 KB of
+// a hundred megabytes costs more than reading them, so a large file is read into memory that the system
+// may back with large pages; an advice it does not take changes nothing.
+QByteArray readWhole(QFile &file)
+{
+    const qint64 expected = file.size();
+    if (expected < LargeFile)
+        return file.readAll();
+    QByteArray bytes(expected, Qt::Uninitialized);
+    adviseLargePages(bytes.data(), bytes.size());
+    qint64 got = 0;
+    while (got < expected) {
+        const qint64 read = file.read(bytes.data() + got, expected - got);
+        if (read <= 0)
+            break;
+        got += read;
+    }
+    bytes.resize(got);
+    if (got == expected)
+        bytes += file.readAll();
+    return bytes;
+}
 
 #ifdef Q_OS_UNIX
 Kind kindOfMode(mode_t mode)
@@ -122,7 +162,7 @@ Result<QByteArray> readAll(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return Error(Error::Kind::ReadFailed, file.errorString());
 #endif
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = readWhole(file);
     if (file.error() != QFileDevice::NoError)
         return Error(Error::Kind::ReadFailed, file.errorString());
     return bytes;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,48 @@ QString changeText(const SubmissionChange &change)
     if (!change.answer.isEmpty())
         out += u' ' + change.answer;
     return out;
+}
+
+using Position = SubmissionStatusStore::Statuses::const_iterator;
+
+bool keyBefore(const Position &a, const Position &b)
+{
+    return a.key() < b.key();
+}
+
+// The statuses in order of their urls. Sorting a hundred thousand urls is the larger part of the work
+// before the first byte of a save; with the order the file was read in, only the urls given a status since
+// are sorted, and merged in.
+std::vector<Position> inOrder(const SubmissionStatusStore::Record &record)
+{
+    const SubmissionStatusStore::Statuses &statuses = record.statuses;
+    std::vector<Position> known, added;
+    known.reserve(size_t(statuses.size()));
+    for (const QString &url : record.sorted) {
+        if (const auto it = statuses.constFind(url); it != statuses.cend() && !it->isNone())
+            known.push_back(it);
+    }
+    for (const QString &url : record.added) {
+        if (const auto it = statuses.constFind(url); it != statuses.cend() && !it->isNone())
+            added.push_back(it);
+    }
+    std::sort(added.begin(), added.end(), keyBefore);
+    std::vector<Position> all;
+    all.reserve(known.size() + added.size());
+    // A url given a status again after it lost it is in both lists, and a url added twice twice in one.
+    std::merge(known.begin(), known.end(), added.begin(), added.end(), std::back_inserter(all), keyBefore);
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    // The lists must hold every status: where one is missing, the order is made anew.
+    const auto none = std::count_if(statuses.cbegin(), statuses.cend(), [](const SubmissionStatus &s) { return s.isNone(); });
+    if (qsizetype(all.size()) == statuses.size() - none)
+        return all;
+    all.clear();
+    for (auto it = statuses.cbegin(); it != statuses.cend(); ++it) {
+        if (!it->isNone())
+            all.push_back(it);
+    }
+    std::sort(all.begin(), all.end(), keyBefore);
+    return all;
 }
 
 } // namespace
@@ -185,13 +228,7 @@ void StatusFileText::addRecord(const SubmissionStatusStore::Record &record, int 
     const SubmissionStatusStore::Statuses &statuses = record.statuses;
     const SubmissionStatusStore::History &history = record.history;
     const SubmissionStatusStore::HistoryText &text = record.historyText;
-    std::vector<SubmissionStatusStore::Statuses::const_iterator> urls;
-    urls.reserve(size_t(statuses.size()));
-    for (auto it = statuses.cbegin(); it != statuses.cend(); ++it) {
-        if (!it->isNone())
-            urls.push_back(it);
-    }
-    std::sort(urls.begin(), urls.end(), [](const auto &a, const auto &b) { return a.key() < b.key(); });
+    const std::vector<SubmissionStatusStore::Statuses::const_iterator> urls = inOrder(record);
 
     const auto newLine = [&](QByteArrayView then) {
         add('\n');

@@ -46,6 +46,8 @@ bool apply(SubmissionStatusStore::Record &record, const QString &url, const Subm
     } else {
         if (before == status)
             return false;
+        if (before.isNone() && !record.sorted.isEmpty())
+            record.added.append(url);
         record.statuses.insert(url, status);
     }
     QList<SubmissionChange> &changes = record.history[url];
@@ -63,10 +65,13 @@ bool takeBackLast(SubmissionStatusStore::Record &record, const QString &url)
     const SubmissionStatus before = changes->takeLast().before;
     if (changes->isEmpty())
         record.history.erase(changes);
-    if (before.isNone())
+    if (before.isNone()) {
         record.statuses.remove(url);
-    else
+    } else {
+        if (!record.sorted.isEmpty() && !record.statuses.contains(url))
+            record.added.append(url);
         record.statuses.insert(url, before);
+    }
     return true;
 }
 
@@ -353,6 +358,8 @@ std::optional<SubmissionStatusStore::Record> SubmissionStatusStore::readQuickly(
     // also says what is wrong.
     Statuses statuses;
     HistoryText text;
+    QStringList sorted;
+    bool inOrder = true;
     bool format = false, listed = false, history = false;
     JsonScanner json(bytes);
     if (!json.take('{'))
@@ -417,6 +424,11 @@ std::optional<SubmissionStatusStore::Record> SubmissionStatusStore::readQuickly(
                     if (!state || !status.date.isValid())
                         return std::nullopt;
                     status.state = *state;
+                    // A file this program wrote lists its urls in order.
+                    if (inOrder && !sorted.isEmpty() && !(sorted.constLast() < *url))
+                        inOrder = false;
+                    if (inOrder)
+                        sorted.append(*url);
                     statuses.insert(*std::move(url), status);
                 } while (json.take(','));
                 if (!json.take('}'))
@@ -454,7 +466,9 @@ std::optional<SubmissionStatusStore::Record> SubmissionStatusStore::readQuickly(
     }
     if (!json.atEnd() || !format || !listed)
         return std::nullopt;
-    return Record{std::move(statuses), {}, std::move(text)};
+    if (!inOrder)
+        sorted.clear();
+    return Record{std::move(statuses), {}, std::move(text), std::move(sorted), {}};
 }
 
 namespace {

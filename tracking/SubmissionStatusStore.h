@@ -57,6 +57,11 @@ public:
         History history;
         // A url is either here or in history.
         HistoryText historyText;
+        // The urls of the statuses in the order the file is written in, as the file had them when it was
+        // read in that order, and the urls given a status since, in no order: a save then sorts only
+        // those. Both empty when the order is not known.
+        QStringList sorted = {};
+        QStringList added = {};
     };
 
     // The status file that belongs to the settings file at `settingsPath`: same folder, fixed name.

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void deferredWriteFollowsAndIsNeverLost();
     void deferredWriteFailureIsTold();
     void writeCutShortLeavesFileAsItWas();
+    void changedFileWrittenInOrder_data();
+    void changedFileWrittenInOrder();
 
 private:
     QString statusPath() const { return m_dir->filePath(u"Tarvelo.status.json"_s); }
@@ -616,6 +618,53 @@ void TestSubmissionStatusStore::writeCutShortLeavesFileAsItWas()
     SubmissionStatusStore reread(statusPath());
     QCOMPARE(reread.load(), std::nullopt);
     QCOMPARE(reread.statuses().size(), 20001);
+}
+
+void TestSubmissionStatusStore::changedFileWrittenInOrder_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // Each step: a url and the state it gets, "none" to take its status away, "undo" to take back its last change.
+    QTest::addColumn<QStringList>("steps");
+
+    SubmissionStatusStore::Statuses statuses;
+    for (const QString &url : {u"b"_s, u"d"_s, u"f"_s})
+        statuses.insert(url, {State::Submitted, QDate(2026, 1, 1)});
+    const QByteArray sorted = SubmissionStatusStore::serialize(statuses);
+    QTest::newRow("nothing changed") << sorted << QStringList{};
+    QTest::newRow("new url between") << sorted << QStringList{u"c=refused"_s};
+    QTest::newRow("new urls first and last, in reverse") << sorted << QStringList{u"z=refused"_s, u"a=refused"_s};
+    QTest::newRow("url removed") << sorted << QStringList{u"d=none"_s};
+    QTest::newRow("removed and given again") << sorted << QStringList{u"d=none"_s, u"d=refused"_s};
+    QTest::newRow("added, removed, added") << sorted << QStringList{u"c=refused"_s, u"c=none"_s, u"c=dead"_s};
+    QTest::newRow("undo brings a removed url back") << sorted << QStringList{u"d=none"_s, u"d=undo"_s};
+    QTest::newRow("undo takes an added url away") << sorted << QStringList{u"c=refused"_s, u"c=undo"_s};
+    QByteArray shuffled = sorted;
+    shuffled.replace("\"b\"", "\"x\"").replace("\"f\"", "\"b\"").replace("\"x\"", "\"f\"");
+    QTest::newRow("a file out of order") << shuffled << QStringList{u"c=refused"_s};
+}
+
+// Whatever changed since the load, a save lists the urls in order: as a store that never read a file
+// writes them, with the histories read.
+void TestSubmissionStatusStore::changedFileWrittenInOrder()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, steps);
+    QVERIFY(TestUtil::writeFile(statusPath(), file));
+    SubmissionStatusStore store(statusPath());
+    QCOMPARE(store.load(), std::nullopt);
+    for (const QString &step : std::as_const(steps)) {
+        const QString url = step.section(u'=', 0, 0);
+        const QString what = step.section(u'=', 1);
+        const Status error = what == u"undo"_s ? store.undoLastChange(url)
+            : what == u"none"_s                ? store.setStatus(url, {})
+                                               : store.setStatus(url, {*SubmissionStatus::fromKey(what), QDate(2026, 2, 1)});
+        QCOMPARE(error, std::nullopt);
+    }
+    QCOMPARE(store.save(), std::nullopt);
+    const QByteArray written = TestUtil::readFile(statusPath());
+    QCOMPARE(written, SubmissionStatusStore::serialize(store.statuses(), store.histories()));
+    if (steps.isEmpty())
+        QCOMPARE(written, file);
 }
 
 TARVELO_TEST_MAIN(TestSubmissionStatusStore)
