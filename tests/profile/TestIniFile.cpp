@@ -27,6 +27,7 @@ private slots:
     void readValue_data();
     void readValue();
     void sectionNames();
+    void largeFileReadWhole();
     void sectionLines();
     void largeCrOnlyFile();
     void valueRoundTrip_data();
@@ -447,6 +448,22 @@ void TestIniFile::onlyRegularFileIsRead()
     // A write reads first, so it is refused too and leaves the entry as it was.
     QVERIFY(IniFile::writeValues(path, u"BLOG"_s, {{u"URL"_s, u"x"_s}}));
     QVERIFY(!QFileInfo(path).isFile());
+}
+
+// A file of some megabytes is read in a way of its own: every byte arrives, the last included.
+void TestIniFile::largeFileReadWhole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Tarvelo.ini"_s);
+    QByteArray bytes;
+    for (int i = 1; bytes.size() < 9 * 1024 * 1024; ++i)
+        bytes += "[SITE" + QByteArray::number(i) + "]\nurl=http://dir" + QByteArray::number(i) + ".example/add\n";
+    bytes += "[LAST]\nkey=end";
+    QVERIFY(TestUtil::writeFile(path, bytes));
+    const Result<IniFile> ini = IniFile::load(path);
+    QVERIFY(ini);
+    QCOMPARE(ini->source(), bytes);
+    QCOMPARE(ini->value(u"LAST"_s, u"key"_s), u"end"_s);
 }
 
 QTEST_APPLESS_MAIN(TestIniFile)
