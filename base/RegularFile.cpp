@@ -1,5 +1,7 @@
 #include "RegularFile.h"
 
+#include "LargePages.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +13,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -21,30 +20,15 @@ namespace RegularFile {
 
 namespace {
 
-// From this size on, a file's bytes go into memory backed by large pages where the system offers them.
-constexpr qint64 LargeFile = 8 * 1024 * 1024;
-
-void adviseLargePages([[maybe_unused]] char *data, [[maybe_unused]] qint64 size)
-{
-#ifdef Q_OS_LINUX
-    constexpr quintptr Page = 2 * 1024 * 1024;
-    const quintptr begin = (quintptr(data) + Page - 1) & ~(Page - 1);
-    const quintptr end = (quintptr(data) + quintptr(size)) & ~(Page - 1);
-    if (begin < end)
-        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#endif
-}
-
-// The whole of an open file, however it changes meanwhile. Taking a fresh page of memory for every 4 KB of
-// a hundred megabytes costs more than reading them, so a large file is read into memory that the system
-// may back with large pages; an advice it does not take changes nothing.
+// The whole of an open file, however it changes meanwhile; a large one into memory that the system may
+// back with large pages.
 QByteArray readWhole(QFile &file)
 {
     const qint64 expected = file.size();
-    if (expected < LargeFile)
+    if (expected < LargePages::Worthwhile)
         return file.readAll();
     QByteArray bytes(expected, Qt::Uninitialized);
-    adviseLargePages(bytes.data(), bytes.size());
+    LargePages::advise(bytes.data(), bytes.size());
     qint64 got = 0;
     while (got < expected) {
         const qint64 read = file.read(bytes.data() + got, expected - got);
