@@ -471,23 +471,23 @@ std::optional<SubmissionStatusStore::Record> SubmissionStatusStore::readQuickly(
     return Record{std::move(statuses), {}, std::move(text), std::move(sorted), {}};
 }
 
-namespace {
+QList<SubmissionChange> SubmissionStatusStore::changesOfText(QByteArrayView text)
+{
+    return changesOf(QJsonDocument::fromJson(text.toByteArray()).array());
+}
 
-QList<SubmissionChange> historyIn(const SubmissionStatusStore::Record &record, const QString &url,
-                                  QList<SubmissionChange> (*read)(const QJsonValue &))
+QList<SubmissionChange> SubmissionStatusStore::historyIn(const Record &record, const QString &url)
 {
     const auto kept = record.historyText.constFind(url);
     if (kept == record.historyText.cend())
         return record.history.value(url);
-    return read(QJsonDocument::fromJson(kept->toByteArray()).array());
+    return changesOfText(*kept);
 }
-
-} // namespace
 
 QList<SubmissionChange> SubmissionStatusStore::history(const QString &url) const
 {
     settle();
-    return historyIn(m_current, url, &SubmissionStatusStore::changesOf);
+    return historyIn(m_current, url);
 }
 
 const SubmissionStatusStore::History &SubmissionStatusStore::histories() const
@@ -500,7 +500,7 @@ const SubmissionStatusStore::History &SubmissionStatusStore::histories() const
 void SubmissionStatusStore::readHistoryTexts(Record &record)
 {
     for (auto it = record.historyText.cbegin(); it != record.historyText.cend(); ++it) {
-        const QList<SubmissionChange> changes = changesOf(QJsonDocument::fromJson(it->toByteArray()).array());
+        const QList<SubmissionChange> changes = changesOfText(*it);
         if (!changes.isEmpty())
             record.history.insert(it.key(), changes);
     }
@@ -512,7 +512,7 @@ void SubmissionStatusStore::readHistoryText(const QString &url) const
     const auto kept = m_current.historyText.constFind(url);
     if (kept == m_current.historyText.cend())
         return;
-    const QList<SubmissionChange> changes = changesOf(QJsonDocument::fromJson(kept->toByteArray()).array());
+    const QList<SubmissionChange> changes = changesOfText(*kept);
     m_current.historyText.erase(kept);
     if (!changes.isEmpty())
         m_current.history.insert(url, changes);
@@ -752,7 +752,7 @@ SubmissionStatus SubmissionStatusStore::statusOf(const QString &profile, const Q
 QList<SubmissionChange> SubmissionStatusStore::changesOf(const QString &profile, const QString &url) const
 {
     settle();
-    return profile == m_profile ? history(url) : historyIn(m_others.value(profile), url, &changesOf);
+    return profile == m_profile ? history(url) : historyIn(m_others.value(profile), url);
 }
 
 Result<QHash<QString, SubmissionStatusStore::Record>> SubmissionStatusStore::profilesOf(const QJsonObject &root)

@@ -151,6 +151,10 @@ private:
     static Result<Statuses> statusesOf(const QJsonObject &root);
     static History historyOf(const QJsonObject &root);
     static QList<SubmissionChange> changesOf(const QJsonValue &list);
+    // The changes of a history kept as the file's text.
+    static QList<SubmissionChange> changesOfText(QByteArrayView text);
+    // The url's history in `record`, read from its text when it is still kept so.
+    static QList<SubmissionChange> historyIn(const Record &record, const QString &url);
     // The file's text: the first profile's record as serialize() writes it, and the others beside it.
     static void addAll(StatusFileText &text, const QString &profile, const Record &current,
                        const QHash<QString, Record> &others);
