@@ -3,6 +3,7 @@
 #include "CatalogueBytes.h"
 #include "CatalogueKeys.h"
 #include "IniFile.h"
+#include "LargePages.h"
 #include "PageAddress.h"
 
 #include <QHash>
@@ -34,6 +35,7 @@ void AgregatorList::load(const IniFile &ini, const QString &folder)
     m_folder = folder;
     m_entries.clear();
     m_entries.reserve(ini.sectionCount());
+    LargePages::advise(m_entries.data(), m_entries.capacity() * qint64(sizeof(TRSSAgregator)));
     m_places.clear();
     m_places.reserve(ini.sectionCount());
     qsizetype place = -1;

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "FileBackup.h"
 #include "IniValue.h"
+#include "LargePages.h"
 #include "RegularFile.h"
 
 #include <QCoreApplication>
@@ -336,6 +337,7 @@ void IniFile::Data::parse(QByteArray bytes)
     // Settings lines are rarely shorter than this on average; counting the line ends first would cost a
     // pass over the file, and reserved pages that are never touched cost nothing.
     lines.reserve(size_t(source.size() / 12 + 16));
+    LargePages::advise(lines.data(), qint64(lines.capacity() * sizeof(Line)));
     // Sections are indexed as their headers come by, while the header's bytes are still in the cache.
     sections.clear();
     nameIndex.assign(16, 0);
