@@ -7,9 +7,11 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <QWebEngineCookieStore>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
@@ -27,7 +29,17 @@ BrowserPanel::BrowserPanel(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(m_bar);
-    layout->addWidget(m_view, 1);
+    // The page stays hidden behind a blank sheet until it first loads: a shown page sets up its browser at
+    // once, and at the window's start there is nothing to show yet.
+    auto *sheets = new QStackedWidget(this);
+    auto *blank = new QWidget(sheets);
+    blank->setAutoFillBackground(true);
+    blank->setBackgroundRole(QPalette::Base);
+    sheets->addWidget(blank);
+    sheets->addWidget(m_view);
+    connect(m_view->page(), &QWebEnginePage::loadStarted, sheets,
+            [sheets, view = m_view] { sheets->setCurrentWidget(view); });
+    layout->addWidget(sheets, 1);
 }
 
 void BrowserPanel::entryOpened(const QUrl &page)

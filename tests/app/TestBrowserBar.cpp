@@ -136,10 +136,14 @@ void TestBrowserBar::openedEntryStaysMarkedAndOtherPageShows()
     auto *address = window.findChild<QLineEdit *>(u"edtAddress"_s);
     const auto bold = [list](int row) { return list->model()->index(row, 0).data(Qt::FontRole).value<QFont>().bold(); };
 
+    // Until a page loads, a blank sheet stands in its place; the first entry opened shows it.
+    QVERIFY(!view->isVisible());
+    QVERIFY(view->width() >= 100);
     list->setCurrentIndex(list->model()->index(1, 0));
     QSignalSpy filled(window.findChild<FillCommands *>(), &FillCommands::filled);
     window.findChild<QAction *>(u"actGoToSite"_s)->trigger();
     QVERIFY(filled.wait(20000));
+    QVERIFY(view->isVisible());
     QVERIFY(bold(1));
     QVERIFY(!bold(0));
     QVERIFY(notice->isHidden());
