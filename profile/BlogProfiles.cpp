@@ -13,6 +13,9 @@ namespace BlogProfiles {
 
 namespace {
 
+// What every profile section's name begins with.
+constexpr QLatin1StringView Prefix("BLOG");
+
 bool isAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -31,7 +34,7 @@ qint64 numberOf(QStringView name)
 
 bool isProfileSection(QStringView name)
 {
-    return name.startsWith(u"BLOG", Qt::CaseInsensitive) && std::all_of(name.begin() + 4, name.end(), isAsciiDigit);
+    return name.startsWith(Prefix, Qt::CaseInsensitive) && std::all_of(name.begin() + 4, name.end(), isAsciiDigit);
 }
 
 QString oneLine(const QString &name)
@@ -42,7 +45,7 @@ QString oneLine(const QString &name)
 QList<BlogProfileSection> list(const IniFile &ini)
 {
     QStringList sections{BlogProfile::Section};
-    for (const QString &name : ini.sectionNames()) {
+    for (const QString &name : ini.sectionNamesStartingWith(Prefix)) {
         if (isProfileSection(name) && name.compare(BlogProfile::Section, Qt::CaseInsensitive) != 0)
             sections.append(name.toUpper());
     }
@@ -69,7 +72,7 @@ QList<BlogProfileSection> list(const IniFile &ini)
 QString nextSection(const IniFile &ini)
 {
     qint64 highest = 1;
-    for (const QString &name : ini.sectionNames())
+    for (const QString &name : ini.sectionNamesStartingWith(Prefix))
         highest = std::max(highest, numberOf(name));
     qint64 n = highest + 1;
     while (ini.contains(u"BLOG"_s + QString::number(n)))

@@ -696,6 +696,21 @@ QStringList IniFile::sectionNames() const
     return names;
 }
 
+QStringList IniFile::sectionNamesStartingWith(QLatin1StringView prefix) const
+{
+    QStringList names;
+    for (const Data::Section &s : d->sections) {
+        if (!s.first)
+            continue;
+        // ASCII bytes stand for themselves in either encoding, and no other byte sequence holds them.
+        const QByteArrayView name = headerName(d->bytes(s.header));
+        if (name.size() >= prefix.size()
+            && QLatin1StringView(name.first(prefix.size())).compare(prefix, Qt::CaseInsensitive) == 0)
+            names.append(d->decode(name));
+    }
+    return names;
+}
+
 QStringList IniFile::sectionLines(const QString &section) const
 {
     QStringList result;

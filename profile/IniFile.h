@@ -55,6 +55,8 @@ public:
 
     // Section names in file order, spelled as in the file (a name that occurs twice is listed once).
     QStringList sectionNames() const;
+    // Those of them that begin with the ASCII `prefix`, without regard to case; the others are not decoded.
+    QStringList sectionNamesStartingWith(QLatin1StringView prefix) const;
     // The keys of one section as "key=value" lines in file order, each value read as above.
     QStringList sectionLines(const QString &section) const;
     QString value(const QString &section, const QString &key) const;

@@ -116,6 +116,14 @@ void TestIniFile::sectionNames()
     const IniFile ini = IniFile::fromBytes(
         "key=before\n[SITE7]\nurl=a\n[BLOG]\n[broken\n[site7]\n  [ SITE2 ] ; note\n[Blog]\n[a]b]\n"_ba);
     QCOMPARE(ini.sectionNames(), (QStringList{u"SITE7"_s, u"BLOG"_s, u"SITE2"_s, u"a]b"_s}));
+    QCOMPARE(ini.sectionNamesStartingWith("site"_L1), (QStringList{u"SITE7"_s, u"SITE2"_s}));
+
+    // The prefix is matched on the name as read, in either encoding, and the match decoded.
+    const QByteArray names = "[Blog2]\n[BLOG\xd1\x8f]\n[\xd0\x91log]\n[ blog ]\n[BL]\n"_ba;
+    const QStringList utf8 = {u"Blog2"_s, u"BLOG\u044f"_s, u"blog"_s};
+    QCOMPARE(IniFile::fromBytes(names).sectionNamesStartingWith("BLOG"_L1), utf8);
+    const QStringList cp1251 = {u"Blog2"_s, u"BLOG\u0421\u040f"_s, u"blog"_s, u"BLOG\u044f"_s};
+    QCOMPARE(IniFile::fromBytes(names + "[BLOG\xff]\n\xdf=1\n"_ba).sectionNamesStartingWith("BLOG"_L1), cp1251);
 }
 
 void TestIniFile::sectionLines()
