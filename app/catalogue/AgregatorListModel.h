@@ -24,6 +24,8 @@ public:
     void setUrls(const QStringList &urls);
     void clear() { setUrls({}); }
     QString url(int row) const { return m_urls.value(row); }
+    // Every row's url, row by row.
+    const QStringList &urls() const { return m_urls; }
     // The last row showing `url`, the one whose entry the list selects; -1 when none does.
     int lastRowOf(const QString &url) const { return int(m_urls.lastIndexOf(url)); }
     // The first row from `from` on (or back, without `forward`), round past the end, whose name or url holds

@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 
@@ -48,7 +49,6 @@ SubmissionStatusModel::SubmissionStatusModel(SubmissionStatusStore *store, QObje
 void SubmissionStatusModel::forgetRows()
 {
     m_statesRead = false;
-    m_rowsOfUrl.clear();
 }
 
 QString SubmissionStatusModel::url(int row) const
@@ -146,32 +146,26 @@ QVariant SubmissionStatusModel::data(const QModelIndex &index, int role) const
     }
 }
 
-const QList<int> &SubmissionStatusModel::rowsOf(const QString &wanted) const
-{
-    if (m_rowsOfUrl.isEmpty()) {
-        const int rows = rowCount();
-        m_rowsOfUrl.reserve(rows);
-        for (int row = 0; row < rows; ++row)
-            m_rowsOfUrl[url(row)].append(row);
-    }
-    static const QList<int> none;
-    const auto found = m_rowsOfUrl.constFind(wanted);
-    return found == m_rowsOfUrl.cend() ? none : *found;
-}
-
 void SubmissionStatusModel::onStatusesChanged(const QStringList &urls, bool oneSignal)
 {
+    // One pass over the rows finds those of the urls: a change names few urls, and a table of every row's
+    // url took longer to make than the passes of a long session.
+    const QSet<QString> changed(urls.cbegin(), urls.cend());
     int first = -1, last = -1;
-    for (const QString &changed : urls) {
-        const SubmissionStatus::State now = m_store ? m_store->status(changed).state : SubmissionStatus::State::None;
-        for (int row : rowsOf(changed)) {
-            if (m_statesRead)
-                m_states[size_t(row)] = now;
-            if (!oneSignal)
-                Q_EMIT dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole, Qt::ToolTipRole});
-            first = first < 0 ? row : std::min(first, row);
-            last = std::max(last, row);
-        }
+    const auto *list = qobject_cast<const AgregatorListModel *>(sourceModel());
+    const QStringList *listUrls = list ? &list->urls() : nullptr;
+    const int rows = urls.isEmpty() ? 0 : rowCount();
+    QString held;
+    for (int row = 0; row < rows; ++row) {
+        const QString &rowUrl = listUrls ? listUrls->at(row) : (held = url(row));
+        if (urls.size() == 1 ? rowUrl != urls.front() : !changed.contains(rowUrl))
+            continue;
+        if (m_statesRead)
+            m_states[size_t(row)] = m_store ? m_store->status(rowUrl).state : SubmissionStatus::State::None;
+        if (!oneSignal)
+            Q_EMIT dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole, Qt::ToolTipRole});
+        first = first < 0 ? row : first;
+        last = row;
     }
     // A thousand rows marked at once are one count and one repaint.
     if (oneSignal && first >= 0)

@@ -2,7 +2,6 @@
 
 #include "SubmissionStatus.h"
 
-#include <QHash>
 #include <QIdentityProxyModel>
 #include <QPointer>
 
@@ -42,7 +41,6 @@ Q_SIGNALS:
 private:
     // With `oneSignal`, one dataChanged over the rows from the first changed to the last; else one per row.
     void onStatusesChanged(const QStringList &urls, bool oneSignal);
-    const QList<int> &rowsOf(const QString &url) const;
     // Each row's state, read once after the rows or the statuses were replaced: the counts and the search
     // for an unsubmitted row walk every row.
     const std::vector<SubmissionStatus::State> &states() const;
@@ -51,6 +49,4 @@ private:
     QPointer<SubmissionStatusStore> m_store;
     mutable std::vector<SubmissionStatus::State> m_states;
     mutable bool m_statesRead = false;
-    // The rows of each url, made on the first change of a status.
-    mutable QHash<QString, QList<int>> m_rowsOfUrl;
 };
