@@ -83,8 +83,16 @@ const std::vector<SubmissionStatus::State> &SubmissionStatusModel::states() cons
         m_states.assign(size_t(rows), SubmissionStatus::State::None);
         // A load still due leaves every row without a status until it is made; the list shows meanwhile.
         if (m_store && !m_store->isLoadDue() && !m_store->statuses().isEmpty()) {
-            for (int row = 0; row < rows; ++row)
-                m_states[size_t(row)] = m_store->status(url(row)).state;
+            // Looked up in place, row by row: at 100,000 rows a copy of each status costs more than the rest.
+            const SubmissionStatusStore::Statuses &statuses = m_store->statuses();
+            const auto *list = qobject_cast<const AgregatorListModel *>(sourceModel());
+            const QStringList *listUrls = list ? &list->urls() : nullptr;
+            QString held;
+            for (int row = 0; row < rows; ++row) {
+                const QString &rowUrl = listUrls ? listUrls->at(row) : (held = url(row));
+                if (const auto it = statuses.constFind(rowUrl); it != statuses.cend())
+                    m_states[size_t(row)] = it->state;
+            }
         }
         m_statesRead = true;
     }
