@@ -124,3 +124,30 @@ QList<TRSSAgregator> AgregatorList::findLastByUrls(const QStringList &urls) cons
     }
     return found;
 }
+
+std::optional<QList<qsizetype>> AgregatorList::placesOf(const QStringList &urls) const
+{
+    if (m_places.size() != m_entries.size())
+        return std::nullopt;
+    // Each url's entries, the last first.
+    QHash<QString, QList<qsizetype>> entriesOf;
+    entriesOf.reserve(urls.size());
+    for (const QString &url : urls)
+        entriesOf.insert(url, {});
+    for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
+        if (const auto it = entriesOf.find(m_entries.at(i).url); it != entriesOf.end())
+            it->append(i);
+    }
+    QHash<QString, qsizetype> taken;
+    QList<qsizetype> places;
+    places.reserve(urls.size());
+    for (const QString &url : urls) {
+        const QList<qsizetype> &entries = entriesOf[url];
+        qsizetype &n = taken[url];
+        if (n == entries.size())
+            return std::nullopt;
+        places.append(m_places.at(entries.at(n++)));
+    }
+    std::sort(places.begin(), places.end());
+    return places;
+}

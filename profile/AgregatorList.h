@@ -46,6 +46,10 @@ public:
     std::optional<TRSSAgregator> findLastByUrl(const QString &url) const;
     // The same for each of `urls`, in their order, in one pass; a url no entry has gives nothing.
     QList<TRSSAgregator> findLastByUrls(const QStringList &urls) const;
+    // The places of the sections of `urls` in the file the list was loaded from, increasing: each url takes
+    // the last of its entries not taken yet, as a removal of them does. Nothing for a list not loaded from a
+    // file, or when a url has no entry left.
+    std::optional<QList<qsizetype>> placesOf(const QStringList &urls) const;
 
 private:
     QList<TRSSAgregator> m_entries;

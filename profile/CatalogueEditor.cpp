@@ -148,10 +148,19 @@ Status remove(const QString &path, const QStringList &urls)
 
 Status remove(const QString &path, const QStringList &urls, Removal *removal)
 {
+    return remove(path, urls, removal, nullptr);
+}
+
+Status remove(const QString &path, const QStringList &urls, Removal *removal, const Found *found)
+{
     QList<qsizetype> places;
     const auto change = [&](IniFile &ini) -> Status {
         // With a name given twice, removing one section makes the next of that name readable: one by one.
         const bool eachNameOnce = !ini.repeatsSectionNames();
+        if (found && eachNameOnce && found->places.size() == urls.size() && ini.source() == found->source) {
+            places = found->places;
+            return ini.removeSectionsAt(places) ? Status() : notFound(urls.value(0));
+        }
         if (urls.size() == 1 || !eachNameOnce) {
             for (const QString &url : urls) {
                 const QString section = sectionForUrl(ini, url);

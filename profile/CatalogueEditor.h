@@ -54,5 +54,14 @@ struct Removal
     QList<qsizetype> sections;
 };
 Status remove(const QString &path, const QStringList &urls, Removal *removal);
+// The sections of the urls as a reader of the file found them: the bytes it read, and the sections' places
+// among the sections read there (AgregatorList::placesOf). A removal from a file that still holds exactly
+// those bytes, every section name once, takes the places as they are instead of looking for each url.
+struct Found
+{
+    QByteArray source;
+    QList<qsizetype> places;
+};
+Status remove(const QString &path, const QStringList &urls, Removal *removal, const Found *found);
 
 } // namespace CatalogueEditor

@@ -66,6 +66,16 @@ Status SettingsDocument::followRemoval(const CatalogueEditor::Removal &removal)
     return std::nullopt;
 }
 
+std::optional<CatalogueEditor::Found> SettingsDocument::sectionsOf(const QStringList &urls) const
+{
+    if (!m_open)
+        return std::nullopt;
+    std::optional<QList<qsizetype>> places = m_catalogue.placesOf(urls);
+    if (!places)
+        return std::nullopt;
+    return CatalogueEditor::Found{m_catalogueSource, std::move(*places)};
+}
+
 Status SettingsDocument::save(const BlogProfile &profile)
 {
     const Status error = profile.save(filePath(), m_profileSection);

@@ -49,6 +49,9 @@ public:
     // read from, the removed entries leave the catalogue without the file being read again; otherwise the
     // catalogue is read again. Sends `catalogueChanged` either way.
     Status followRemoval(const CatalogueEditor::Removal &removal);
+    // Where the sections of `urls` stand in the file as the catalogue was read from it, for a removal of
+    // them; nothing when the catalogue is not open or lacks one of them.
+    std::optional<CatalogueEditor::Found> sectionsOf(const QStringList &urls) const;
     // The profile a load takes up; where the file has no such section, the first profile is used.
     void preferProfile(const QString &section) { m_profileSection = section; }
     // Reads the profiles and the values of `section` from the file, then sends `profileChanged`.

@@ -81,9 +81,11 @@ std::optional<CatalogueEditor::Removal> CatalogueCommands::remove(const QList<TR
         urls.append(entry.url);
     // A removal is the change most often regretted: it always gets a backup generation of its own.
     CatalogueEditor::Removal removal;
+    // The catalogue knows where the sections stand, if the file still holds what it was read from.
+    const std::optional<CatalogueEditor::Found> found = m_document.sectionsOf(urls);
     Status error = IniFile::keepGeneration(path);
     if (!error)
-        error = CatalogueEditor::remove(path, urls, &removal);
+        error = CatalogueEditor::remove(path, urls, &removal, found ? &*found : nullptr);
     if (error) {
         fail(*error);
         return std::nullopt;

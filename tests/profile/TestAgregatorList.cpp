@@ -161,6 +161,12 @@ void TestAgregatorList::lookupTakesLastEntryWithEqualUrl()
     QCOMPARE(list.urls(), QStringList({u"same"_s, u"other"_s, u"same"_s}));
     QCOMPARE(list.findLastByUrl(u"same"_s)->field_url, u"last"_s);
     QCOMPARE(list.findLastByUrl(u"other"_s)->field_url, u"middle"_s);
+    // The places of sections to remove: each url its last section not taken yet, among the sections read.
+    QCOMPARE(list.placesOf({u"same"_s}), QList<qsizetype>{2});
+    QCOMPARE(list.placesOf({u"same"_s, u"other"_s, u"same"_s}), (QList<qsizetype>{0, 1, 2}));
+    QCOMPARE(list.placesOf({u"same"_s, u"same"_s, u"same"_s}), std::nullopt);
+    QCOMPARE(list.placesOf({u"none"_s}), std::nullopt);
+    QCOMPARE(AgregatorList(list.entries()).placesOf({u"same"_s}), std::nullopt);
 }
 
 void TestAgregatorList::lookupComparesUrlExactly()

@@ -444,6 +444,24 @@ void TestCatalogueEditor::removeManyAsOneByOne()
     QCOMPARE(removal.file.before, original);
     QCOMPARE(removal.file.after, expected);
     const IniFile before = IniFile::fromBytes(original);
+
+    // A reader of the file that says where the sections stand gets the same file; a file changed since it
+    // read it, a section added at the top, is looked through as ever.
+    AgregatorList known;
+    known.load(before);
+    const std::optional<QList<qsizetype>> places = known.placesOf(urls);
+    QVERIFY(places);
+    const CatalogueEditor::Found found{original, *places};
+    const QByteArray added = "[SITE99]\nurl=zz\n"_ba;
+    for (const bool changed : {false, true}) {
+        const QString path = dir.filePath(changed ? u"changed.ini"_s : u"known.ini"_s);
+        QVERIFY(TestUtil::writeFile(path, changed ? added + original : original));
+        CatalogueEditor::Removal fromPlaces;
+        QCOMPARE(CatalogueEditor::remove(path, urls, &fromPlaces, &found), std::nullopt);
+        QCOMPARE(TestUtil::readFile(path), changed ? added + expected : expected);
+        if (!changed)
+            QCOMPARE(fromPlaces.sections, removal.sections);
+    }
     // Places count only where each name is there once; the reader then reads the catalogue again.
     QCOMPARE(removal.sections.isEmpty(), before.repeatsSectionNames());
     if (removal.sections.isEmpty())
