@@ -28,8 +28,56 @@ AgregatorListModel::AgregatorListModel(QObject *parent)
 {
 }
 
+namespace {
+
+// More runs of rows gone than this, and the list is laid out anew: each run costs the view a pass.
+constexpr qsizetype MostRunsDropped = 16;
+
+} // namespace
+
+std::optional<QList<std::pair<int, int>>> AgregatorListModel::removedRuns(const QList<TRSSAgregator> &entries) const
+{
+    if (entries.isEmpty() || entries.size() >= m_urls.size())
+        return std::nullopt;
+    QList<std::pair<int, int>> runs;
+    qsizetype kept = 0;
+    for (int row = 0; row < m_urls.size(); ++row) {
+        if (kept < entries.size() && entries.at(kept).url == m_urls.at(row) && entries.at(kept).name == m_names.at(row)) {
+            ++kept;
+            continue;
+        }
+        if (!runs.isEmpty() && runs.last().second == row - 1) {
+            runs.last().second = row;
+            continue;
+        }
+        if (runs.size() == MostRunsDropped)
+            return std::nullopt;
+        runs.append({row, row});
+    }
+    if (kept != entries.size())
+        return std::nullopt;
+    return runs;
+}
+
+void AgregatorListModel::dropRuns(const QList<std::pair<int, int>> &runs)
+{
+    setOpenedRow(-1);
+    m_folded.clear();
+    // From the end, so that the rows of the runs before stay where they are.
+    for (auto run = runs.crbegin(); run != runs.crend(); ++run) {
+        beginRemoveRows({}, run->first, run->second);
+        m_urls.remove(run->first, run->second - run->first + 1);
+        m_names.remove(run->first, run->second - run->first + 1);
+        endRemoveRows();
+    }
+}
+
 void AgregatorListModel::setEntries(const QList<TRSSAgregator> &entries)
 {
+    if (const std::optional<QList<std::pair<int, int>>> runs = removedRuns(entries)) {
+        dropRuns(*runs);
+        return;
+    }
     beginResetModel();
     m_urls.clear();
     m_names.clear();

@@ -4,6 +4,9 @@
 #include <QList>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 struct TRSSAgregator;
 
 // The rows of the aggregator list: one row per catalogue entry, in catalogue order, showing the entry's
@@ -19,6 +22,8 @@ public:
 
     explicit AgregatorListModel(QObject *parent = nullptr);
 
+    // A new list of rows; where it is the list as it was but for some rows gone, as after a removal, just
+    // those rows leave, and the view and the marks above it keep the others.
     void setEntries(const QList<TRSSAgregator> &entries);
     // Rows without names.
     void setUrls(const QStringList &urls);
@@ -40,6 +45,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    // The rows to drop, first and last of each run, when `entries` are the rows as they are but for a few
+    // runs of them gone; nothing otherwise.
+    std::optional<QList<std::pair<int, int>>> removedRuns(const QList<TRSSAgregator> &entries) const;
+    void dropRuns(const QList<std::pair<int, int>> &runs);
+
     QStringList m_urls;
     QStringList m_names;
     // Every row's name and url, case folded, in one text that one search runs through: at 100,000 rows a

@@ -21,7 +21,12 @@ SubmissionStatusModel::SubmissionStatusModel(SubmissionStatusStore *store, QObje
     connect(this, &QAbstractItemModel::modelReset, this, &SubmissionStatusModel::forgetRows);
     connect(this, &QAbstractItemModel::layoutChanged, this, &SubmissionStatusModel::forgetRows);
     connect(this, &QAbstractItemModel::rowsInserted, this, &SubmissionStatusModel::forgetRows);
-    connect(this, &QAbstractItemModel::rowsRemoved, this, &SubmissionStatusModel::forgetRows);
+    // Rows gone take their states with them; the others' stay as read.
+    connect(this, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
+        if (!m_statesRead || first < 0 || first > last || size_t(last) >= m_states.size())
+            return forgetRows();
+        m_states.erase(m_states.begin() + first, m_states.begin() + last + 1);
+    });
     connect(this, &QAbstractItemModel::rowsMoved, this, &SubmissionStatusModel::forgetRows);
     connect(this, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {

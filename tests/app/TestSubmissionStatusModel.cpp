@@ -1,4 +1,5 @@
 #include "SubmissionStatusStore.h"
+#include "TRSSAgregator.h"
 #include "TestUtil.h"
 #include "catalogue/AgregatorListModel.h"
 #include "status/SubmissionStatusModel.h"
@@ -21,6 +22,8 @@ class TestSubmissionStatusModel final : public QObject
 private slots:
     void changeReachesEveryRowOfItsUrl_data();
     void changeReachesEveryRowOfItsUrl();
+    void rowsGoneTakeTheirMarks_data();
+    void rowsGoneTakeTheirMarks();
 };
 
 void TestSubmissionStatusModel::changeReachesEveryRowOfItsUrl_data()
@@ -94,6 +97,66 @@ void TestSubmissionStatusModel::changeReachesEveryRowOfItsUrl()
     for (const QList<QVariant> &signal : std::as_const(dataChanged))
         rowsTold.append({signal.at(0).toModelIndex().row(), signal.at(1).toModelIndex().row()});
     QCOMPARE(rowsTold, told);
+}
+
+void TestSubmissionStatusModel::rowsGoneTakeTheirMarks_data()
+{
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("reset"); // the list laid out anew, rather than rows removed
+    QTest::addColumn<QList<State>>("states");
+
+    const State s = State::Submitted;
+    const State n = State::None;
+    QTest::newRow("one row gone") << QStringList{u"a"_s, u"c"_s, u"d"_s, u"e"_s} << false << QList<State>{n, n, s, n};
+    QTest::newRow("two runs gone, the last row among them")
+        << QStringList{u"a"_s, u"d"_s} << false << QList<State>{n, s};
+    QTest::newRow("the first rows gone") << QStringList{u"c"_s, u"d"_s, u"e"_s} << false << QList<State>{n, s, n};
+    QTest::newRow("same rows: a refresh") << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s} << true
+                                          << QList<State>{n, s, n, s, n};
+    QTest::newRow("a row gone and another changed")
+        << QStringList{u"a"_s, u"x"_s, u"d"_s, u"e"_s} << true << QList<State>{n, n, s, n};
+    QTest::newRow("every row gone") << QStringList{} << true << QList<State>{};
+}
+
+// A removal drops the rows it took, the marks of the others kept as read; anything else lays the list out
+// anew and reads the marks again.
+void TestSubmissionStatusModel::rowsGoneTakeTheirMarks()
+{
+    QFETCH(QStringList, after);
+    QFETCH(bool, reset);
+    QFETCH(QList<State>, states);
+
+    const auto entries = [](const QStringList &urls) {
+        QList<TRSSAgregator> list;
+        for (const QString &url : urls)
+            list.append({.url = url});
+        return list;
+    };
+    AgregatorListModel rows;
+    rows.setEntries(entries({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
+    QTemporaryDir dir;
+    SubmissionStatusStore store(dir.filePath(u"Tarvelo.status.json"_s));
+    QCOMPARE(store.load(), std::nullopt);
+    const SubmissionStatus submitted{State::Submitted, QDate(2026, 12, 18)};
+    QCOMPARE(store.setStatus(u"b"_s, submitted), std::nullopt);
+    QCOMPARE(store.setStatus(u"d"_s, submitted), std::nullopt);
+    SubmissionStatusModel model(&store);
+    model.setSourceModel(&rows);
+    QCOMPARE(model.submittedCount(), 2);
+    rows.setOpenedRow(3);
+
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    rows.setEntries(entries(after));
+    QCOMPARE(resets.count(), reset ? 1 : 0);
+    QCOMPARE(removed.isEmpty(), reset);
+    QCOMPARE(rows.urls(), after);
+    QCOMPARE(rows.openedRow(), -1);
+    QList<State> now;
+    for (int row = 0; row < model.rowCount(); ++row)
+        now.append(model.state(row));
+    QCOMPARE(now, states);
+    QCOMPARE(model.submittedCount(), int(std::count(states.cbegin(), states.cend(), State::Submitted)));
 }
 
 TARVELO_TEST_MAIN(TestSubmissionStatusModel)
