@@ -11,7 +11,9 @@
 #include <QList>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -50,6 +52,53 @@ Error notFound(const QString &url)
                      .arg(url));
 }
 
+// The sections the catalogue makes entries of (AgregatorList::load reads the same), in file order, each with
+// its place among the sections read, its name and its url as the file holds it (empty without one). Read
+// from the sections' bytes: at 100,000 sections a lookup of each by name takes longer than the rest of an
+// edit.
+void forEachEntrySection(const IniFile &ini,
+                         const std::function<void(qsizetype place, QByteArrayView name, QByteArrayView url)> &visit)
+{
+    const int urlKey = int(&CatalogueKeys::of(CatalogueRole::PageUrl) - CatalogueKeys::All.data());
+    qsizetype place = -1;
+    ini.forEachSection([&](QByteArrayView name, const std::vector<IniFile::KeyBytes> &keys) {
+        ++place;
+        // A section without keys makes no entry, even though its url reads as empty.
+        if (keys.empty() || !CatalogueBytes::isAgregatorName(name, ini))
+            return;
+        // The first line of the key counts.
+        const auto line = std::find_if(keys.cbegin(), keys.cend(), [&](const IniFile::KeyBytes &kv) {
+            return CatalogueBytes::keyIndex(kv.key, ini) == urlKey;
+        });
+        visit(place, name, line == keys.cend() ? QByteArrayView() : line->value);
+    });
+}
+
+// Whether the file's bytes read as `text`; plain ASCII, the common case, is compared without decoding.
+bool readsAs(QByteArrayView bytes, const QString &text, const IniFile &ini)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return bytes.size() == text.size()
+            && std::equal(bytes.begin(), bytes.end(), text.cbegin(), [](char b, QChar t) { return t == QLatin1Char(b); });
+    return ini.decode(bytes) == text;
+}
+
+// The name and the place of the section that the list selects for `url`, the last whose url equals it.
+std::optional<std::pair<QString, qsizetype>> lastSectionFor(const IniFile &ini, const QString &url)
+{
+    QByteArrayView name;
+    qsizetype place = -1;
+    forEachEntrySection(ini, [&](qsizetype at, QByteArrayView sectionName, QByteArrayView sectionUrl) {
+        if (readsAs(sectionUrl, url, ini)) {
+            name = sectionName;
+            place = at;
+        }
+    });
+    if (place < 0)
+        return std::nullopt;
+    return std::pair{ini.decode(name), place};
+}
+
 QString siteName(int number)
 {
     return u"SITE"_s + QString::number(number);
@@ -80,16 +129,8 @@ int nextSiteNumber(const IniFile &ini)
 
 QString sectionForUrl(const IniFile &ini, const QString &url)
 {
-    const QStringList names = ini.sectionNames();
-    for (auto it = names.crbegin(); it != names.crend(); ++it) {
-        if (!AgregatorSection::isAgregatorSection(*it))
-            continue;
-        // A section without keys makes no entry of the list, even though its url reads as empty.
-        if (ini.value(*it, CatalogueKeys::of(CatalogueRole::PageUrl).key) == url
-            && (!url.isEmpty() || !ini.sectionLines(*it).isEmpty()))
-            return *it;
-    }
-    return {};
+    const std::optional<std::pair<QString, qsizetype>> section = lastSectionFor(ini, url);
+    return section ? section->first : QString();
 }
 
 Result<QString> append(const QString &path, const TRSSAgregator &entry)
@@ -163,36 +204,23 @@ Status remove(const QString &path, const QStringList &urls, Removal *removal, co
         }
         if (urls.size() == 1 || !eachNameOnce) {
             for (const QString &url : urls) {
-                const QString section = sectionForUrl(ini, url);
-                if (section.isEmpty())
+                const std::optional<std::pair<QString, qsizetype>> section = lastSectionFor(ini, url);
+                if (!section)
                     return notFound(url);
                 // Only with every name once is a section's place among the names its place in the file.
                 if (eachNameOnce)
-                    places.append(ini.sectionNames().indexOf(section));
-                if (!ini.removeSection(section))
+                    places.append(section->second);
+                if (!ini.removeSection(section->first))
                     return notFound(url);
             }
             return std::nullopt;
         }
         // Each url takes the last section with it not taken yet, as sectionForUrl after each removal would.
-        // Read from the sections' bytes: at 100,000 sections a lookup of each by name takes longer than the
-        // rest of the removal.
         QHash<QString, QList<qsizetype>> sectionsOf;
         for (const QString &url : urls)
             sectionsOf.insert(url, {});
-        const int urlKey = int(&CatalogueKeys::of(CatalogueRole::PageUrl) - CatalogueKeys::All.data());
-        qsizetype place = -1;
-        ini.forEachSection([&](QByteArrayView name, const std::vector<IniFile::KeyBytes> &keys) {
-            ++place;
-            if (!CatalogueBytes::isAgregatorName(name, ini))
-                return;
-            // The first line of the key counts; a section without one reads its url as empty.
-            const auto line = std::find_if(keys.cbegin(), keys.cend(), [&](const IniFile::KeyBytes &kv) {
-                return CatalogueBytes::keyIndex(kv.key, ini) == urlKey;
-            });
-            const auto found = sectionsOf.find(line == keys.cend() ? QString() : ini.decode(line->value));
-            // A section without keys makes no entry of the list, even though its url reads as empty.
-            if (found != sectionsOf.end() && (!found.key().isEmpty() || !keys.empty()))
+        forEachEntrySection(ini, [&](qsizetype place, QByteArrayView, QByteArrayView url) {
+            if (const auto found = sectionsOf.find(ini.decode(url)); found != sectionsOf.end())
                 found->prepend(place);
         });
         QHash<QString, qsizetype> taken;

@@ -90,6 +90,14 @@ void TestCatalogueEditor::sectionForUrl_data()
         << "[SITE1]\nurl=x\n[SITE2]\nurl=y\n[SITE1]\nurl=y\n"_ba << u"y"_s << u"SITE2"_s;
     QTest::newRow("blanks and quotes as read") << "[SITE 5]\nurl = \" x \" \n"_ba << u" x "_s << u"SITE 5"_s;
     QTest::newRow("entry without url") << "[SITE1]\nfield_url=f\n[SITE2]\n"_ba << QString() << u"SITE1"_s;
+    QTest::newRow("empty url of a section with keys")
+        << "[SITE1]\nurl=\nfield_url=f\n[SITE2]\nurl=a\n"_ba << QString() << u"SITE1"_s;
+    const QByteArray utf8 = "[SITE1]\nurl=http://\xd0\xbf.example/\n[SITE2]\nurl=http://\xd0\xbf.example\n"_ba;
+    QTest::newRow("utf-8 url") << utf8 << u"http://\u043f.example/"_s << u"SITE1"_s;
+    QTest::newRow("utf-8 url, ascii of the same length") << utf8 << u"http://pp.example/"_s << QString();
+    QTest::newRow("windows-1251 url") << "[SITE1]\nurl=http://\xef.example/\n"_ba << u"http://\u043f.example/"_s
+                                      << u"SITE1"_s;
+    QTest::newRow("windows-1251 name") << "[SITE \xef]\nurl=x\n"_ba << u"x"_s << QString();
 }
 
 void TestCatalogueEditor::sectionForUrl()
