@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,27 +23,46 @@ QString stateKey(SubmissionStatus::State state)
     return state == SubmissionStatus::State::None ? u"none"_s : SubmissionStatus::key(state);
 }
 
+// `value` as `width` decimal digits (at most 4), zero-padded.
+std::array<char, 4> digits(int value, int width)
+{
+    std::array<char, 4> text{};
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        text[size_t(i)] = char('0' + value % 10);
+    return text;
+}
+
 void appendNumber(QString &out, int value, int width)
 {
-    std::array<char16_t, 4> text{};
-    for (int i = width - 1; i >= 0; --i, value /= 10)
-        text[size_t(i)] = char16_t(u'0' + value % 10);
-    out.append(reinterpret_cast<const QChar *>(text.data()), width);
+    out += QLatin1StringView(digits(value, width).data(), width);
+}
+
+// A date as the file has it, "YYYY-MM-DD"; nothing for one outside the years 1 to 9999, which Qt writes.
+std::optional<std::array<char, 10>> isoDate(QDate date)
+{
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 1 || year > 9999)
+        return std::nullopt;
+    std::array<char, 10> text{};
+    const auto put = [&text](qsizetype at, int value, int width) {
+        const std::array<char, 4> d = digits(value, width);
+        std::copy_n(d.begin(), width, text.begin() + at);
+    };
+    put(0, year, 4);
+    text[4] = '-';
+    put(5, month, 2);
+    text[7] = '-';
+    put(8, day, 2);
+    return text;
 }
 
 void appendDate(QString &out, QDate date)
 {
-    int year = 0, month = 0, day = 0;
-    date.getDate(&year, &month, &day);
-    if (!date.isValid() || year < 1 || year > 9999) {
+    if (const std::optional<std::array<char, 10>> text = isoDate(date))
+        out += QLatin1StringView(text->data(), text->size());
+    else
         out += date.toString(Qt::ISODate);
-        return;
-    }
-    appendNumber(out, year, 4);
-    out += u'-';
-    appendNumber(out, month, 2);
-    out += u'-';
-    appendNumber(out, day, 2);
 }
 
 // One change as one line of text: "<when> <state> <hand|auto> <state before> <date before|->[ <answer>]".
@@ -198,27 +218,12 @@ void StatusFileText::addString(QStringView text)
     add('"');
 }
 
-void StatusFileText::addNumber(int value, int width)
-{
-    std::array<char, 4> text{};
-    for (int i = width - 1; i >= 0; --i, value /= 10)
-        text[size_t(i)] = char('0' + value % 10);
-    add(QByteArrayView(text.data(), width));
-}
-
 void StatusFileText::addDate(QDate date)
 {
-    int year = 0, month = 0, day = 0;
-    date.getDate(&year, &month, &day);
-    if (!date.isValid() || year < 1 || year > 9999) {
+    if (const std::optional<std::array<char, 10>> text = isoDate(date))
+        add(QByteArrayView(text->data(), qsizetype(text->size())));
+    else
         addText(date.toString(Qt::ISODate));
-        return;
-    }
-    addNumber(year, 4);
-    add('-');
-    addNumber(month, 2);
-    add('-');
-    addNumber(day, 2);
 }
 
 void StatusFileText::addRecord(const SubmissionStatusStore::Record &record, int format, QByteArrayView indent)

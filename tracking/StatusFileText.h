@@ -44,7 +44,6 @@ private:
     void addText(QStringView text);
     // Text as a JSON string.
     void addString(QStringView text);
-    void addNumber(int value, int width);
     void addDate(QDate date);
     void spill();
 

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void missingFileMeansNoStatuses();
     void roundTripKeepsEveryUrl();
     void pageAndCheckDayRoundTrip();
+    void datesWrittenWithEveryDigit();
     void noneRemovesTheEntry();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
@@ -89,6 +90,14 @@ void TestSubmissionStatusStore::pageAndCheckDayRoundTrip()
     QCOMPARE(parsed->value(u"a"_s), found);
     QCOMPARE(parsed->value(u"b"_s), checkedOnly);
     QCOMPARE(parsed->value(u"c"_s), plain);
+}
+
+void TestSubmissionStatusStore::datesWrittenWithEveryDigit()
+{
+    const SubmissionStatus early{State::Submitted, QDate(5, 1, 2), {}, QDate(999, 10, 20)};
+    const QByteArray json = SubmissionStatusStore::serialize({{u"a"_s, early}});
+    QVERIFY2(json.contains(R"("date": "0005-01-02")") && json.contains(R"("0999-10-20")"), json.constData());
+    QCOMPARE(SubmissionStatusStore::parse(json)->value(u"a"_s), early);
 }
 
 void TestSubmissionStatusStore::roundTripKeepsEveryUrl()
