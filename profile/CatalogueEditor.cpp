@@ -79,7 +79,8 @@ bool readsAs(QByteArrayView bytes, const QString &text, const IniFile &ini)
 {
     if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
         return bytes.size() == text.size()
-            && std::equal(bytes.begin(), bytes.end(), text.cbegin(), [](char b, QChar t) { return t == QLatin1Char(b); });
+            && std::equal(bytes.begin(), bytes.end(), text.cbegin(),
+                          [](char b, QChar t) { return t == QLatin1Char(b); });
     return ini.decode(bytes) == text;
 }
 

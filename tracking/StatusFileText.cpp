@@ -127,7 +127,8 @@ std::vector<Position> inOrder(const SubmissionStatusStore::Record &record)
     std::merge(known.begin(), known.end(), added.begin(), added.end(), std::back_inserter(all), keyBefore);
     all.erase(std::unique(all.begin(), all.end()), all.end());
     // The lists must hold every status: where one is missing, the order is made anew.
-    const auto none = std::count_if(statuses.cbegin(), statuses.cend(), [](const SubmissionStatus &s) { return s.isNone(); });
+    const auto none
+        = std::count_if(statuses.cbegin(), statuses.cend(), [](const SubmissionStatus &s) { return s.isNone(); });
     if (qsizetype(all.size()) == statuses.size() - none)
         return all;
     all.clear();

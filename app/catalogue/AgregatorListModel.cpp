@@ -42,7 +42,8 @@ std::optional<QList<std::pair<int, int>>> AgregatorListModel::removedRuns(const 
     QList<std::pair<int, int>> runs;
     qsizetype kept = 0;
     for (int row = 0; row < m_urls.size(); ++row) {
-        if (kept < entries.size() && entries.at(kept).url == m_urls.at(row) && entries.at(kept).name == m_names.at(row)) {
+        if (kept < entries.size() && entries.at(kept).url == m_urls.at(row)
+            && entries.at(kept).name == m_names.at(row)) {
             ++kept;
             continue;
         }

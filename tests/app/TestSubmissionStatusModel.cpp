@@ -42,8 +42,7 @@ void TestSubmissionStatusModel::changeReachesEveryRowOfItsUrl_data()
             << QList<State>{State::Submitted, State::None, State::Submitted, State::None, State::None}
             << RowSpans{{0, 0}, {2, 2}};
         QTest::addRow("%s: a url of no row", rows)
-            << catalogueRows << QStringList{u"http://z.example/"_s} << QList<State>(5, State::None)
-            << RowSpans{};
+            << catalogueRows << QStringList{u"http://z.example/"_s} << QList<State>(5, State::None) << RowSpans{};
         QTest::addRow("%s: several urls at once", rows)
             << catalogueRows << QStringList{u"http://c.example/"_s, u"http://b.example/"_s, u"http://z.example/"_s}
             << QList<State>{State::None, State::Submitted, State::None, State::Submitted, State::None}
@@ -111,8 +110,8 @@ void TestSubmissionStatusModel::rowsGoneTakeTheirMarks_data()
     QTest::newRow("two runs gone, the last row among them")
         << QStringList{u"a"_s, u"d"_s} << false << QList<State>{n, s};
     QTest::newRow("the first rows gone") << QStringList{u"c"_s, u"d"_s, u"e"_s} << false << QList<State>{n, s, n};
-    QTest::newRow("same rows: a refresh") << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s} << true
-                                          << QList<State>{n, s, n, s, n};
+    QTest::newRow("same rows: a refresh")
+        << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s} << true << QList<State>{n, s, n, s, n};
     QTest::newRow("a row gone and another changed")
         << QStringList{u"a"_s, u"x"_s, u"d"_s, u"e"_s} << true << QList<State>{n, n, s, n};
     QTest::newRow("every row gone") << QStringList{} << true << QList<State>{};
