@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <bitset>
 
 using namespace Qt::StringLiterals;
 
@@ -164,6 +165,16 @@ void SubmissionStatusModel::onStatusesChanged(const QStringList &urls, bool oneS
     // One pass over the rows finds those of the urls: a change names few urls, and a table of every row's
     // url took longer to make than the passes of a long session.
     const QSet<QString> changed(urls.cbegin(), urls.cend());
+    // Most rows differ in length from every url changed, which is quicker to see than a hash.
+    constexpr qsizetype Lengths = 512;
+    std::bitset<Lengths> lengths;
+    bool longer = false;
+    for (const QString &url : urls) {
+        if (url.size() < Lengths)
+            lengths.set(size_t(url.size()));
+        else
+            longer = true;
+    }
     int first = -1, last = -1;
     const auto *list = qobject_cast<const AgregatorListModel *>(sourceModel());
     const QStringList *listUrls = list ? &list->urls() : nullptr;
@@ -171,6 +182,8 @@ void SubmissionStatusModel::onStatusesChanged(const QStringList &urls, bool oneS
     QString held;
     for (int row = 0; row < rows; ++row) {
         const QString &rowUrl = listUrls ? listUrls->at(row) : (held = url(row));
+        if (rowUrl.size() < Lengths ? !lengths.test(size_t(rowUrl.size())) : !longer)
+            continue;
         if (urls.size() == 1 ? rowUrl != urls.front() : !changed.contains(rowUrl))
             continue;
         if (m_statesRead)

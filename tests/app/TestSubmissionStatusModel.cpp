@@ -15,6 +15,13 @@ using State = SubmissionStatus::State;
 // First and last row of one dataChanged.
 using RowSpans = QList<std::pair<int, int>>;
 
+namespace {
+
+// Longer than the lengths the rows' search keeps apart one by one.
+const QString LongUrl = u"http://d.example/"_s + QString(600, u'q');
+
+} // namespace
+
 class TestSubmissionStatusModel final : public QObject
 {
     Q_OBJECT
@@ -34,7 +41,7 @@ void TestSubmissionStatusModel::changeReachesEveryRowOfItsUrl_data()
     // Rows whose marks are told: one signal per row, or one over the rows from the first to the last.
     QTest::addColumn<RowSpans>("told");
 
-    // The rows: a, b, a, c, and d, which no change names.
+    // The rows: a, b, a, c, and a long url.
     for (const bool catalogueRows : {true, false}) {
         const char *const rows = catalogueRows ? "catalogue rows" : "url rows";
         QTest::addRow("%s: one url in two rows", rows)
@@ -47,6 +54,16 @@ void TestSubmissionStatusModel::changeReachesEveryRowOfItsUrl_data()
             << catalogueRows << QStringList{u"http://c.example/"_s, u"http://b.example/"_s, u"http://z.example/"_s}
             << QList<State>{State::None, State::Submitted, State::None, State::Submitted, State::None}
             << RowSpans{{1, 3}};
+        QTest::addRow("%s: the long url", rows)
+            << catalogueRows << QStringList{LongUrl}
+            << QList<State>{State::None, State::None, State::None, State::None, State::Submitted} << RowSpans{{4, 4}};
+        QTest::addRow("%s: urls of several lengths", rows)
+            << catalogueRows << QStringList{u"http://cc.example/"_s, LongUrl, u"http://c.example/"_s}
+            << QList<State>{State::None, State::None, State::None, State::Submitted, State::Submitted}
+            << RowSpans{{3, 4}};
+        QTest::addRow("%s: a long url of no row", rows)
+            << catalogueRows << QStringList{LongUrl + u"q"_s, u"http://cc.example/"_s} << QList<State>(5, State::None)
+            << RowSpans{};
     }
 }
 
@@ -57,8 +74,8 @@ void TestSubmissionStatusModel::changeReachesEveryRowOfItsUrl()
     QFETCH(QList<State>, states);
     QFETCH(RowSpans, told);
 
-    const QStringList urls = {u"http://a.example/"_s, u"http://b.example/"_s, u"http://a.example/"_s,
-                              u"http://c.example/"_s, u"http://d.example/"_s};
+    const QStringList urls
+        = {u"http://a.example/"_s, u"http://b.example/"_s, u"http://a.example/"_s, u"http://c.example/"_s, LongUrl};
     std::unique_ptr<QAbstractItemModel> source;
     if (catalogueRows) {
         auto rows = std::make_unique<AgregatorListModel>();
