@@ -82,6 +82,8 @@ public:
     // that a window shows before a long file is read; lateLoad tells its outcome.
     void loadLater() { m_loadDue = true; }
     bool isLoadDue() const { return m_loadDue; }
+    // Whether the statuses in use hold any as they stand, without the load that reading them may start.
+    bool holdsStatuses() const { return !m_current.statuses.isEmpty(); }
     // Makes the load left for later, if it is still due.
     void settle() const;
 

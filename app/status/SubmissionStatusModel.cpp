@@ -39,10 +39,15 @@ SubmissionStatusModel::SubmissionStatusModel(SubmissionStatusStore *store, QObje
                 [this](const QString &url) { onStatusesChanged({url}, false); });
         connect(store, &SubmissionStatusStore::statusesChanged, this,
                 [this](const QStringList &urls) { onStatusesChanged(urls, true); });
+        m_marksMayShow = store->holdsStatuses();
         connect(store, &SubmissionStatusStore::statusesReset, this, [this] {
             m_statesRead = false;
-            if (rowCount() > 0)
+            // A row shows a mark only for a status: with none before and none now, no row changes, and the
+            // view is spared a look at every row.
+            const bool holds = m_store && m_store->holdsStatuses();
+            if (rowCount() > 0 && (m_marksMayShow || holds))
                 Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole, Qt::ToolTipRole});
+            m_marksMayShow = holds;
             Q_EMIT countsChanged();
         });
     }
@@ -196,4 +201,5 @@ void SubmissionStatusModel::onStatusesChanged(const QStringList &urls, bool oneS
     // A thousand rows marked at once are one count and one repaint.
     if (oneSignal && first >= 0)
         Q_EMIT dataChanged(index(first, 0), index(last, 0), {Qt::DecorationRole, Qt::ToolTipRole});
+    m_marksMayShow = m_store && m_store->holdsStatuses();
 }

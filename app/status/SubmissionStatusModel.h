@@ -49,4 +49,6 @@ private:
     QPointer<SubmissionStatusStore> m_store;
     mutable std::vector<SubmissionStatus::State> m_states;
     mutable bool m_statesRead = false;
+    // Whether a row may show a mark: the statuses held one when last told.
+    bool m_marksMayShow = false;
 };

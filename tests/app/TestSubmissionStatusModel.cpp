@@ -31,6 +31,7 @@ private slots:
     void changeReachesEveryRowOfItsUrl();
     void rowsGoneTakeTheirMarks_data();
     void rowsGoneTakeTheirMarks();
+    void newStatusesRepaintOnlyWhereAMarkMayChange();
 };
 
 void TestSubmissionStatusModel::changeReachesEveryRowOfItsUrl_data()
@@ -173,6 +174,47 @@ void TestSubmissionStatusModel::rowsGoneTakeTheirMarks()
         now.append(model.state(row));
     QCOMPARE(now, states);
     QCOMPARE(model.submittedCount(), int(std::count(states.cbegin(), states.cend(), State::Submitted)));
+}
+
+// Statuses read or switched anew repaint every row, unless no row showed a mark before and none shows one
+// now: a file not there yet leaves 100,000 rows alone.
+void TestSubmissionStatusModel::newStatusesRepaintOnlyWhereAMarkMayChange()
+{
+    AgregatorListModel rows;
+    rows.setUrls({u"a"_s, u"b"_s});
+    QTemporaryDir dir;
+    SubmissionStatusStore store(dir.filePath(u"Tarvelo.status.json"_s));
+    SubmissionStatusModel model(&store);
+    model.setSourceModel(&rows);
+    QSignalSpy dataChanged(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy counts(&model, &SubmissionStatusModel::countsChanged);
+    const auto repainted = [&dataChanged] {
+        QList<std::pair<int, int>> spans;
+        for (const QList<QVariant> &signal : std::as_const(dataChanged))
+            spans.append({signal.at(0).toModelIndex().row(), signal.at(1).toModelIndex().row()});
+        dataChanged.clear();
+        return spans;
+    };
+
+    // The counts are told all the same.
+    QCOMPARE(store.load(), std::nullopt);
+    QCOMPARE(repainted(), RowSpans{});
+    QCOMPARE(counts.count(), 1);
+    QCOMPARE(store.setStatus(u"b"_s, {State::Submitted, QDate(2026, 12, 18)}), std::nullopt);
+    QCOMPARE(repainted(), (RowSpans{{1, 1}}));
+    store.setProfile(u"BLOG2"_s);
+    QCOMPARE(repainted(), (RowSpans{{0, 1}}));
+    QCOMPARE(model.state(1), State::None);
+    store.setProfile(u"BLOG3"_s);
+    QCOMPARE(repainted(), RowSpans{});
+    store.setProfile(u"BLOG"_s);
+    QCOMPARE(repainted(), (RowSpans{{0, 1}}));
+    QCOMPARE(model.state(1), State::Submitted);
+    // The last status taken back: its row repaints, and a switch from there has nothing to repaint.
+    QCOMPARE(store.setStatus(u"b"_s, {}), std::nullopt);
+    QCOMPARE(repainted(), (RowSpans{{1, 1}}));
+    store.setProfile(u"BLOG2"_s);
+    QCOMPARE(repainted(), RowSpans{});
 }
 
 TARVELO_TEST_MAIN(TestSubmissionStatusModel)
