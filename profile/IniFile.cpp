@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
+#include "ChunkedWork.h"
 #include "FileBackup.h"
 #include "IniValue.h"
 #include "LargePages.h"
@@ -294,13 +295,17 @@ struct IniFile::Data
         return text.toUtf8();
     }
 
-    void parse(QByteArray bytes);
+    void parse(QByteArray read);
     QString foldedName(QByteArrayView raw) const;
     QByteArrayView sectionName(const Section &s) const { return headerName(bytes(s.header)); }
     quint32 nameHash(QByteArrayView raw) const;
     bool sameName(QByteArrayView a, QByteArrayView b) const;
-    bool addToIndex(qsizetype section);
-    void addSection(qsizetype header);
+    // `hash` is nameHash of the section's name.
+    bool addToIndex(qsizetype section, quint32 hash);
+    void addSection(qsizetype header, quint32 hash);
+    // Reads the lines that begin in [from, to) of `source`, each given to `visit` with its place, length and
+    // line break; `from` begins a line, and `to` does or is the end.
+    template <typename Visit> void scanLines(qsizetype from, qsizetype to, Visit &&visit) const;
     void index();
     std::optional<qsizetype> findSection(const QString &name) const;
     std::optional<qsizetype> findKey(const Section &section, const QString &key) const;
@@ -314,36 +319,34 @@ struct IniFile::Data
     void writeKey(const QString &sectionName, const QString &keyName, const QString &written);
 };
 
-void IniFile::Data::parse(QByteArray bytes)
+namespace {
+
+// Files smaller than this a thread are read on the calling thread alone.
+constexpr qsizetype BytesPerChunk = 2 * 1024 * 1024;
+
+// The places where pieces of `data` from `start` begin: each right after a line feed, which always ends a
+// line, so each piece is read as it would be in one pass. The last place is the end.
+std::vector<qsizetype> pieceBounds(QByteArrayView data, qsizetype start, int pieces)
 {
-    source = std::move(bytes);
-    added.clear();
-    lines.clear();
-    notUtf8Lines = 0;
-
-    qsizetype start = 0;
-    if (source.startsWith(Bom) && isValidUtf8(QByteArrayView(source).sliced(BomSize))) {
-        encoding = Encoding::Utf8WithBom;
-        bomPresent = true;
-        start = BomSize;
-    } else {
-        encoding = isValidUtf8(source) ? Encoding::Utf8 : Encoding::Windows1251;
-        bomPresent = false;
+    std::vector<qsizetype> bounds{start};
+    for (int piece = 1; piece < pieces; ++piece) {
+        const qsizetype from = std::max(start + (data.size() - start) * piece / pieces, bounds.back());
+        const qsizetype lf = from < data.size() ? data.indexOf('\n', from) : -1;
+        bounds.push_back(lf < 0 ? data.size() : lf + 1);
     }
+    bounds.push_back(data.size());
+    return bounds;
+}
 
-    qsizetype counts[4] = {};
+} // namespace
+
+template <typename Visit> void IniFile::Data::scanLines(qsizetype from, qsizetype to, Visit &&visit) const
+{
     const char *const data = source.constData();
     const qsizetype size = source.size();
-    // Settings lines are rarely shorter than this on average; counting the line ends first would cost a
-    // pass over the file, and reserved pages that are never touched cost nothing.
-    lines.reserve(size_t(source.size() / 12 + 16));
-    LargePages::advise(lines.data(), qint64(lines.capacity() * sizeof(Line)));
-    // Sections are indexed as their headers come by, while the header's bytes are still in the cache.
-    sections.clear();
-    nameIndex.assign(16, 0);
-    qsizetype pos = start;
+    qsizetype pos = from;
     qsizetype lf = -1; // next LF at or after pos, searched again only once passed, so CR-only files stay linear
-    while (pos < size) {
+    while (pos < to) {
         if (lf < pos) {
             const void *hit = std::memchr(data + pos, '\n', size_t(size - pos));
             lf = hit ? static_cast<const char *>(hit) - data : size;
@@ -370,16 +373,114 @@ void IniFile::Data::parse(QByteArray bytes)
         }
         line.length = quint32(length);
         pos += length + eolBytes(line.eol).size();
-        ++counts[int(line.eol)];
-        line.kind = classify(this->bytes(line));
-        if (encoding == Encoding::Windows1251)
-            noteEvidence(line, +1);
-        lines.push_back(line);
-        if (line.kind == Kind::Header)
-            addSection(qsizetype(lines.size()) - 1);
+        visit(line);
     }
-    if (!sections.empty())
-        sections.back().end = qsizetype(lines.size());
+}
+
+void IniFile::Data::parse(QByteArray read)
+{
+    source = std::move(read);
+    added.clear();
+    lines.clear();
+    notUtf8Lines = 0;
+    sections.clear();
+
+    const qsizetype size = source.size();
+    const int pieces = ChunkedWork::chunksFor(size, BytesPerChunk);
+    const bool bom = source.startsWith(Bom);
+    // A line feed is never part of a longer UTF-8 sequence, so the pieces are checked each on its own.
+    const std::vector<qsizetype> bounds = pieceBounds(source, bom ? BomSize : 0, pieces);
+    std::vector<char> valid(static_cast<size_t>(pieces), true);
+    ChunkedWork::run(pieces, pieces, [&](int piece, qsizetype, qsizetype) {
+        const qsizetype from = bounds[size_t(piece)];
+        valid[size_t(piece)] = isValidUtf8(QByteArrayView(source).sliced(from, bounds[size_t(piece) + 1] - from));
+    });
+    const bool utf8 = std::all_of(valid.begin(), valid.end(), [](char v) { return v; });
+    encoding = utf8 ? (bom ? Encoding::Utf8WithBom : Encoding::Utf8) : Encoding::Windows1251;
+    bomPresent = encoding == Encoding::Utf8WithBom;
+    // Before anything but UTF-8 a BOM's bytes are the start of the first line.
+    const std::vector<qsizetype> lineBounds = bom && !bomPresent ? pieceBounds(source, 0, pieces) : bounds;
+
+    // Each line's kind, and its evidence against UTF-8 in a Windows-1251 file, as the line is read.
+    const auto complete = [this](Line &line, qsizetype &notUtf8) {
+        const QByteArrayView text = bytes(line);
+        line.kind = classify(text);
+        if (encoding == Encoding::Windows1251) {
+            line.notUtf8 = !isValidUtf8(text);
+            notUtf8 += line.notUtf8;
+        }
+    };
+    struct Piece
+    {
+        qsizetype lines = 0, headers = 0, notUtf8 = 0;
+        qsizetype counts[4] = {};
+    };
+    std::vector<Piece> found(static_cast<size_t>(pieces));
+    if (pieces == 1) {
+        // Settings lines are rarely shorter than this on average; counting the line ends first would cost a
+        // pass over the file, and reserved pages that are never touched cost nothing.
+        lines.reserve(size_t(size / 12 + 16));
+        LargePages::advise(lines.data(), qint64(lines.capacity() * sizeof(Line)));
+        scanLines(lineBounds[0], size, [&](Line &line) {
+            ++found[0].counts[int(line.eol)];
+            complete(line, found[0].notUtf8);
+            lines.push_back(line);
+            found[0].headers += line.kind == Kind::Header;
+        });
+        sections.reserve(size_t(found[0].headers));
+        for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+            if (lines[size_t(i)].kind == Kind::Header)
+                sections.push_back({i, 0, true, nameHash(headerName(bytes(i)))});
+        }
+    } else {
+        // Counted first, so that each piece writes its lines and sections straight into their places: fresh
+        // memory is dear, and a copy of every line would touch twice as much.
+        ChunkedWork::run(pieces, pieces, [&](int piece, qsizetype, qsizetype) {
+            Piece &p = found[size_t(piece)];
+            scanLines(lineBounds[size_t(piece)], lineBounds[size_t(piece) + 1], [&p, this](const Line &line) {
+                ++p.lines;
+                p.headers += classify(bytes(line)) == Kind::Header;
+            });
+        });
+        qsizetype lineCount = 0, headerCount = 0;
+        for (const Piece &p : found) {
+            lineCount += p.lines;
+            headerCount += p.headers;
+        }
+        lines.reserve(size_t(lineCount));
+        LargePages::advise(lines.data(), qint64(lines.capacity() * sizeof(Line)));
+        lines.resize(size_t(lineCount));
+        sections.resize(size_t(headerCount));
+        ChunkedWork::run(pieces, pieces, [&](int piece, qsizetype, qsizetype) {
+            Piece &p = found[size_t(piece)];
+            qsizetype line = 0, header = 0;
+            for (int before = 0; before < piece; ++before) {
+                line += found[size_t(before)].lines;
+                header += found[size_t(before)].headers;
+            }
+            scanLines(lineBounds[size_t(piece)], lineBounds[size_t(piece) + 1], [&](Line &next) {
+                ++p.counts[int(next.eol)];
+                complete(next, p.notUtf8);
+                lines[size_t(line)] = next;
+                if (next.kind == Kind::Header)
+                    sections[size_t(header++)] = {line, 0, true, nameHash(headerName(bytes(next)))};
+                ++line;
+            });
+        });
+    }
+
+    // Sections are indexed in file order: the first of each name is the one read.
+    nameIndex.assign(std::bit_ceil(std::max<size_t>(16, sections.size() * 2)), 0);
+    for (size_t i = 0; i < sections.size(); ++i) {
+        sections[i].end = i + 1 < sections.size() ? sections[i + 1].header : qsizetype(lines.size());
+        sections[i].first = addToIndex(qsizetype(i), sections[i].hash);
+    }
+    qsizetype counts[4] = {};
+    for (const Piece &p : found) {
+        for (int eol = 0; eol < 4; ++eol)
+            counts[eol] += p.counts[eol];
+        notUtf8Lines += p.notUtf8;
+    }
 
     const qsizetype crlfCount = counts[int(Eol::CrLf)];
     const qsizetype lfCount = counts[int(Eol::Lf)];
@@ -460,11 +561,11 @@ bool IniFile::Data::sameName(QByteArrayView a, QByteArrayView b) const
 }
 
 // Adds the section to the name index unless an earlier section has its name; answers whether it was added.
-bool IniFile::Data::addToIndex(qsizetype section)
+bool IniFile::Data::addToIndex(qsizetype section, quint32 hash)
 {
     Section &s = sections[size_t(section)];
     const QByteArrayView name = sectionName(s);
-    s.hash = nameHash(name);
+    s.hash = hash;
     const size_t mask = nameIndex.size() - 1;
     for (size_t i = s.hash & mask;; i = (i + 1) & mask) {
         const quint64 slot = nameIndex[i];
@@ -479,7 +580,7 @@ bool IniFile::Data::addToIndex(qsizetype section)
 
 // Appends the section whose header is line `header`, running to the end of the file for now, and indexes
 // its name. The index stays at most half full, so probe runs stay short.
-void IniFile::Data::addSection(qsizetype header)
+void IniFile::Data::addSection(qsizetype header, quint32 hash)
 {
     if (!sections.empty())
         sections.back().end = header;
@@ -500,7 +601,7 @@ void IniFile::Data::addSection(qsizetype header)
             nameIndex[i] = slot;
         }
     }
-    sections.back().first = addToIndex(qsizetype(sections.size()) - 1);
+    sections.back().first = addToIndex(qsizetype(sections.size()) - 1, hash);
 }
 
 void IniFile::Data::index()
@@ -509,7 +610,7 @@ void IniFile::Data::index()
     nameIndex.assign(16, 0);
     for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
         if (lines[size_t(i)].kind == Kind::Header)
-            addSection(i);
+            addSection(i, nameHash(headerName(bytes(i))));
     }
 }
 
@@ -761,7 +862,7 @@ void IniFile::Data::writeKey(const QString &sectionName, const QString &keyName,
     const auto found = findSection(sectionName);
     if (!found) {
         insertLine(qsizetype(lines.size()), *encode(QString(u'[' + sectionName + u']')), false);
-        addSection(qsizetype(lines.size()) - 1);
+        addSection(qsizetype(lines.size()) - 1, nameHash(headerName(bytes(qsizetype(lines.size()) - 1))));
         insertLine(qsizetype(lines.size()), *encode(QString(keyName % u'=' % written)), true);
         return;
     }
@@ -790,8 +891,17 @@ void IniFile::Data::writeKey(const QString &sectionName, const QString &keyName,
 void IniFile::forEachSection(
     const std::function<void(QByteArrayView name, const std::vector<KeyBytes> &keys)> &visit) const
 {
+    forEachSection(0, sectionCount(),
+                   [&visit](qsizetype, QByteArrayView name, const std::vector<KeyBytes> &keys) { visit(name, keys); });
+}
+
+void IniFile::forEachSection(
+    qsizetype from, qsizetype to,
+    const std::function<void(qsizetype index, QByteArrayView name, const std::vector<KeyBytes> &keys)> &visit) const
+{
     std::vector<KeyBytes> keys;
-    for (const Data::Section &s : d->sections) {
+    for (qsizetype index = std::max<qsizetype>(from, 0); index < std::min(to, sectionCount()); ++index) {
+        const Data::Section &s = d->sections[size_t(index)];
         if (!s.first)
             continue;
         keys.clear();
@@ -801,8 +911,17 @@ void IniFile::forEachSection(
                 keys.push_back({kv.key, kv.value});
             }
         }
-        visit(headerName(d->bytes(s.header)), keys);
+        visit(index, headerName(d->bytes(s.header)), keys);
     }
+}
+
+IniFile::SectionHead IniFile::sectionHead(qsizetype index) const
+{
+    const Data::Section &s = d->sections[size_t(index)];
+    SectionHead head{headerName(d->bytes(s.header)), s.first, false};
+    for (qsizetype i = s.header + 1; i < s.end && !head.hasKeys; ++i)
+        head.hasKeys = d->lines[size_t(i)].kind == Kind::Key;
+    return head;
 }
 
 QString IniFile::decode(QByteArrayView bytes) const

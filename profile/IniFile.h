@@ -70,6 +70,20 @@ public:
         QByteArrayView value;
     };
     void forEachSection(const std::function<void(QByteArrayView name, const std::vector<KeyBytes> &keys)> &visit) const;
+    // The same for the sections at [from, to) of all sectionCount() sections (a name given twice counts each
+    // time), with each one's index there: for reading parts of a large file at once on several threads.
+    void forEachSection(qsizetype from, qsizetype to,
+                        const std::function<void(qsizetype index, QByteArrayView name,
+                                                 const std::vector<KeyBytes> &keys)> &visit) const;
+    // For counting ahead of such a pass: the name of the section at `index` of all sections, whether it is
+    // read, and whether it holds a key line.
+    struct SectionHead
+    {
+        QByteArrayView name;
+        bool read = false;
+        bool hasKeys = false;
+    };
+    SectionHead sectionHead(qsizetype index) const;
     QString decode(QByteArrayView bytes) const;
     qsizetype sectionCount() const;
 

@@ -30,6 +30,8 @@ private slots:
     void largeFileReadWhole();
     void sectionLines();
     void largeCrOnlyFile();
+    void largeFileReadAsItsParts_data();
+    void largeFileReadAsItsParts();
     void valueRoundTrip_data();
     void valueRoundTrip();
     void lineBreakInValueStaysOneLine();
@@ -472,6 +474,68 @@ void TestIniFile::largeFileReadWhole()
     QVERIFY(ini);
     QCOMPARE(ini->source(), bytes);
     QCOMPARE(ini->value(u"LAST"_s, u"key"_s), u"end"_s);
+}
+
+void TestIniFile::largeFileReadAsItsParts_data()
+{
+    QTest::addColumn<QByteArray>("bom");
+    QTest::addColumn<QByteArray>("eol");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<IniFile::Encoding>("encoding");
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray utf8 = "Заметки";
+    const QByteArray cp1251 = "\xC7\xE0\xEC\xE5\xF2\xEA\xE8";
+    QTest::newRow("UTF-8, CRLF") << QByteArray() << QByteArray("\r\n") << utf8 << IniFile::Encoding::Utf8;
+    QTest::newRow("UTF-8, LF") << QByteArray() << QByteArray("\n") << utf8 << IniFile::Encoding::Utf8;
+    QTest::newRow("UTF-8 with BOM") << bom << QByteArray("\r\n") << utf8 << IniFile::Encoding::Utf8WithBom;
+    QTest::newRow("Windows-1251") << QByteArray() << QByteArray("\r\n") << cp1251 << IniFile::Encoding::Windows1251;
+    // The BOM's bytes are then the first line's beginning.
+    QTest::newRow("BOM before Windows-1251") << bom << QByteArray("\r\n") << cp1251 << IniFile::Encoding::Windows1251;
+    QTest::newRow("lone CRs among LFs") << QByteArray() << QByteArray("\r") << utf8 << IniFile::Encoding::Utf8;
+}
+
+// A file large enough to be read in pieces at once reads as each of its parts reads on its own: every line
+// where it was, each name's first section the one read, wherever the pieces meet.
+void TestIniFile::largeFileReadAsItsParts()
+{
+    QFETCH(QByteArray, bom);
+    QFETCH(QByteArray, eol);
+    QFETCH(QByteArray, text);
+    QFETCH(IniFile::Encoding, encoding);
+    const auto part = [&](int i) -> QByteArray {
+        const QByteArray n = QByteArray::number(i);
+        // Every ending but the row's own comes along too, and a last line of a part may end in a lone CR.
+        return "[SITE" + n + "]" + eol + "url = \"http://dir" + n + ".example/\"" + eol + "title=" + text + n + "\n; "
+            + text + "\r\n[DUP]" + eol + "k=" + n + eol + "[site" + n + "]\r" + "k=shadowed\r\n\r\n";
+    };
+    // A first line of its own: before Windows-1251 text the BOM would otherwise hide the first header.
+    const QByteArray opening = bom + "; " + eol;
+    QByteArray bytes = opening;
+    int parts = 0;
+    while (bytes.size() < 12 * 1024 * 1024)
+        bytes += part(++parts);
+    const IniFile ini = IniFile::fromBytes(bytes);
+    QCOMPARE(ini.encoding(), encoding);
+    QCOMPARE(ini.toBytes(), bytes);
+    QCOMPARE(ini.sectionCount(), qsizetype(parts) * 3);
+    QCOMPARE(ini.value(u"DUP"_s, u"k"_s), u"1"_s);
+    QStringList names;
+    for (int i = 1; i <= parts; ++i) {
+        const IniFile one = IniFile::fromBytes(i == 1 ? opening + part(i) : part(i));
+        if (i == 1)
+            QCOMPARE(one.encoding(), encoding);
+        const QString site = u"SITE%1"_s.arg(i);
+        if (ini.sectionLines(site) != one.sectionLines(site))
+            QFAIL(qPrintable(u"%1 reads as %2"_s.arg(site, ini.sectionLines(site).join(u'|'))));
+        names << site;
+        if (i == 1)
+            names << u"DUP"_s;
+    }
+    QCOMPARE(ini.sectionNames(), names);
+    // A change keeps the encoding the whole file showed.
+    IniFile changed = ini;
+    changed.setValue(u"SITE%1"_s.arg(parts), u"title"_s, u"Ж"_s);
+    QCOMPARE(changed.encoding(), encoding);
 }
 
 QTEST_APPLESS_MAIN(TestIniFile)
