@@ -2,6 +2,7 @@
 
 #include "CatalogueBytes.h"
 #include "CatalogueKeys.h"
+#include "ChunkedWork.h"
 #include "IniFile.h"
 #include "LargePages.h"
 #include "PageAddress.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -30,37 +33,82 @@ QUrl AgregatorList::pageUrl(const TRSSAgregator &entry) const
     return PageAddress::resolve(entry.url, m_folder);
 }
 
+namespace {
+
+// Fewer sections than this a thread are read on the calling thread alone: below it, handing the work out
+// costs more than it saves.
+constexpr qsizetype SectionsPerChunk = 8192;
+
+// Fills `entry` from a section's keys. Field names and delimiters repeat from entry to entry: an equal value
+// shares the text decoded before, which `lastBytes` and `lastText` keep for the next call.
+void fillEntry(TRSSAgregator &entry, const std::vector<IniFile::KeyBytes> &keys, const IniFile &ini,
+               std::array<QByteArrayView, All.size()> &lastBytes, std::array<QString, All.size()> &lastText)
+{
+    std::array<bool, All.size()> taken = {};
+    for (const IniFile::KeyBytes &kv : keys) {
+        const int i = keyIndex(kv.key, ini);
+        if (i < 0 || taken[size_t(i)])
+            continue;
+        taken[size_t(i)] = true;
+        if (kv.value != lastBytes[size_t(i)] || lastText[size_t(i)].isNull()) {
+            lastBytes[size_t(i)] = kv.value;
+            lastText[size_t(i)] = ini.decode(kv.value);
+        }
+        entry.*All[size_t(i)].member = lastText[size_t(i)];
+    }
+}
+
+} // namespace
+
 void AgregatorList::load(const IniFile &ini, const QString &folder)
 {
     m_folder = folder;
     m_entries.clear();
-    m_entries.reserve(ini.sectionCount());
-    LargePages::advise(m_entries.data(), m_entries.capacity() * qint64(sizeof(TRSSAgregator)));
     m_places.clear();
-    m_places.reserve(ini.sectionCount());
-    qsizetype place = -1;
-    // Field names and delimiters repeat from entry to entry: an equal value shares the text decoded before.
-    std::array<QByteArrayView, All.size()> lastBytes;
-    std::array<QString, All.size()> lastText;
-    ini.forEachSection([&](QByteArrayView name, const std::vector<IniFile::KeyBytes> &keys) {
-        ++place;
-        if (keys.empty() || !isAgregatorName(name, ini))
-            return;
-        TRSSAgregator entry;
-        std::array<bool, All.size()> taken = {};
-        for (const IniFile::KeyBytes &kv : keys) {
-            const int i = keyIndex(kv.key, ini);
-            if (i < 0 || taken[size_t(i)])
+    // Two passes over pieces of the file at once: the first finds which sections make entries, so that the
+    // second writes each piece's entries straight into their places in the list.
+    const qsizetype sections = ini.sectionCount();
+    const int chunks = ChunkedWork::chunksFor(sections, SectionsPerChunk);
+    enum Made : quint8 { NotRead, NoEntry, Entry };
+    std::vector<Made> made(size_t(sections), NotRead);
+    std::vector<qsizetype> entriesBefore(size_t(chunks) + 1, 0), placesBefore(size_t(chunks) + 1, 0);
+    ChunkedWork::run(sections, chunks, [&](int chunk, qsizetype begin, qsizetype end) {
+        // Counted locally: neighbouring counts share a cache line, which writes from several threads would
+        // pass to and fro.
+        qsizetype entries = 0, places = 0;
+        for (qsizetype i = begin; i < end; ++i) {
+            const IniFile::SectionHead head = ini.sectionHead(i);
+            if (!head.read)
                 continue;
-            taken[size_t(i)] = true;
-            if (kv.value != lastBytes[size_t(i)] || lastText[size_t(i)].isNull()) {
-                lastBytes[size_t(i)] = kv.value;
-                lastText[size_t(i)] = ini.decode(kv.value);
-            }
-            entry.*All[size_t(i)].member = lastText[size_t(i)];
+            ++places;
+            const bool entry = head.hasKeys && isAgregatorName(head.name, ini);
+            made[size_t(i)] = entry ? Entry : NoEntry;
+            entries += entry;
         }
-        m_entries.append(std::move(entry));
-        m_places.append(place);
+        entriesBefore[size_t(chunk) + 1] = entries;
+        placesBefore[size_t(chunk) + 1] = places;
+    });
+    std::partial_sum(entriesBefore.begin(), entriesBefore.end(), entriesBefore.begin());
+    std::partial_sum(placesBefore.begin(), placesBefore.end(), placesBefore.begin());
+
+    m_entries.reserve(entriesBefore.back());
+    LargePages::advise(m_entries.data(), m_entries.capacity() * qint64(sizeof(TRSSAgregator)));
+    m_entries.resize(entriesBefore.back());
+    m_places.resize(entriesBefore.back());
+    TRSSAgregator *const entries = m_entries.data();
+    qsizetype *const places = m_places.data();
+    ChunkedWork::run(sections, chunks, [&](int chunk, qsizetype begin, qsizetype end) {
+        std::array<QByteArrayView, All.size()> lastBytes;
+        std::array<QString, All.size()> lastText;
+        qsizetype entry = entriesBefore[size_t(chunk)];
+        qsizetype place = placesBefore[size_t(chunk)];
+        ini.forEachSection(begin, end, [&](qsizetype i, QByteArrayView, const std::vector<IniFile::KeyBytes> &keys) {
+            if (made[size_t(i)] == Entry) {
+                fillEntry(entries[entry], keys, ini, lastBytes, lastText);
+                places[entry++] = place;
+            }
+            ++place;
+        });
     });
 }
 

@@ -16,6 +16,7 @@ private slots:
     void sectionNumber_data();
     void sectionNumber();
     void loadsSectionsInFileOrder();
+    void largeCatalogueReadAsInOnePass();
     void fieldsMatchKeysWithoutCaseFirstLineWins();
     void sectionWithoutKeysMakesNoEntry();
     void valuesDecodedForEachEntry();
@@ -75,6 +76,54 @@ void TestAgregatorList::loadsSectionsInFileOrder()
     list.load(IniFile::fromBytes("[SITE7]\nurl=seven\n[BLOG]\nURL=x\n[site3]\nurl=small\n[SITE2]\nurl=two\n"
                                  "[SITExx]\nurl=template\n[SITE0]\nurl=zero\n[SITE$A]\nurl=ten\n"));
     QCOMPARE(list.urls(), QStringList({u"seven"_s, u"two"_s, u"ten"_s}));
+}
+
+// A catalogue large enough to be read in pieces at once: sections that make no entry (another name, a name
+// given twice, no keys) anywhere among them, each entry its own fields and its section's place.
+void TestAgregatorList::largeCatalogueReadAsInOnePass()
+{
+    constexpr int Sections = 100000;
+    QByteArray bytes;
+    QStringList urls;
+    QList<qsizetype> places;
+    qsizetype read = 0;
+    for (int i = 1; i <= Sections; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        if (i % 7 == 3) {
+            bytes += "[site1]\nurl=shadowed\n";
+        } else if (i % 11 == 5) {
+            bytes += "[BLOG" + n + "]\nurl=profile\n";
+        } else if (i % 13 == 2) {
+            bytes += "[SITE" + n + "]\n; nothing\n";
+        } else {
+            bytes += "[SITE" + n + "]\nURL=u" + n + "\nfield_dsc=d" + QByteArray::number(i % 3) + "\n";
+            urls << u"u"_s + QString::number(i);
+            places << read;
+        }
+        read += i % 7 != 3;
+    }
+    AgregatorList list;
+    const IniFile ini = IniFile::fromBytes(bytes);
+    list.load(ini);
+    QCOMPARE(list.urls(), urls);
+    for (const TRSSAgregator &entry : list.entries())
+        QCOMPARE(entry.field_dsc, u"d"_s + QString::number(entry.url.mid(1).toInt() % 3));
+    // The places are the sections' among those read: removing them leaves what a read of the rest gives.
+    QStringList removed;
+    QList<qsizetype> removedPlaces;
+    for (qsizetype i = 0; i < urls.size(); i += 25) {
+        removed << urls.at(i);
+        removedPlaces << places.at(i);
+    }
+    const std::optional<QList<qsizetype>> found = list.placesOf(removed);
+    QVERIFY(found);
+    QCOMPARE(*found, removedPlaces);
+    IniFile rest = ini;
+    QVERIFY(rest.removeSectionsAt(*found));
+    QVERIFY(list.removeSections(*found));
+    AgregatorList reread;
+    reread.load(rest);
+    QCOMPARE(list.entries(), reread.entries());
 }
 
 void TestAgregatorList::fieldsMatchKeysWithoutCaseFirstLineWins()
