@@ -435,29 +435,30 @@ void IniFile::Data::parse(QByteArray read)
     } else {
         // Counted first, so that each piece writes its lines and sections straight into their places: fresh
         // memory is dear, and a copy of every line would touch twice as much.
+        // Each piece counts on its own and stores its counts once: the pieces' counts share cache lines, which
+        // writes from several threads would pass to and fro.
         ChunkedWork::run(pieces, pieces, [&](int piece, qsizetype, qsizetype) {
-            Piece &p = found[size_t(piece)];
+            Piece p;
             scanLines(lineBounds[size_t(piece)], lineBounds[size_t(piece) + 1], [&p, this](const Line &line) {
                 ++p.lines;
                 p.headers += classify(bytes(line)) == Kind::Header;
             });
+            found[size_t(piece)] = p;
         });
-        qsizetype lineCount = 0, headerCount = 0;
+        // Where each piece's lines and sections begin.
+        std::vector<qsizetype> linesBefore{0}, headersBefore{0};
         for (const Piece &p : found) {
-            lineCount += p.lines;
-            headerCount += p.headers;
+            linesBefore.push_back(linesBefore.back() + p.lines);
+            headersBefore.push_back(headersBefore.back() + p.headers);
         }
+        const qsizetype lineCount = linesBefore.back(), headerCount = headersBefore.back();
         lines.reserve(size_t(lineCount));
         LargePages::advise(lines.data(), qint64(lines.capacity() * sizeof(Line)));
         lines.resize(size_t(lineCount));
         sections.resize(size_t(headerCount));
         ChunkedWork::run(pieces, pieces, [&](int piece, qsizetype, qsizetype) {
-            Piece &p = found[size_t(piece)];
-            qsizetype line = 0, header = 0;
-            for (int before = 0; before < piece; ++before) {
-                line += found[size_t(before)].lines;
-                header += found[size_t(before)].headers;
-            }
+            Piece p;
+            qsizetype line = linesBefore[size_t(piece)], header = headersBefore[size_t(piece)];
             scanLines(lineBounds[size_t(piece)], lineBounds[size_t(piece) + 1], [&](Line &next) {
                 ++p.counts[int(next.eol)];
                 complete(next, p.notUtf8);
@@ -466,6 +467,7 @@ void IniFile::Data::parse(QByteArray read)
                     sections[size_t(header++)] = {line, 0, true, nameHash(headerName(bytes(next)))};
                 ++line;
             });
+            found[size_t(piece)] = p;
         });
     }
 
