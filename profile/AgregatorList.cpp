@@ -69,8 +69,7 @@ void AgregatorList::load(const IniFile &ini, const QString &folder)
     // second writes each piece's entries straight into their places in the list.
     const qsizetype sections = ini.sectionCount();
     const int chunks = ChunkedWork::chunksFor(sections, SectionsPerChunk);
-    enum Made : quint8 { NotRead, NoEntry, Entry };
-    std::vector<Made> made(size_t(sections), NotRead);
+    std::vector<char> makesEntry(size_t(sections), false);
     std::vector<qsizetype> entriesBefore(size_t(chunks) + 1, 0), placesBefore(size_t(chunks) + 1, 0);
     ChunkedWork::run(sections, chunks, [&](int chunk, qsizetype begin, qsizetype end) {
         // Counted locally: neighbouring counts share a cache line, which writes from several threads would
@@ -82,7 +81,7 @@ void AgregatorList::load(const IniFile &ini, const QString &folder)
                 continue;
             ++places;
             const bool entry = head.hasKeys && isAgregatorName(head.name, ini);
-            made[size_t(i)] = entry ? Entry : NoEntry;
+            makesEntry[size_t(i)] = entry;
             entries += entry;
         }
         entriesBefore[size_t(chunk) + 1] = entries;
@@ -103,7 +102,7 @@ void AgregatorList::load(const IniFile &ini, const QString &folder)
         qsizetype entry = entriesBefore[size_t(chunk)];
         qsizetype place = placesBefore[size_t(chunk)];
         ini.forEachSection(begin, end, [&](qsizetype i, QByteArrayView, const std::vector<IniFile::KeyBytes> &keys) {
-            if (made[size_t(i)] == Entry) {
+            if (makesEntry[size_t(i)]) {
                 fillEntry(entries[entry], keys, ini, lastBytes, lastText);
                 places[entry++] = place;
             }

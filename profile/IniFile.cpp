@@ -306,7 +306,10 @@ struct IniFile::Data
     // Reads the lines that begin in [from, to) of `source`, each given to `visit` with its place, length and
     // line break; `from` begins a line, and `to` does or is the end.
     template <typename Visit> void scanLines(qsizetype from, qsizetype to, Visit &&visit) const;
+    // Finds the sections among the lines, and indexes them.
     void index();
+    // Sets each section's end and indexes its name, for sections that hold their header and name's hash.
+    void indexSections();
     std::optional<qsizetype> findSection(const QString &name) const;
     std::optional<qsizetype> findKey(const Section &section, const QString &key) const;
     void convertToUtf8(bool withBom);
@@ -401,19 +404,23 @@ void IniFile::Data::parse(QByteArray read)
     // Before anything but UTF-8 a BOM's bytes are the start of the first line.
     const std::vector<qsizetype> lineBounds = bom && !bomPresent ? pieceBounds(source, 0, pieces) : bounds;
 
-    // Each line's kind, and its evidence against UTF-8 in a Windows-1251 file, as the line is read.
-    const auto complete = [this](Line &line, qsizetype &notUtf8) {
-        const QByteArrayView text = bytes(line);
-        line.kind = classify(text);
-        if (encoding == Encoding::Windows1251) {
-            line.notUtf8 = !isValidUtf8(text);
-            notUtf8 += line.notUtf8;
-        }
-    };
     struct Piece
     {
         qsizetype lines = 0, headers = 0, notUtf8 = 0;
         qsizetype counts[4] = {};
+    };
+    // Each line's kind, and its evidence against UTF-8 in a Windows-1251 file, as the line is read; its
+    // section when it is a header, the line being at `place`.
+    const auto record = [this](Piece &p, Line &line, qsizetype place) {
+        ++p.counts[int(line.eol)];
+        const QByteArrayView text = bytes(line);
+        line.kind = classify(text);
+        if (encoding == Encoding::Windows1251) {
+            line.notUtf8 = !isValidUtf8(text);
+            p.notUtf8 += line.notUtf8;
+        }
+        return line.kind == Kind::Header ? std::optional<Section>({place, 0, true, nameHash(headerName(text))})
+                                         : std::nullopt;
     };
     std::vector<Piece> found(static_cast<size_t>(pieces));
     if (pieces == 1) {
@@ -422,16 +429,10 @@ void IniFile::Data::parse(QByteArray read)
         lines.reserve(size_t(size / 12 + 16));
         LargePages::advise(lines.data(), qint64(lines.capacity() * sizeof(Line)));
         scanLines(lineBounds[0], size, [&](Line &line) {
-            ++found[0].counts[int(line.eol)];
-            complete(line, found[0].notUtf8);
+            if (const std::optional<Section> section = record(found[0], line, qsizetype(lines.size())))
+                sections.push_back(*section);
             lines.push_back(line);
-            found[0].headers += line.kind == Kind::Header;
         });
-        sections.reserve(size_t(found[0].headers));
-        for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
-            if (lines[size_t(i)].kind == Kind::Header)
-                sections.push_back({i, 0, true, nameHash(headerName(bytes(i)))});
-        }
     } else {
         // Counted first, so that each piece writes its lines and sections straight into their places: fresh
         // memory is dear, and a copy of every line would touch twice as much.
@@ -460,23 +461,15 @@ void IniFile::Data::parse(QByteArray read)
             Piece p;
             qsizetype line = linesBefore[size_t(piece)], header = headersBefore[size_t(piece)];
             scanLines(lineBounds[size_t(piece)], lineBounds[size_t(piece) + 1], [&](Line &next) {
-                ++p.counts[int(next.eol)];
-                complete(next, p.notUtf8);
-                lines[size_t(line)] = next;
-                if (next.kind == Kind::Header)
-                    sections[size_t(header++)] = {line, 0, true, nameHash(headerName(bytes(next)))};
-                ++line;
+                if (const std::optional<Section> section = record(p, next, line))
+                    sections[size_t(header++)] = *section;
+                lines[size_t(line++)] = next;
             });
             found[size_t(piece)] = p;
         });
     }
 
-    // Sections are indexed in file order: the first of each name is the one read.
-    nameIndex.assign(std::bit_ceil(std::max<size_t>(16, sections.size() * 2)), 0);
-    for (size_t i = 0; i < sections.size(); ++i) {
-        sections[i].end = i + 1 < sections.size() ? sections[i + 1].header : qsizetype(lines.size());
-        sections[i].first = addToIndex(qsizetype(i), sections[i].hash);
-    }
+    indexSections();
     qsizetype counts[4] = {};
     for (const Piece &p : found) {
         for (int eol = 0; eol < 4; ++eol)
@@ -609,10 +602,20 @@ void IniFile::Data::addSection(qsizetype header, quint32 hash)
 void IniFile::Data::index()
 {
     sections.clear();
-    nameIndex.assign(16, 0);
     for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
         if (lines[size_t(i)].kind == Kind::Header)
-            addSection(i, nameHash(headerName(bytes(i))));
+            sections.push_back({i, 0, true, nameHash(headerName(bytes(i)))});
+    }
+    indexSections();
+}
+
+void IniFile::Data::indexSections()
+{
+    // In file order: the first section of each name is the one read.
+    nameIndex.assign(std::bit_ceil(std::max<size_t>(16, sections.size() * 2)), 0);
+    for (size_t i = 0; i < sections.size(); ++i) {
+        sections[i].end = i + 1 < sections.size() ? sections[i + 1].header : qsizetype(lines.size());
+        sections[i].first = addToIndex(qsizetype(i), sections[i].hash);
     }
 }
 
