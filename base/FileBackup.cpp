@@ -66,8 +66,9 @@ Status rotateAndWrite(const QString &path, const QByteArray &bytes)
     return AtomicFile::replace(backupPath(path), bytes, QFile::permissions(path));
 }
 
-// Takes a generation of `path` unless one was taken in this run and `always` is false.
-Status backUp(const QString &path, bool always)
+// Takes a generation of `path` unless one was taken in this run and `always` is false; from `current`, the
+// file's bytes, when the caller has them.
+Status backUp(const QString &path, bool always, const QByteArray *current = nullptr)
 {
     const QString key = QFileInfo(path).absoluteFilePath();
     QMutexLocker lock(&mutex());
@@ -90,10 +91,16 @@ Status backUp(const QString &path, bool always)
             return std::nullopt;
         }
     }
-    const Result<QByteArray> bytes = RegularFile::readAll(path);
-    if (!bytes)
-        return bytes.error();
-    if (Status refused = rotateAndWrite(path, bytes.value()))
+    QByteArray bytes; // shared with the caller's, not copied
+    if (current) {
+        bytes = *current;
+    } else {
+        const Result<QByteArray> read = RegularFile::readAll(path);
+        if (!read)
+            return read.error();
+        bytes = read.value();
+    }
+    if (Status refused = rotateAndWrite(path, bytes))
         return refused;
     backedUp().insert(key);
     return std::nullopt;
@@ -109,6 +116,11 @@ Status keepPrevious(const QString &path)
 Status keepGeneration(const QString &path)
 {
     return backUp(path, true);
+}
+
+Status keepGeneration(const QString &path, const QByteArray &current)
+{
+    return backUp(path, true, &current);
 }
 
 void startNewRun()

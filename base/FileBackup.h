@@ -48,6 +48,9 @@ Status keepPrevious(const QString &path);
 // the file was backed up in this run, the oldest one dropping out. Errors and names taken by something
 // other than a regular file as keepPrevious.
 Status keepGeneration(const QString &path);
+// The same for a caller that has just read the file: `current` is written as the generation, so the file is
+// not read twice.
+Status keepGeneration(const QString &path, const QByteArray &current);
 
 // Forgets which files were backed up, as a new program run would. For tests.
 void startNewRun();

@@ -193,7 +193,8 @@ Status remove(const QString &path, const QStringList &urls, Removal *removal)
     return remove(path, urls, removal, nullptr);
 }
 
-Status remove(const QString &path, const QStringList &urls, Removal *removal, const Found *found)
+Status remove(const QString &path, const QStringList &urls, Removal *removal, const Found *found,
+              IniFile::Backup backup)
 {
     QList<qsizetype> places;
     const auto change = [&](IniFile &ini) -> Status {
@@ -236,7 +237,7 @@ Status remove(const QString &path, const QStringList &urls, Removal *removal, co
         return ini.removeSectionsAt(places) ? Status() : notFound(urls.first());
     };
     IniFile::Rewrite file;
-    if (Status error = IniFile::modify(path, change, removal ? &file : nullptr))
+    if (Status error = IniFile::modify(path, change, removal ? &file : nullptr, backup))
         return error;
     if (removal)
         *removal = {std::move(file), std::move(places)};

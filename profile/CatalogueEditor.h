@@ -62,6 +62,7 @@ struct Found
     QByteArray source;
     QList<qsizetype> places;
 };
-Status remove(const QString &path, const QStringList &urls, Removal *removal, const Found *found);
+Status remove(const QString &path, const QStringList &urls, Removal *removal, const Found *found,
+              IniFile::Backup backup = IniFile::Backup::Previous);
 
 } // namespace CatalogueEditor

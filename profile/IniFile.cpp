@@ -1106,7 +1106,8 @@ Status IniFile::modify(const QString &path, const std::function<Status(IniFile &
     return modify(path, change, nullptr);
 }
 
-Status IniFile::modify(const QString &path, const std::function<Status(IniFile &)> &change, Rewrite *rewrite)
+Status IniFile::modify(const QString &path, const std::function<Status(IniFile &)> &change, Rewrite *rewrite,
+                       Backup backup)
 {
     // Loading fails for a missing file or a directory, so the settings file is never created here.
     Result<IniFile> ini = load(path);
@@ -1119,8 +1120,9 @@ Status IniFile::modify(const QString &path, const std::function<Status(IniFile &
     const QByteArray before = ini->d->source;
     if (Status refused = change(ini.value()))
         return refused;
-    if (Status backup = FileBackup::keepPrevious(path))
-        return asRefusedWrite(path, *backup);
+    if (Status refused
+        = backup == Backup::Generation ? FileBackup::keepGeneration(path, before) : FileBackup::keepPrevious(path))
+        return asRefusedWrite(path, *refused);
     const QByteArray after = ini->toBytes();
     if (Status refused = AtomicFile::write(path, after))
         return refused;

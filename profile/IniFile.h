@@ -125,7 +125,11 @@ public:
         QByteArray before;
         QByteArray after;
     };
-    static Status modify(const QString &path, const std::function<Status(IniFile &)> &change, Rewrite *rewrite);
+    // Which backup the write takes: the first of this program run (FileBackup::keepPrevious), or a generation
+    // of its own for a write that removes or replaces entries, made from the bytes just read.
+    enum class Backup { Previous, Generation };
+    static Status modify(const QString &path, const std::function<Status(IniFile &)> &change, Rewrite *rewrite,
+                         Backup backup = Backup::Previous);
     // Takes a backup generation of the file at `path` before a write that removes or replaces entries
     // (FileBackup::keepGeneration). A refusal is "Unable to write to <path>", as the write would be.
     static Status keepGeneration(const QString &path);

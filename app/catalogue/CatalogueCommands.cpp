@@ -83,10 +83,8 @@ std::optional<CatalogueEditor::Removal> CatalogueCommands::remove(const QList<TR
     CatalogueEditor::Removal removal;
     // The catalogue knows where the sections stand, if the file still holds what it was read from.
     const std::optional<CatalogueEditor::Found> found = m_document.sectionsOf(urls);
-    Status error = IniFile::keepGeneration(path);
-    if (!error)
-        error = CatalogueEditor::remove(path, urls, &removal, found ? &*found : nullptr);
-    if (error) {
+    if (const Status error
+        = CatalogueEditor::remove(path, urls, &removal, found ? &*found : nullptr, IniFile::Backup::Generation)) {
         fail(*error);
         return std::nullopt;
     }

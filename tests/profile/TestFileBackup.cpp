@@ -29,6 +29,7 @@ private slots:
     void backupPathTakenByOtherIsLeftAlone();
     void settingsFileLinkIsWrittenThrough();
     void generationsKeepTheFiveNewest();
+    void generationOfAWriteIsTheFileItRead();
 
 private:
     QString settingsPath() const { return m_dir->filePath(u"Tarvelo.ini"_s); }
@@ -190,6 +191,31 @@ void TestFileBackup::generationsKeepTheFiveNewest()
     QVERIFY(!saveUrl(u"y"_s));
     QCOMPARE(TestUtil::readFile(backup()), QByteArray("[BLOG]\r\nURL=x\r\n"));
     QCOMPARE(TestUtil::readFile(FileBackup::backupPath(settingsPath(), 1)), QByteArray("[BLOG]\r\nURL=v6\r\n"));
+}
+
+// A write that removes entries takes its generation from the bytes it read, after its change went through.
+void TestFileBackup::generationOfAWriteIsTheFileItRead()
+{
+    const auto setUrl = [this](const QString &url) {
+        return [url](IniFile &ini) -> Status {
+            ini.setValue(u"BLOG"_s, u"URL"_s, url);
+            return std::nullopt;
+        };
+    };
+    const auto generation = IniFile::Backup::Generation;
+    QCOMPARE(IniFile::modify(settingsPath(), setUrl(u"second"_s), nullptr, generation), std::nullopt);
+    QCOMPARE(IniFile::modify(settingsPath(), setUrl(u"third"_s), nullptr, generation), std::nullopt);
+    QCOMPARE(TestUtil::readFile(backup()), QByteArray("; mine\r\n[BLOG]\r\nURL=second\r\n"));
+    QCOMPARE(TestUtil::readFile(FileBackup::backupPath(settingsPath(), 1)),
+             QByteArray("; mine\r\n[BLOG]\r\nURL=first\r\n"));
+
+    // A change that is refused writes nothing, and takes no generation either.
+    const Status refused = IniFile::modify(
+        settingsPath(), [](IniFile &) -> Status { return Error(Error::Kind::InvalidInput, u"no"_s); }, nullptr,
+        generation);
+    QVERIFY(refused);
+    QVERIFY(!QFileInfo::exists(FileBackup::backupPath(settingsPath(), 2)));
+    QCOMPARE(TestUtil::readFile(backup()), QByteArray("; mine\r\n[BLOG]\r\nURL=second\r\n"));
 }
 
 QTEST_APPLESS_MAIN(TestFileBackup)
