@@ -1,7 +1,9 @@
 // Starts the real main window on settings files of growing size and prints how long it takes from the
 // window's construction until it is shown and idle. Two floors are measured in the same run:
 // - a bare window with two empty web views in tabs, the least a window of this kind costs to show; the
-//   smallest file's start is held against it (goal: ratio at most 1);
+//   smallest file's start is held against it (goal: ratio at most 1), both in this process, where the
+//   browser engine is already up, and from a fresh process's start until its window is first painted,
+//   which is the start the author waits for;
 // - libinih's bare parse of each file: what the catalogue adds to the start over the smallest file is held
 //   against it (goal: ratio at most 0.5), and 10,000 to 100,000 sections should grow about tenfold.
 //   WindowStartBench [sections...]
@@ -13,15 +15,18 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
 using BenchUtil::catalogue;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -64,11 +69,64 @@ std::unique_ptr<QWidget> bareWindow()
     return window;
 }
 
+// Notes the first paint of any widget of the window it watches.
+class FirstPaint final : public QObject
+{
+public:
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A child run: `--cold bare` or `--cold window <settings file>`. Builds that window in a fresh process, shows
+// it, and writes "painted" once it is exposed and painted. Work the window leaves for later is not waited for.
+int coldChild(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    std::unique_ptr<QWidget> window = QByteArray(argv[2]) == "bare"
+        ? bareWindow()
+        : std::make_unique<TfrmMain>(QString::fromLocal8Bit(argv[argc - 1]));
+    FirstPaint paint;
+    app.installEventFilter(&paint);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitFor([&paint] { return paint.painted; }))
+        return 1;
+    std::fputs("painted\n", stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+// From a fresh process's start until its window is painted: the fastest of `runs` starts.
+double coldStartMs(const QStringList &arguments, int runs = 7)
+{
+    double best = 1e30;
+    for (int run = 0; run < runs; ++run) {
+        QProcess child;
+        child.setStandardErrorFile(QProcess::nullDevice());
+        QElapsedTimer timer;
+        timer.start();
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+        while (!child.canReadLine() && child.waitForReadyRead(30000)) { }
+        const double ms = timer.nsecsElapsed() / 1e6;
+        const bool painted = child.readLine().startsWith("painted");
+        child.waitForFinished(30000);
+        if (!painted)
+            return -1;
+        best = std::min(best, ms);
+    }
+    return best;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     TestUtil::prepareEnvironment();
+    if (argc >= 3 && QByteArray(argv[1]) == "--cold")
+        return coldChild(argc, argv);
     QApplication app(argc, argv);
     QList<int> sizes;
     for (int i = 1; i < argc; ++i)
@@ -97,6 +155,12 @@ int main(int argc, char *argv[])
             smallest = best.total();
             std::printf("%10d %14.1f %10.1f %10.1f %10s %10s %8s   (%.2fx the bare window; goal at most 1)\n", sections,
                         best.construct, best.show, best.total(), "-", "-", "-", best.total() / bare.total());
+            const double coldBare = coldStartMs({u"--cold"_s, u"bare"_s});
+            const double coldWindow = coldStartMs({u"--cold"_s, u"window"_s, path});
+            if (coldBare > 0 && coldWindow > 0)
+                std::printf("from a fresh process to the painted window: bare %.1f ms, this window %.1f ms "
+                            "(%.2fx; goal at most 1)\n",
+                            coldBare, coldWindow, coldWindow / coldBare);
             continue;
         }
         // What the catalogue adds to the start, against a bare parse of the same file.
