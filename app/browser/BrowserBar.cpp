@@ -32,45 +32,51 @@ QAction *withIcon(QAction *action, QStyle::StandardPixmap glyph)
     return action;
 }
 
-QToolButton *actionButton(const QString &name, QAction *action)
+// Shown, disabled, until the bar follows a page, which brings the button's action.
+QToolButton *placeholderButton(const QString &name, QStyle::StandardPixmap glyph)
 {
     auto *button = named(new QToolButton, name);
-    button->setDefaultAction(action);
+    button->setIcon(QApplication::style()->standardIcon(glyph));
+    button->setEnabled(false);
     button->setAutoRaise(true);
     return button;
 }
 
 } // namespace
 
-BrowserBar::BrowserBar(QWebEngineView *view, QWidget *parent)
+BrowserBar::BrowserBar(QWidget *parent)
     : QWidget(parent)
-    , m_view(view)
+    , m_back(placeholderButton(u"btnBack"_s, QStyle::SP_ArrowBack))
+    , m_forward(placeholderButton(u"btnForward"_s, QStyle::SP_ArrowForward))
+    , m_reloadStop(placeholderButton(u"btnReloadStop"_s, QStyle::SP_BrowserReload))
+    , m_address(named(new QLineEdit, u"edtAddress"_s))
+    , m_otherPage(named(new QLabel(tr("Открыта другая страница")), u"lblOtherPage"_s))
 {
     setObjectName(u"BrowserBar"_s);
-    QWebEnginePage *page = view->page();
-    auto *back = actionButton(u"btnBack"_s, withIcon(page->action(QWebEnginePage::Back), QStyle::SP_ArrowBack));
-    auto *forward
-        = actionButton(u"btnForward"_s, withIcon(page->action(QWebEnginePage::Forward), QStyle::SP_ArrowForward));
-    withIcon(page->action(QWebEnginePage::Stop), QStyle::SP_BrowserStop);
-    m_reloadStop
-        = actionButton(u"btnReloadStop"_s, withIcon(page->action(QWebEnginePage::Reload), QStyle::SP_BrowserReload));
-
-    m_address = named(new QLineEdit, u"edtAddress"_s);
     m_address->setReadOnly(true);
     m_address->setAccessibleName(tr("Адрес страницы на экране"));
 
-    m_otherPage = named(new QLabel(tr("Открыта другая страница")), u"lblOtherPage"_s);
     m_otherPage->setStyleSheet(u"QLabel { font-weight: bold; }"_s);
     m_otherPage->hide();
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(back);
-    layout->addWidget(forward);
+    layout->addWidget(m_back);
+    layout->addWidget(m_forward);
     layout->addWidget(m_reloadStop);
     layout->addWidget(m_address, 1);
     layout->addWidget(m_otherPage);
+}
+
+void BrowserBar::attach(QWebEngineView *view)
+{
+    m_view = view;
+    QWebEnginePage *page = view->page();
+    m_back->setDefaultAction(withIcon(page->action(QWebEnginePage::Back), QStyle::SP_ArrowBack));
+    m_forward->setDefaultAction(withIcon(page->action(QWebEnginePage::Forward), QStyle::SP_ArrowForward));
+    withIcon(page->action(QWebEnginePage::Stop), QStyle::SP_BrowserStop);
+    m_reloadStop->setDefaultAction(withIcon(page->action(QWebEnginePage::Reload), QStyle::SP_BrowserReload));
 
     connect(page, &QWebEnginePage::loadStarted, this,
             [this, page] { m_reloadStop->setDefaultAction(page->action(QWebEnginePage::Stop)); });
@@ -95,7 +101,7 @@ void BrowserBar::entryOpened(const QUrl &address)
 bool BrowserBar::showsOtherPage() const
 {
     // While the entry's own load is on its way the old page is still on screen; that is no news.
-    return !m_entryPage.isEmpty() && m_requested.isEmpty() && !samePage(m_view->url(), m_entryPage);
+    return m_view && !m_entryPage.isEmpty() && m_requested.isEmpty() && !samePage(m_view->url(), m_entryPage);
 }
 
 void BrowserBar::onLoadingChanged(const QWebEngineLoadingInfo &info)

@@ -18,7 +18,11 @@ class BrowserBar final : public QWidget
     Q_DISABLE_COPY_MOVE(BrowserBar)
 
 public:
-    explicit BrowserBar(QWebEngineView *view, QWidget *parent = nullptr);
+    explicit BrowserBar(QWidget *parent = nullptr);
+
+    // Follows `view`'s page from now on; `view` holds its page by then. Until this, the buttons are disabled
+    // and the address empty.
+    void attach(QWebEngineView *view);
 
     // The browser is about to load `address` for a catalogue entry. The page that load ends on, after any
     // redirects, is the entry's page from then on.
@@ -30,10 +34,12 @@ private:
     void updateAddress();
     void updateOtherPageNotice();
 
-    QWebEngineView *m_view;
-    QToolButton *m_reloadStop = nullptr;
-    QLineEdit *m_address = nullptr;
-    QLabel *m_otherPage = nullptr;
+    QWebEngineView *m_view = nullptr;
+    QToolButton *m_back;
+    QToolButton *m_forward;
+    QToolButton *m_reloadStop;
+    QLineEdit *m_address;
+    QLabel *m_otherPage;
     QUrl m_requested;
     QUrl m_entryPage;
     bool m_followingEntryLoad = false;

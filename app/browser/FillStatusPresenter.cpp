@@ -35,10 +35,10 @@ QString plainErrorText(const QWebEngineLoadingInfo &info)
 
 } // namespace
 
-FillStatusPresenter::FillStatusPresenter(QStatusBar *bar, QWebEnginePage *page, FillCommands *commands, QWidget *window)
+FillStatusPresenter::FillStatusPresenter(QStatusBar *bar, QWidget *window)
     : QObject(window)
     , m_window(window)
-    , m_page(page)
+    , m_bar(bar)
     , m_line(named(new StatusLineButton, u"btnFillStatus"_s))
     , m_progress(named(new QProgressBar, u"pbPageLoad"_s))
     , m_showReport(named(new QAction(tr("Отчёт о заполнении"), window), u"actFillReport"_s))
@@ -61,7 +61,12 @@ FillStatusPresenter::FillStatusPresenter(QStatusBar *bar, QWebEnginePage *page, 
 
     bar->addWidget(m_line, 1);
     bar->addWidget(m_progress);
+}
 
+void FillStatusPresenter::attach(QWebEnginePage *page, FillCommands *commands)
+{
+    m_page = page;
+    QStatusBar *bar = m_bar;
     if (page) {
         connect(page, &QWebEnginePage::loadingChanged, this,
                 [this](const QWebEngineLoadingInfo &info) { ErrorReporter::guard([&] { onLoadingChanged(info); }); });

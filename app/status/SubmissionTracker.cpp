@@ -169,18 +169,17 @@ void SubmissionTracker::moveInHistory(bool back)
         showMessage((back ? tr("Отменено: ") : tr("Повторено: ")) + text);
 }
 
-void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite, QAction *fillForm,
-                                         ProfileProvider profile)
+void SubmissionTracker::watchSubmissions(QAction *goToSite, QAction *fillForm, ProfileProvider profile)
 {
     const ProfileProvider edits = profile ? std::move(profile) : [] { return BlogProfile(); };
     m_fillProvider = [this, edits] { return m_fillProfile == m_document.profileSection() ? edits() : m_fillValues; };
-    m_watcher = new SubmissionWatcher(page, fill, m_fillProvider, this);
     const auto expect = [this, edits](bool opens) {
         if (const std::optional<TRSSAgregator> entry = m_panel->currentEntry()) {
             m_fillProfile = m_document.profileSection();
             m_fillValues = edits();
             m_fillProfiles.insert(entry->url, m_fillProfile);
-            m_watcher->expectFill(*entry);
+            if (m_watcher)
+                m_watcher->expectFill(*entry);
             if (opens) {
                 m_opened = entry->url;
                 warnIfSent(entry->url);
@@ -189,6 +188,11 @@ void SubmissionTracker::watchSubmissions(QWebEnginePage *page, FillCommands *fil
     };
     connect(goToSite, &QAction::triggered, this, [expect] { expect(true); });
     connect(fillForm, &QAction::triggered, this, [expect] { expect(false); });
+}
+
+void SubmissionTracker::watchPage(QWebEnginePage *page, FillCommands *fill)
+{
+    m_watcher = new SubmissionWatcher(page, fill, m_fillProvider, this);
     connect(m_watcher, &SubmissionWatcher::submitted, this, [this](const QString &url, const QUrl &answer) {
         mark({url}, int(State::Submitted), answer, m_fillProfiles.value(url));
     });

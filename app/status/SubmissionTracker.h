@@ -61,11 +61,12 @@ public:
     // page or tab that the author has just left.
     void clearMessage();
 
-    // The entry's form submitted in `page` after `goToSite` or `fillForm` filled it for an entry (the list's
-    // current one when the command runs) marks that entry "отправлено" once the directory has answered
-    // (SubmissionWatcher); a further step of the form is filled with `profile`.
-    void watchSubmissions(QWebEnginePage *page, FillCommands *fill, QAction *goToSite, QAction *fillForm,
-                          ProfileProvider profile);
+    // The entry's form submitted in the watched page after `goToSite` or `fillForm` filled it for an entry
+    // (the list's current one when the command runs) marks that entry "отправлено" once the directory has
+    // answered (SubmissionWatcher); a further step of the form is filled with `profile`.
+    void watchSubmissions(QAction *goToSite, QAction *fillForm, ProfileProvider profile);
+    // The page those commands fill, with `fill`: once it exists, and before either command first runs.
+    void watchPage(QWebEnginePage *page, FillCommands *fill);
     SubmissionWatcher *watcher() const { return m_watcher; }
     // The values for the fill of the entry opened last: the edits while its profile is shown, else what they
     // held when it was opened. Valid after watchSubmissions().

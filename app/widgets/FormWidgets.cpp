@@ -19,8 +19,15 @@ QLabel *buddyLabel(const QString &text, QWidget *buddy)
 QWebEngineView *browserView(const QString &name, QWidget *parent)
 {
     auto *view = named(new QWebEngineView(parent), name);
-    view->setPage(new WebPage(sharedBrowserProfile(), view));
+    browserPage(view);
     return view;
+}
+
+QWebEnginePage *browserPage(QWebEngineView *view)
+{
+    auto *page = new WebPage(sharedBrowserProfile(), view);
+    view->setPage(page);
+    return page;
 }
 
 } // namespace FormWidgets

@@ -2,6 +2,7 @@
 
 class QLabel;
 class QString;
+class QWebEnginePage;
 class QWebEngineView;
 class QWidget;
 
@@ -12,5 +13,7 @@ namespace FormWidgets {
 QLabel *buddyLabel(const QString &text, QWidget *buddy);
 // An embedded browser on the program's shared browser profile, whose page opens new windows in place.
 QWebEngineView *browserView(const QString &name, QWidget *parent);
+// Gives `view`, made without a page, its page of that kind.
+QWebEnginePage *browserPage(QWebEngineView *view);
 
 } // namespace FormWidgets

@@ -52,8 +52,8 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::createPanels()
 {
-    m_fillCommands = m_browserPanel->fillCommands();
-    new FillStatusPresenter(statusBar(), WebBrowser->page(), m_fillCommands, this);
+    connect(m_browserPanel, &BrowserPanel::pageCreated, new FillStatusPresenter(statusBar(), this),
+            &FillStatusPresenter::attach);
 
     connect(m_listPanel, &AgregatorListPanel::openRequested, this,
             ErrorReporter::guarded(this, &TfrmMain::vRSSCellDblClick));
@@ -79,8 +79,8 @@ void TfrmMain::createPanels()
 void TfrmMain::createTracking()
 {
     m_submissionTracker = new SubmissionTracker(m_document, m_listPanel, statusBar(), this);
-    m_submissionTracker->watchSubmissions(WebBrowser->page(), m_fillCommands, actGoToSite, actFillForm,
-                                          [this] { return currentProfile(); });
+    m_submissionTracker->watchSubmissions(actGoToSite, actFillForm, [this] { return currentProfile(); });
+    connect(m_browserPanel, &BrowserPanel::pageCreated, m_submissionTracker, &SubmissionTracker::watchPage);
     m_submissionTracker->addCommands(catalogueMenu(), actGoToSite, WebBrowser);
     connect(PageControl, &QTabWidget::currentChanged, m_submissionTracker, &SubmissionTracker::clearMessage);
     m_catalogueCommands->setHistory(m_submissionTracker->history());
@@ -187,13 +187,13 @@ void TfrmMain::actGoToSiteExecute()
         m_listPanel->markCurrentOpened();
         m_browserPanel->entryOpened(page);
     }
-    if (const Status error = m_fillCommands->goToSite(*entry, page, m_submissionTracker->fillProfile()))
+    if (const Status error = m_browserPanel->fillCommands()->goToSite(*entry, page, m_submissionTracker->fillProfile()))
         ErrorPresenter::show(this, *error);
 }
 
 void TfrmMain::actFillFormExecute()
 {
-    m_fillCommands->fillForm(selectedAgregator(), currentProfile());
+    m_browserPanel->fillCommands()->fillForm(selectedAgregator(), currentProfile());
 }
 
 void TfrmMain::N1Click()

@@ -10,7 +10,6 @@
 class AgregatorListPanel;
 class BrowserPanel;
 class CatalogueCommands;
-class FillCommands;
 class HtmlViewerTab;
 class ProfileGroup;
 class SettingsFileCommand;
@@ -80,7 +79,6 @@ private:
     // Made before the panels, which hold it.
     SettingsDocument m_document;
     SettingsFileCommand *m_settingsFileCommand = nullptr;
-    FillCommands *m_fillCommands = nullptr;
     CatalogueCommands *m_catalogueCommands = nullptr;
     SubmissionTracker *m_submissionTracker = nullptr;
     UnsavedEditsGuard *m_unsavedEdits = nullptr;

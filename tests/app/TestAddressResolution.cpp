@@ -88,6 +88,7 @@ void TestAddressResolution::start(const QByteArray &catalogue)
     m_window = std::make_unique<TfrmMain>(path);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(TestUtil::waitForMainBrowser(*m_window));
 }
 
 void TestAddressResolution::openInViewer(int row)

@@ -146,6 +146,7 @@ void TestBlogProfileWindow::createWindow(const QByteArray &profiles)
     m_window = std::make_unique<TfrmMain>(iniPath());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(TestUtil::waitForMainBrowser(*m_window));
 }
 
 void TestBlogProfileWindow::goToRow(int row)

@@ -63,7 +63,8 @@ QWebEngineView *TestBrowserBar::createView()
     m_host = std::make_unique<QWidget>();
     m_view = new QWebEngineView(m_host.get());
     m_view->setPage(new WebPage(sharedBrowserProfile(), m_view));
-    m_bar = new BrowserBar(m_view, m_host.get());
+    m_bar = new BrowserBar(m_host.get());
+    m_bar->attach(m_view);
     m_host->show();
     return m_view;
 }
@@ -130,6 +131,7 @@ void TestBrowserBar::openedEntryStaysMarkedAndOtherPageShows()
     TfrmMain window(path);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestUtil::waitForMainBrowser(window));
     auto *list = window.findChild<QTreeView *>(u"gRSS"_s);
     auto *view = window.findChild<QWebEngineView *>(u"WebBrowser"_s);
     auto *notice = window.findChild<QLabel *>(u"lblOtherPage"_s);
@@ -172,6 +174,8 @@ void TestBrowserBar::signOutForgetsEveryCookie()
     const QString path = dir.filePath(u"Tarvelo.ini"_s);
     QVERIFY(TestUtil::writeFile(path, "[BLOG]\r\nURL=http://blog.example/\r\n"));
     TfrmMain window(path);
+    window.show();
+    QVERIFY(TestUtil::waitForMainBrowser(window));
     auto *view = window.findChild<QWebEngineView *>(u"WebBrowser"_s);
     QVERIFY(TestUtil::loadSync(view->page(), m_server.url(u"/a"_s)));
     // A login's session cookie and a remembered one.

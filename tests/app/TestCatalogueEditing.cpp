@@ -149,6 +149,7 @@ void TestCatalogueEditing::init()
     m_window = std::make_unique<TfrmMain>(m_path);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(TestUtil::waitForMainBrowser(*m_window));
 }
 
 void TestCatalogueEditing::cleanup()

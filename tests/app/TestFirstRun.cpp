@@ -229,6 +229,7 @@ void TestFirstRun::settingsNoticesGiveWayToFillLine()
     m_window = std::make_unique<TfrmMain>(location(false));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(TestUtil::waitForMainBrowser(*m_window));
     auto *line = m_window->findChild<QWidget *>(u"btnFillStatus"_s);
     QVERIFY(line);
     // The searched places, reported before the window showed, are not painted over the fill line.
@@ -306,6 +307,7 @@ void TestFirstRun::demoPageFilledEndToEnd()
     }
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(TestUtil::waitForMainBrowser(*m_window));
     QVERIFY(answerer.shown.isEmpty());
     QSignalSpy filled(m_window->findChild<FillCommands *>(), &FillCommands::filled);
 

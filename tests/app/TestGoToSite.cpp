@@ -1,9 +1,11 @@
+#include "BrowserProfile.h"
 #include "CrashLog.h"
 #include "CrashReportDialog.h"
 #include "CrashReporter.h"
 #include "FillCommands.h"
 #include "ModalAnswerer.h"
 #include "SampleData.h"
+#include "SubmissionWatcher.h"
 #include "TestHttpServer.h"
 #include "TestUtil.h"
 #include "browser/FillReportPanel.h"
@@ -21,8 +23,10 @@
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <memory>
@@ -43,6 +47,32 @@ const QByteArray LoopingPage = "<!doctype html><html><body><form><input name=one
                                "</script></body></html>";
 
 const QString EmptyForm = u"one_url= one_title= two_url= two_title= two_keys="_s;
+
+// The page the view holds, found without asking the view, which would make one of the default profile.
+QWebEnginePage *heldPage(const QWebEngineView *view)
+{
+    return view->findChild<QWebEnginePage *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Runs `act` once, as the next posted event after the first paint of any widget.
+class AfterFirstPaint final : public QObject
+{
+public:
+    explicit AfterFirstPaint(std::function<void()> act)
+        : m_act(std::move(act))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_act)
+            QMetaObject::invokeMethod(this, std::exchange(m_act, {}), Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> m_act;
+};
 
 } // namespace
 
@@ -66,10 +96,14 @@ private slots:
     void hungPageGivesWayToTheNextGoToSite();
     void pageNoticesInStatusLine_data();
     void pageNoticesInStatusLine();
+    void browserStartsOnceTheWindowIsPainted();
+    void goToSiteBeforeTheBrowserStarted();
+    void windowClosedBeforeTheBrowserStarted();
 
 private:
     QString statusLine() const { return m_window->findChild<QAbstractButton *>(u"btnFillStatus"_s)->text(); }
-    void createWindow(const QString &firstUrl, const QString &secondUrl);
+    // Shown, the window is waited for until its browser has started.
+    void createWindow(const QString &firstUrl, const QString &secondUrl, bool shown = true);
     void doubleClickRow(int row);
     QString pageValues();
     QWebEngineView *browser() const { return m_window->findChild<QWebEngineView *>(u"WebBrowser"_s); }
@@ -110,7 +144,7 @@ void TestGoToSite::cleanup()
     m_server.releaseHeld();
 }
 
-void TestGoToSite::createWindow(const QString &firstUrl, const QString &secondUrl)
+void TestGoToSite::createWindow(const QString &firstUrl, const QString &secondUrl, bool shown)
 {
     const QString path = m_dir->filePath(u"Tarvelo.ini"_s);
     QFile file(path);
@@ -125,8 +159,11 @@ void TestGoToSite::createWindow(const QString &firstUrl, const QString &secondUr
 
     ModalAnswerer answerer;
     m_window = std::make_unique<TfrmMain>(path);
+    if (!shown)
+        return;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(TestUtil::waitForMainBrowser(*m_window));
     QVERIFY(answerer.shown.isEmpty());
     QCOMPARE(m_window->findChild<QTreeView *>(u"gRSS"_s)->model()->rowCount(), 2);
 }
@@ -371,6 +408,78 @@ void TestGoToSite::pageNoticesInStatusLine()
     QTRY_COMPARE_WITH_TIMEOUT(statusLine(), expected, 30000);
     QCOMPARE(pageValues(), values);
     QVERIFY(answerer.shown.size() <= 3);
+}
+
+void TestGoToSite::browserStartsOnceTheWindowIsPainted()
+{
+    createWindow(m_server.url(u"/one"_s).toString(), m_server.url(u"/two"_s).toString(), false);
+    // The engine's start would hold the window's first frame back.
+    QVERIFY(!heldPage(browser()));
+    QVERIFY(!m_window->findChild<FillCommands *>());
+
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(TestUtil::waitForMainBrowser(*m_window));
+    QWebEnginePage *page = heldPage(browser());
+    QCOMPARE(browser()->page(), page);
+    QCOMPARE(page->profile(), sharedBrowserProfile());
+    QCOMPARE(m_window->findChild<QToolButton *>(u"btnBack"_s)->defaultAction(), page->action(QWebEnginePage::Back));
+    QCOMPARE(m_window->findChildren<FillCommands *>().size(), 1);
+
+    doubleClickRow(0);
+    QSignalSpy filled(m_window->findChild<FillCommands *>(), &FillCommands::filled);
+    QVERIFY(filled.wait(20000));
+    QCOMPARE(browser()->url(), m_server.url(u"/one"_s));
+    QCOMPARE(m_window->findChild<QLineEdit *>(u"edtAddress"_s)->text(), m_server.url(u"/one"_s).toDisplayString());
+}
+
+void TestGoToSite::goToSiteBeforeTheBrowserStarted()
+{
+    createWindow(m_server.url(u"/one"_s).toString(), m_server.url(u"/two"_s).toString(), false);
+    QVERIFY(!heldPage(browser()));
+    TestUtil::selectOnly(m_window->findChild<QTreeView *>(u"gRSS"_s), 1);
+
+    // The command starts the browser itself, and everything that follows the page is there for its load.
+    m_window->findChild<QAction *>(u"actGoToSite"_s)->trigger();
+    auto *fill = m_window->findChild<FillCommands *>();
+    QVERIFY(fill);
+    QSignalSpy reported(fill, &FillCommands::reportReady);
+    QVERIFY(reported.wait(20000));
+    QCOMPARE(browser()->url(), m_server.url(u"/two"_s));
+    QCOMPARE(pageValues(), u"one_url= one_title= two_url=http://blog.example/ two_title=Notes two_keys=news|travel"_s);
+    QCOMPARE(statusLine(), reported.first().first().value<FillReport>().statusLine());
+    QCOMPARE(m_window->findChild<SubmissionWatcher *>()->armedEntry().value_or(QString()),
+             m_server.url(u"/two"_s).toString());
+
+    // The first paint that follows starts nothing more.
+    QWebEnginePage *page = heldPage(browser());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTest::qWait(100);
+    QCOMPARE(heldPage(browser()), page);
+    QCOMPARE(m_window->findChildren<FillCommands *>().size(), 1);
+    QCOMPARE(m_window->findChildren<SubmissionWatcher *>().size(), 1);
+    QCOMPARE(browser()->url(), m_server.url(u"/two"_s));
+}
+
+void TestGoToSite::windowClosedBeforeTheBrowserStarted()
+{
+    // Never shown: the window goes without ever starting the browser.
+    createWindow(m_server.url(u"/one"_s).toString(), m_server.url(u"/two"_s).toString(), false);
+    QVERIFY(!heldPage(browser()));
+    m_window.reset();
+
+    // Painted, and gone before the start its paint asked for.
+    createWindow(m_server.url(u"/one"_s).toString(), m_server.url(u"/two"_s).toString(), false);
+    bool pageWasMade = true;
+    AfterFirstPaint close([this, &pageWasMade] {
+        pageWasMade = heldPage(browser()) != nullptr;
+        m_window.reset();
+    });
+    m_window->show();
+    QTRY_VERIFY(!m_window);
+    QVERIFY(!pageWasMade);
+    QTest::qWait(100);
 }
 
 TARVELO_TEST_MAIN(TestGoToSite)

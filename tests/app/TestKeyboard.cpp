@@ -97,6 +97,7 @@ void TestKeyboard::createWindow()
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(TestUtil::waitForMainBrowser(*m_window));
 }
 
 QString TestKeyboard::pageValues()

@@ -79,7 +79,7 @@ std::unique_ptr<TfrmMain> TestListSearch::createWindow(QTemporaryDir &dir, const
     auto window = std::make_unique<TfrmMain>(path);
     window->show();
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
+    if (!QTest::qWaitForWindowActive(window.get()) || !TestUtil::waitForMainBrowser(*window))
         return nullptr;
     return window;
 }
@@ -144,6 +144,7 @@ void TestListSearch::namesShownAndSearched()
     TfrmMain window(path);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(TestUtil::waitForMainBrowser(window));
     auto *list = window.findChild<QTreeView *>(u"gRSS"_s);
     auto *search = window.findChild<QLineEdit *>(u"edtSearch"_s);
     const QAbstractItemModel *model = list->model();

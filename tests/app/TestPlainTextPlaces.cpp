@@ -62,7 +62,8 @@ QString shownAt(Place place, const QString &name)
     case Place::StatusLineToolTip: {
         QMainWindow window;
         FillCommands commands(nullptr);
-        FillStatusPresenter presenter(window.statusBar(), nullptr, &commands, &window);
+        FillStatusPresenter presenter(window.statusBar(), &window);
+        presenter.attach(nullptr, &commands);
         Q_EMIT commands.reportReady(reportMissing(name));
         return TestUtil::shownText(window.findChild<StatusLineButton *>(u"btnFillStatus"_s)->toolTip());
     }

@@ -322,6 +322,7 @@ void TestSubmissionTracking::createWindow(const QStringList &paths, bool shown)
         return;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(TestUtil::waitForMainBrowser(*m_window));
     // The status file is read once the window has painted.
     QTRY_VERIFY(!m_window->findChild<SubmissionStatusStore *>()->isLoadDue());
     QVERIFY(answerer.shown.isEmpty());
@@ -431,6 +432,7 @@ void TestSubmissionTracking::fileReadAfterTheFirstPaint()
     }
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(TestUtil::waitForMainBrowser(*m_window));
 
     // Nothing else asks for a status: the window reads the file by itself once shown.
     QAbstractItemModel *model = list()->model();

@@ -52,6 +52,15 @@ QString dataPath(const QString &relative)
     return QStringLiteral(TARVELO_TEST_DATA_DIR "/") + relative;
 }
 
+bool waitForMainBrowser(const QWidget &window, int timeoutMs)
+{
+    const auto *view = window.findChild<QWidget *>(u"WebBrowser"_s);
+    // Asking the view for its page would make one of the engine's default profile.
+    return view
+        && QTest::qWaitFor([view] { return view->findChild<QWebEnginePage *>(QString(), Qt::FindDirectChildrenOnly); },
+                           timeoutMs);
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);

@@ -24,6 +24,10 @@ void useRussian();
 
 QString dataPath(const QString &relative);
 
+// The main window makes its browser's page once it has first been painted; waits until the shown `window`
+// has done so. False when it has not within `timeoutMs`.
+bool waitForMainBrowser(const QWidget &window, int timeoutMs = 10000);
+
 // Whole-file reads and writes for fixtures: empty bytes when the file cannot be read, false when it
 // cannot be written in full.
 QByteArray readFile(const QString &path);
