@@ -498,11 +498,14 @@ void TestSubmissionTracking::runStep(const QString &step)
     } else if (verb == u"author") {
         authorClicksPage();
     } else if (verb == u"authorInFrame") {
-        // A blank spot in the frame's lower right corner, clicked until the frame has seen it.
+        // A blank spot in the lower right corner of what the view shows of the frame, clicked until the frame
+        // has seen it. The view may be narrower than the frame, as the window's fonts have it.
         QTRY_VERIFY_WITH_TIMEOUT(js(u"!!document.getElementById('frame')"_s).toBool(), 20000);
-        const QVariantList rect = js(u"(function () { var r = document.getElementById('frame')"
-                                     u".getBoundingClientRect(); return [r.right, r.bottom]; })()"_s)
-                                      .toList();
+        const QVariantList rect
+            = js(u"(function () { var r = document.getElementById('frame')"
+                 u".getBoundingClientRect();"
+                 u" return [Math.min(r.right, innerWidth), Math.min(r.bottom, innerHeight)]; })()"_s)
+                  .toList();
         QCOMPARE(rect.size(), 2);
         const QPoint spot(rect[0].toInt() - 12, rect[1].toInt() - 12);
         QVERIFY(QTest::qWaitFor(
