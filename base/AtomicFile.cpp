@@ -49,7 +49,13 @@ Status write(const QString &path, const std::function<bool(QIODevice &)> &produc
     return std::nullopt;
 }
 
-Status replace(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
+namespace {
+
+// Writes the content into the open temporary `file`; false, with errno set where the system gave one,
+// when it could not.
+using Fill = std::function<bool(QFile &file)>;
+
+Status replaceWith(const QString &path, QFileDevice::Permissions permissions, const Fill &fill)
 {
     // QSaveFile resolves a link at `path` and writes its target; a rename replaces the name itself. The
     // temporary is made beside `path` so that the rename stays within one file system.
@@ -57,7 +63,7 @@ Status replace(const QString &path, const QByteArray &bytes, QFileDevice::Permis
     QTemporaryFile file(path + u".XXXXXX"_s);
     if (!file.open())
         return refused(path, errno, file);
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (!fill(file) || !file.flush())
         return refused(path, errno, file);
     if (!file.setPermissions(permissions))
         return refused(path, errno, file);
@@ -75,6 +81,55 @@ Status replace(const QString &path, const QByteArray &bytes, QFileDevice::Permis
     file.setAutoRemove(false);
 #endif
     return std::nullopt;
+}
+
+bool copyContent(QFile &source, QFile &target)
+{
+#ifdef Q_OS_LINUX
+    // Within the kernel: no buffer of the file's size in this process, and no copy through it.
+    bool copiedAny = false;
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(source.handle(), nullptr, target.handle(), nullptr, 1 << 30, 0);
+        // Some file systems answer "nothing" to a first call for a file that has content.
+        if (copied == 0 && (copiedAny || source.size() == 0))
+            return true;
+        if (copied == 0)
+            break;
+        if (copied > 0) {
+            copiedAny = true;
+            continue;
+        }
+        if (errno == EINTR)
+            continue;
+        // Another file system under each, or one that cannot: copied below as everywhere else.
+        const bool unsupported = errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP;
+        if (copiedAny || !unsupported)
+            return false;
+        break;
+    }
+#endif
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = source.read(piece.data(), piece.size());
+        if (read < 0)
+            return false;
+        if (read == 0)
+            return true;
+        if (target.write(piece.constData(), read) != read)
+            return false;
+    }
+}
+
+} // namespace
+
+Status replace(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
+{
+    return replaceWith(path, permissions, [&bytes](QFile &file) { return file.write(bytes) == bytes.size(); });
+}
+
+Status replaceWithCopy(const QString &path, QFile &source, QFileDevice::Permissions permissions)
+{
+    return replaceWith(path, permissions, [&source](QFile &file) { return copyContent(source, file); });
 }
 
 } // namespace AtomicFile

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QFile;
+
 namespace AtomicFile {
 
 // Replaces the file at `path` with `bytes` in one step (a complete new copy, then a rename), keeping the
@@ -23,5 +25,8 @@ Status write(const QString &path, const std::function<bool(QIODevice &)> &produc
 // at `path` itself is replaced, a symbolic link included, and never what a link points to. The new file
 // gets `permissions`.
 Status replace(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions);
+// The same with the content of `source`, open for reading, from where it stands to its end. Where the
+// system can, it copies within the file system without the content passing through this process.
+Status replaceWithCopy(const QString &path, QFile &source, QFileDevice::Permissions permissions);
 
 } // namespace AtomicFile

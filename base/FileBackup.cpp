@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 using namespace Qt::StringLiterals;
@@ -49,9 +50,10 @@ QString backupPath(const QString &path, int generation)
 
 namespace {
 
-// Moves each generation one older, the oldest dropping out, and writes `bytes` as the newest. Renames work
-// on the names themselves: a link among them would be replaced, never followed, but none is there.
-Status rotateAndWrite(const QString &path, const QByteArray &bytes)
+// Moves each generation one older, the oldest dropping out, and writes the newest with `writeNewest`.
+// Renames work on the names themselves: a link among them would be replaced, never followed, but none is
+// there.
+Status rotateAndWrite(const QString &path, const std::function<Status(const QString &newest)> &writeNewest)
 {
     for (int generation = Generations - 1; generation > 0; --generation) {
         const QString older = backupPath(path, generation - 1);
@@ -63,7 +65,7 @@ Status rotateAndWrite(const QString &path, const QByteArray &bytes)
         if (error)
             return Error::writeRefused(backupPath(path, generation), error.value());
     }
-    return AtomicFile::replace(backupPath(path), bytes, QFile::permissions(path));
+    return writeNewest(backupPath(path));
 }
 
 // Takes a generation of `path` unless one was taken in this run and `always` is false; from `current`, the
@@ -91,16 +93,20 @@ Status backUp(const QString &path, bool always, const QByteArray *current = null
             return std::nullopt;
         }
     }
-    QByteArray bytes; // shared with the caller's, not copied
+    Status refused;
+    const QFileDevice::Permissions permissions = QFile::permissions(path);
     if (current) {
-        bytes = *current;
+        refused = rotateAndWrite(
+            path, [&](const QString &newest) { return AtomicFile::replace(newest, *current, permissions); });
     } else {
-        const Result<QByteArray> read = RegularFile::readAll(path);
-        if (!read)
-            return read.error();
-        bytes = read.value();
+        // Copied, not read: a status file may hold a hundred megabytes.
+        QFile file;
+        if (Status unreadable = RegularFile::openForReading(path, file))
+            return unreadable;
+        refused = rotateAndWrite(
+            path, [&](const QString &newest) { return AtomicFile::replaceWithCopy(newest, file, permissions); });
     }
-    if (Status refused = rotateAndWrite(path, bytes))
+    if (refused)
         return refused;
     backedUp().insert(key);
     return std::nullopt;

@@ -69,7 +69,9 @@ QString notRegular(Kind kind)
 Kind kindOf(const QString &path)
 {
 #ifdef Q_OS_UNIX
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return Kind::Missing;
     return kindOfMode(st.st_mode);
@@ -86,7 +88,9 @@ Kind kindOf(const QString &path)
 bool isTakenByOther(const QString &path)
 {
 #ifdef Q_OS_UNIX
-    struct stat st {};
+    struct stat st
+    {
+    };
     // A path that can't be looked at is not taken: writing there fails with the system's own reason.
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return false;
@@ -118,13 +122,12 @@ QString kindName(Kind kind)
     return QCoreApplication::translate("RegularFile", "особый файл");
 }
 
-Result<QByteArray> readAll(const QString &path)
+Status openForReading(const QString &path, QFile &file)
 {
     const Kind kind = kindOf(path);
     if (kind != Kind::Regular && kind != Kind::Missing)
         return Error(Error::Kind::NotRegularFile, notRegular(kind));
 
-    QFile file;
 #ifdef Q_OS_UNIX
     // The kind may change between the look above and the open: O_NONBLOCK keeps a FIFO put there meanwhile
     // from blocking the open, and fstat checks what was actually opened. The look comes first so that a
@@ -132,7 +135,9 @@ Result<QByteArray> readAll(const QString &path)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return Error(errno == ENOENT ? Error::Kind::MissingFile : Error::Kind::ReadFailed, Error::systemReason(errno));
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return Error(Error::Kind::NotRegularFile, notRegular(kindOfMode(st.st_mode)));
@@ -146,6 +151,14 @@ Result<QByteArray> readAll(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return Error(Error::Kind::ReadFailed, file.errorString());
 #endif
+    return std::nullopt;
+}
+
+Result<QByteArray> readAll(const QString &path)
+{
+    QFile file;
+    if (Status refused = openForReading(path, file))
+        return *refused;
     QByteArray bytes = readWhole(file);
     if (file.error() != QFileDevice::NoError)
         return Error(Error::Kind::ReadFailed, file.errorString());

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // Reading files that the user or another program may have replaced by something else: a FIFO would block
 // the reader for ever, a device may never end, a directory has no content. Only regular files are opened.
 namespace RegularFile {
@@ -24,5 +26,8 @@ QString kindName(Kind kind);
 // The whole content of `path`, or the reason it was not read: "это не обычный файл, а <kind>" for anything
 // but a regular file, else the system's reason.
 Result<QByteArray> readAll(const QString &path);
+
+// Opens `path` into `file` for reading, or says why not, as readAll() does.
+Status openForReading(const QString &path, QFile &file);
 
 } // namespace RegularFile

@@ -1,3 +1,4 @@
+#include "AtomicFile.h"
 #include "FileBackup.h"
 #include "IniFile.h"
 #include "RegularFile.h"
@@ -30,6 +31,7 @@ private slots:
     void settingsFileLinkIsWrittenThrough();
     void generationsKeepTheFiveNewest();
     void generationOfAWriteIsTheFileItRead();
+    void largeFileIsCopiedWhole();
 
 private:
     QString settingsPath() const { return m_dir->filePath(u"Tarvelo.ini"_s); }
@@ -216,6 +218,29 @@ void TestFileBackup::generationOfAWriteIsTheFileItRead()
     QVERIFY(refused);
     QVERIFY(!QFileInfo::exists(FileBackup::backupPath(settingsPath(), 2)));
     QCOMPARE(TestUtil::readFile(backup()), QByteArray("; mine\r\n[BLOG]\r\nURL=second\r\n"));
+}
+
+// A status file may hold a hundred megabytes: its backup is copied in pieces, and must come out whole.
+void TestFileBackup::largeFileIsCopiedWhole()
+{
+    QByteArray bytes;
+    bytes.reserve(5 * 1024 * 1024 + 17);
+    quint32 state = 1;
+    while (bytes.size() < 5 * 1024 * 1024 + 17) {
+        state = state * 1664525u + 1013904223u;
+        bytes.append(char(state >> 24));
+    }
+    QVERIFY(TestUtil::writeFile(settingsPath(), bytes));
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QVERIFY(QFile::setPermissions(settingsPath(), ownerOnly));
+    const QFileDevice::Permissions permissions = QFile::permissions(settingsPath());
+
+    QCOMPARE(FileBackup::keepPrevious(settingsPath()), std::nullopt);
+    QCOMPARE(AtomicFile::write(settingsPath(), QByteArray("replaced")), std::nullopt);
+    QCOMPARE(TestUtil::readFile(backup()), bytes);
+    QCOMPARE(QFile::permissions(backup()), permissions);
+    QCOMPARE(TestUtil::readFile(settingsPath()), QByteArray("replaced"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({u"Tarvelo.ini"_s, u"Tarvelo.ini.bak"_s}));
 }
 
 QTEST_APPLESS_MAIN(TestFileBackup)
