@@ -43,12 +43,6 @@ BrowserPanel::BrowserPanel(QWidget *parent)
     layout->addWidget(m_sheets, 1);
 }
 
-QWebEnginePage *BrowserPanel::page()
-{
-    createPage();
-    return m_view->page();
-}
-
 FillCommands *BrowserPanel::fillCommands()
 {
     createPage();

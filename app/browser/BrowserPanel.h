@@ -27,8 +27,7 @@ public:
     explicit BrowserPanel(QWidget *parent = nullptr);
 
     QWebEngineView *view() const { return m_view; }
-    // The page on the program's browser profile, made now if it was not yet.
-    QWebEnginePage *page();
+    // The commands that fill the page, made with the page (on the program's browser profile) if it was not yet.
     FillCommands *fillCommands();
     // The browser is about to load `page` for a catalogue entry.
     void entryOpened(const QUrl &page);
