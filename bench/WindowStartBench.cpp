@@ -143,7 +143,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     std::printf("%10s %14s %10s %10s %10s %10s %8s\n", "sections", "construct ms", "show ms", "total ms", "added ms",
                 "libinih ms", "ratio");
-    double smallest = -1, added10k = -1;
+    double smallest = -1, added10k = -1, coldSmallest = -1;
     for (int sections : sizes) {
         const QString path = dir.filePath(QStringLiteral("Tarvelo-%1.ini").arg(sections));
         if (!TestUtil::writeFile(path, catalogue(sections)))
@@ -161,6 +161,7 @@ int main(int argc, char *argv[])
                 std::printf("from a fresh process to the painted window: bare %.1f ms, this window %.1f ms "
                             "(%.2fx; goal at most 1)\n",
                             coldBare, coldWindow, coldWindow / coldBare);
+            coldSmallest = coldWindow;
             continue;
         }
         // What the catalogue adds to the start, against a bare parse of the same file.
@@ -172,6 +173,11 @@ int main(int argc, char *argv[])
         else
             std::printf("%10d %14.1f %10.1f %10.1f %10.1f %10s %8s\n", sections, best.construct, best.show,
                         best.total(), added, "-", "-");
+        // The same from a fresh process, where nothing of the file is cached in the program yet.
+        const double cold = coldSmallest > 0 ? coldStartMs({u"--cold"_s, u"window"_s, path}, 5) : -1;
+        if (cold > 0 && inih > 0)
+            std::printf("%10s from a fresh process: %.1f ms, %.1f ms more than the smallest (%.2fx libinih)\n", "",
+                        cold, cold - coldSmallest, (cold - coldSmallest) / inih);
         if (sections == 10000)
             added10k = added;
         if (sections == 100000 && added10k > 0)
