@@ -25,14 +25,8 @@ Error refused(const QString &path, int systemError, const QFileDevice &file)
     return error;
 }
 
-} // namespace
-
-Status write(const QString &path, const QByteArray &bytes)
-{
-    return write(path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
-}
-
-Status write(const QString &path, const std::function<bool(QIODevice &)> &produce)
+Status write(const QString &path, const std::function<bool(QIODevice &)> &produce,
+             const std::function<Status()> &beforeReplace)
 {
     // errno is read right after the call that failed: QSaveFile reports only its own, English, text.
     errno = 0;
@@ -44,9 +38,34 @@ Status write(const QString &path, const std::function<bool(QIODevice &)> &produc
         file.cancelWriting();
         return refused(path, reason, file);
     }
+    if (beforeReplace) {
+        if (Status stopped = beforeReplace()) {
+            file.cancelWriting();
+            return stopped;
+        }
+    }
+    errno = 0;
     if (!file.commit())
         return refused(path, errno, file);
     return std::nullopt;
+}
+
+} // namespace
+
+Status write(const QString &path, const QByteArray &bytes)
+{
+    return write(path, bytes, {});
+}
+
+Status write(const QString &path, const std::function<bool(QIODevice &)> &produce)
+{
+    return write(path, produce, {});
+}
+
+Status write(const QString &path, const QByteArray &bytes, const std::function<Status()> &beforeReplace)
+{
+    return write(
+        path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }, beforeReplace);
 }
 
 namespace {

@@ -20,6 +20,9 @@ Status write(const QString &path, const QByteArray &bytes);
 // The same, for bytes that `produce` writes into the new copy as it makes them; it returns false when a
 // write into the device failed.
 Status write(const QString &path, const std::function<bool(QIODevice &)> &produce);
+// As write(path, bytes), running `beforeReplace` once the new copy is complete, right before it takes the
+// file's place. An error from it is returned as it is, and the file is left as it was.
+Status write(const QString &path, const QByteArray &bytes, const std::function<Status()> &beforeReplace);
 
 // As write(), for a file whose name the program makes up beside another (a backup, a log): whatever stands
 // at `path` itself is replaced, a symbolic link included, and never what a link points to. The new file

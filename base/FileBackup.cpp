@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <filesystem>
@@ -68,9 +69,11 @@ Status rotateAndWrite(const QString &path, const std::function<Status(const QStr
     return writeNewest(backupPath(path));
 }
 
-// Takes a generation of `path` unless one was taken in this run and `always` is false; from `current`, the
-// file's bytes, when the caller has them.
-Status backUp(const QString &path, bool always, const QByteArray *current = nullptr)
+// How the newest generation is written at `newest`, with the file's `permissions`.
+using WriteNewest = std::function<Status(const QString &newest, QFileDevice::Permissions permissions)>;
+
+// Takes a generation of `path` unless one was taken in this run and `always` is false.
+Status backUp(const QString &path, bool always, const WriteNewest &writeNewest)
 {
     const QString key = QFileInfo(path).absoluteFilePath();
     QMutexLocker lock(&mutex());
@@ -93,40 +96,90 @@ Status backUp(const QString &path, bool always, const QByteArray *current = null
             return std::nullopt;
         }
     }
-    Status refused;
     const QFileDevice::Permissions permissions = QFile::permissions(path);
-    if (current) {
-        refused = rotateAndWrite(
-            path, [&](const QString &newest) { return AtomicFile::replace(newest, *current, permissions); });
-    } else {
-        // Copied, not read: a status file may hold a hundred megabytes.
-        QFile file;
-        if (Status unreadable = RegularFile::openForReading(path, file))
-            return unreadable;
-        refused = rotateAndWrite(
-            path, [&](const QString &newest) { return AtomicFile::replaceWithCopy(newest, file, permissions); });
-    }
-    if (refused)
+    if (Status refused = rotateAndWrite(path, [&](const QString &newest) { return writeNewest(newest, permissions); }))
         return refused;
     backedUp().insert(key);
     return std::nullopt;
 }
 
+Status backUpCopy(const QString &path, bool always)
+{
+    return backUp(path, always, [&path](const QString &newest, QFileDevice::Permissions permissions) {
+        // Copied, not read: a status file may hold a hundred megabytes.
+        QFile file;
+        if (Status unreadable = RegularFile::openForReading(path, file))
+            return unreadable;
+        return AtomicFile::replaceWithCopy(newest, file, permissions);
+    });
+}
+
+// Gives the file at `path` the name `newest` as well, in place of what stands there, when the file has no
+// other name: the rename that then replaces `path` leaves the old file as the generation, nothing copied.
+// A file of other names too (a link of the author's, or `path` a symbolic link) would go on changing under
+// the generation's name. False, with nothing changed, when it is not done.
+bool linkAs(const QString &path, const QString &newest)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path file = QFileInfo(path).filesystemFilePath();
+    if (fs::symlink_status(file, error).type() != fs::file_type::regular || error
+        || fs::hard_link_count(file, error) != 1 || error)
+        return false;
+    const fs::path link = QFileInfo(newest + u".%1"_s.arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0')))
+                              .filesystemFilePath();
+    fs::create_hard_link(file, link, error);
+    if (error)
+        return false;
+    fs::rename(link, QFileInfo(newest).filesystemFilePath(), error);
+    if (error) {
+        fs::remove(link, error);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+Error asRefusedWrite(const QString &path, const Error &backup)
+{
+    const QString reason = backup.reason().isEmpty() ? backup.message() : backup.reason();
+    return Error(Error::Kind::WriteRefused, Error::writeRefused(path, 0).message(), reason);
+}
+
+Status writeKeepingGeneration(const QString &path, const QByteArray &current, const QByteArray &bytes)
+{
+    bool linked = false;
+    const Status written = AtomicFile::write(path, bytes, [&]() -> Status {
+        const Status refused = backUp(path, true, [&](const QString &newest, QFileDevice::Permissions permissions) {
+            linked = linkAs(path, newest);
+            return linked ? Status() : AtomicFile::replace(newest, current, permissions);
+        });
+        return refused ? Status(asRefusedWrite(path, *refused)) : Status();
+    });
+    if (written && linked) {
+        // The new file did not take the old one's place, so the generation is still another name of the file
+        // and would follow its later changes: it becomes a copy of its own.
+        AtomicFile::replace(backupPath(path), current, QFile::permissions(path));
+    }
+    return written;
+}
 
 Status keepPrevious(const QString &path)
 {
-    return backUp(path, false);
+    return backUpCopy(path, false);
 }
 
 Status keepGeneration(const QString &path)
 {
-    return backUp(path, true);
+    return backUpCopy(path, true);
 }
 
 Status keepGeneration(const QString &path, const QByteArray &current)
 {
-    return backUp(path, true, &current);
+    return backUp(path, true, [&current](const QString &newest, QFileDevice::Permissions permissions) {
+        return AtomicFile::replace(newest, current, permissions);
+    });
 }
 
 void startNewRun()

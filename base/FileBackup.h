@@ -52,6 +52,16 @@ Status keepGeneration(const QString &path);
 // not read twice.
 Status keepGeneration(const QString &path, const QByteArray &current);
 
+// Replaces `path` with `bytes` (AtomicFile::write) and takes a generation of it as keepGeneration(path,
+// current) does, `current` being its bytes now. Where the file has no other name, the generation is the
+// file itself, left under the backup's name by the rename that puts the new file in its place, so nothing
+// is copied. A generation that cannot be taken stops the write, with asRefusedWrite()'s error.
+Status writeKeepingGeneration(const QString &path, const QByteArray &current, const QByteArray &bytes);
+
+// The error of a write of `path` that did not go on because its backup failed with `backup`. The backup is
+// written beside the file, so what refused it would refuse the file too: said as one.
+Error asRefusedWrite(const QString &path, const Error &backup);
+
 // Forgets which files were backed up, as a new program run would. For tests.
 void startNewRun();
 

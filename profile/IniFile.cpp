@@ -1090,17 +1090,6 @@ Status IniFile::writeValues(const QString &path, const QString &section,
     });
 }
 
-namespace {
-
-// The backup is written beside the file, so what refused it would refuse the file too: said as one.
-Error asRefusedWrite(const QString &path, const Error &backup)
-{
-    const QString reason = backup.reason().isEmpty() ? backup.message() : backup.reason();
-    return Error(Error::Kind::WriteRefused, Error::writeRefused(path, 0).message(), reason);
-}
-
-} // namespace
-
 Status IniFile::modify(const QString &path, const std::function<Status(IniFile &)> &change)
 {
     return modify(path, change, nullptr);
@@ -1120,12 +1109,16 @@ Status IniFile::modify(const QString &path, const std::function<Status(IniFile &
     const QByteArray before = ini->d->source;
     if (Status refused = change(ini.value()))
         return refused;
-    if (Status refused
-        = backup == Backup::Generation ? FileBackup::keepGeneration(path, before) : FileBackup::keepPrevious(path))
-        return asRefusedWrite(path, *refused);
     const QByteArray after = ini->toBytes();
-    if (Status refused = AtomicFile::write(path, after))
-        return refused;
+    if (backup == Backup::Generation) {
+        if (Status refused = FileBackup::writeKeepingGeneration(path, before, after))
+            return refused;
+    } else {
+        if (Status refused = FileBackup::keepPrevious(path))
+            return FileBackup::asRefusedWrite(path, *refused);
+        if (Status refused = AtomicFile::write(path, after))
+            return refused;
+    }
     if (rewrite)
         *rewrite = {before, after};
     return std::nullopt;
@@ -1134,6 +1127,6 @@ Status IniFile::modify(const QString &path, const std::function<Status(IniFile &
 Status IniFile::keepGeneration(const QString &path)
 {
     if (Status backup = FileBackup::keepGeneration(path))
-        return asRefusedWrite(path, *backup);
+        return FileBackup::asRefusedWrite(path, *backup);
     return std::nullopt;
 }

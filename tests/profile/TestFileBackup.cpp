@@ -10,7 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +38,9 @@ private slots:
     void generationsKeepTheFiveNewest();
     void generationOfAWriteIsTheFileItRead();
     void largeFileIsCopiedWhole();
+    void generationOfAFileOfOneNameIsTheFileItself();
+    void generationOfAFileOfOtherNamesIsACopy_data();
+    void generationOfAFileOfOtherNamesIsACopy();
 
 private:
     QString settingsPath() const { return m_dir->filePath(u"Tarvelo.ini"_s); }
@@ -241,6 +250,94 @@ void TestFileBackup::largeFileIsCopiedWhole()
     QCOMPARE(QFile::permissions(backup()), permissions);
     QCOMPARE(TestUtil::readFile(settingsPath()), QByteArray("replaced"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({u"Tarvelo.ini"_s, u"Tarvelo.ini.bak"_s}));
+}
+
+namespace {
+
+Status setUrl(const QString &path, const QString &url)
+{
+    return IniFile::modify(
+        path,
+        [url](IniFile &ini) -> Status {
+            ini.setValue(u"BLOG"_s, u"URL"_s, url);
+            return std::nullopt;
+        },
+        nullptr, IniFile::Backup::Generation);
+}
+
+} // namespace
+
+// The write replaces the file by a rename, so the file it replaces can stay as the generation: nothing is
+// copied, and the two names end up as two files.
+void TestFileBackup::generationOfAFileOfOneNameIsTheFileItself()
+{
+    namespace fs = std::filesystem;
+    const QByteArray first = TestUtil::readFile(settingsPath());
+#ifdef Q_OS_UNIX
+    struct stat before
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(settingsPath()).constData(), &before), 0);
+#endif
+    QCOMPARE(setUrl(settingsPath(), u"second"_s), std::nullopt);
+    QCOMPARE(TestUtil::readFile(backup()), first);
+    QCOMPARE(TestUtil::readFile(settingsPath()), QByteArray("; mine\r\n[BLOG]\r\nURL=second\r\n"));
+    QCOMPARE(fs::hard_link_count(QFileInfo(backup()).filesystemFilePath()), 1u);
+    QCOMPARE(fs::hard_link_count(QFileInfo(settingsPath()).filesystemFilePath()), 1u);
+    QCOMPARE(QFile::permissions(backup()), QFile::permissions(settingsPath()));
+#ifdef Q_OS_UNIX
+    struct stat generation
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(backup()).constData(), &generation), 0);
+    QCOMPARE(generation.st_ino, before.st_ino);
+#endif
+
+    // A later change of the file, even one made in place, leaves the generation as it was.
+    QVERIFY(TestUtil::writeFile(settingsPath(), "[BLOG]\r\nURL=by hand\r\n"));
+    QCOMPARE(TestUtil::readFile(backup()), first);
+    QCOMPARE(setUrl(settingsPath(), u"third"_s), std::nullopt);
+    QCOMPARE(TestUtil::readFile(backup()), QByteArray("[BLOG]\r\nURL=by hand\r\n"));
+    QCOMPARE(TestUtil::readFile(FileBackup::backupPath(settingsPath(), 1)), first);
+    // Nothing else was left beside the settings file.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             QStringList({u"Tarvelo.ini"_s, u"Tarvelo.ini.bak"_s, u"Tarvelo.ini.bak.1"_s}));
+}
+
+void TestFileBackup::generationOfAFileOfOtherNamesIsACopy_data()
+{
+    QTest::addColumn<bool>("symbolic");
+    QTest::newRow("another name of the author's") << false;
+    QTest::newRow("the settings file a symbolic link") << true;
+}
+
+// A file that has other names goes on changing through them: its generation must be a copy.
+void TestFileBackup::generationOfAFileOfOtherNamesIsACopy()
+{
+    QFETCH(bool, symbolic);
+    const QString other = m_dir->filePath(u"sync/Tarvelo.ini"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(other).absolutePath()));
+    const QByteArray first = TestUtil::readFile(settingsPath());
+    std::error_code error;
+    if (symbolic) {
+        QVERIFY(QFile::rename(settingsPath(), other));
+        QVERIFY(QFile::link(other, settingsPath()));
+    } else {
+        std::filesystem::create_hard_link(QFileInfo(settingsPath()).filesystemFilePath(),
+                                          QFileInfo(other).filesystemFilePath(), error);
+        if (error)
+            QSKIP("No hard links here");
+    }
+
+    QCOMPARE(setUrl(settingsPath(), u"second"_s), std::nullopt);
+    QCOMPARE(TestUtil::readFile(settingsPath()), QByteArray("; mine\r\n[BLOG]\r\nURL=second\r\n"));
+    QVERIFY(!QFileInfo(backup()).isSymLink());
+    QCOMPARE(TestUtil::readFile(backup()), first);
+    QCOMPARE(std::filesystem::hard_link_count(QFileInfo(backup()).filesystemFilePath()), 1u);
+
+    // Changed in place through its other name, the file leaves its generation alone.
+    QVERIFY(TestUtil::writeFile(other, "[BLOG]\r\nURL=elsewhere\r\n"));
+    QCOMPARE(TestUtil::readFile(backup()), first);
 }
 
 QTEST_APPLESS_MAIN(TestFileBackup)
