@@ -20,15 +20,16 @@ namespace RegularFile {
 
 namespace {
 
-// The whole of an open file, however it changes meanwhile; a large one into memory that the system may
-// back with large pages.
-QByteArray readWhole(QFile &file)
+// The whole of an open file, however it changes meanwhile; a large one, as `memory` asks, into memory that
+// the system may back with large pages.
+QByteArray readWhole(QFile &file, Memory memory)
 {
     const qint64 expected = file.size();
     if (expected < LargePages::Worthwhile)
         return file.readAll();
     QByteArray bytes(expected, Qt::Uninitialized);
-    LargePages::advise(bytes.data(), bytes.size());
+    if (memory == Memory::LargePages)
+        LargePages::advise(bytes.data(), bytes.size());
     qint64 got = 0;
     while (got < expected) {
         const qint64 read = file.read(bytes.data() + got, expected - got);
@@ -154,12 +155,12 @@ Status openForReading(const QString &path, QFile &file)
     return std::nullopt;
 }
 
-Result<QByteArray> readAll(const QString &path)
+Result<QByteArray> readAll(const QString &path, Memory memory)
 {
     QFile file;
     if (Status refused = openForReading(path, file))
         return *refused;
-    QByteArray bytes = readWhole(file);
+    QByteArray bytes = readWhole(file, memory);
     if (file.error() != QFileDevice::NoError)
         return Error(Error::Kind::ReadFailed, file.errorString());
     return bytes;

@@ -23,9 +23,14 @@ bool isTakenByOther(const QString &path);
 // "папка", "именованный канал (FIFO)" and so on, for messages.
 QString kindName(Kind kind);
 
+// Where a large file's content goes. Large pages make the read of a large settings file at the start about
+// twice as fast; but a block asked for them may make the system gather free memory into large pages first,
+// which at a hundred megabytes read again and again (the status file) at times takes longer than the read.
+enum class Memory { Ordinary, LargePages };
+
 // The whole content of `path`, or the reason it was not read: "это не обычный файл, а <kind>" for anything
 // but a regular file, else the system's reason.
-Result<QByteArray> readAll(const QString &path);
+Result<QByteArray> readAll(const QString &path, Memory memory = Memory::Ordinary);
 
 // Opens `path` into `file` for reading, or says why not, as readAll() does.
 Status openForReading(const QString &path, QFile &file);

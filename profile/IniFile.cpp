@@ -785,7 +785,7 @@ Result<IniFile> IniFile::load(const QString &path)
                      QCoreApplication::translate("IniFile", "Не удалось прочитать %1: это не обычный файл, а %2")
                          .arg(shownPath, RegularFile::kindName(kind)));
     }
-    Result<QByteArray> bytes = RegularFile::readAll(path);
+    Result<QByteArray> bytes = RegularFile::readAll(path, RegularFile::Memory::LargePages);
     if (!bytes)
         return Error(bytes.error().kind(), message, bytes.error().message());
     return fromBytes(bytes.value());
