@@ -1,9 +1,9 @@
 // Starts the real main window on settings files of growing size and prints how long it takes from the
 // window's construction until it is shown and idle. Two floors are measured in the same run:
 // - a bare window with two empty web views in tabs, the least a window of this kind costs to show; the
-//   smallest file's start is held against it (goal: ratio at most 1), both in this process, where the
-//   browser engine is already up, and from a fresh process's start until its window is first painted,
-//   which is the start the author waits for;
+//   smallest file's start is held against it from a fresh process's start until its window is first
+//   painted, which is the start the author waits for (goal: ratio at most 1). In this process, where the
+//   browser engine is already up, the two empty views cost next to nothing; that ratio is shown as well;
 // - libinih's bare parse of each file: what the catalogue adds to the start over the smallest file is held
 //   against it (goal: ratio at most 0.5), and 10,000 to 100,000 sections should grow about tenfold.
 //   WindowStartBench [sections...]
@@ -153,7 +153,7 @@ int main(int argc, char *argv[])
             return 1;
         if (smallest < 0) {
             smallest = best.total();
-            std::printf("%10d %14.1f %10.1f %10.1f %10s %10s %8s   (%.2fx the bare window; goal at most 1)\n", sections,
+            std::printf("%10d %14.1f %10.1f %10.1f %10s %10s %8s   (%.2fx the bare window, engine up)\n", sections,
                         best.construct, best.show, best.total(), "-", "-", "-", best.total() / bare.total());
             const double coldBare = coldStartMs({u"--cold"_s, u"bare"_s});
             const double coldWindow = coldStartMs({u"--cold"_s, u"window"_s, path});
