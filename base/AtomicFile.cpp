@@ -25,8 +25,10 @@ Error refused(const QString &path, int systemError, const QFileDevice &file)
     return error;
 }
 
-Status write(const QString &path, const std::function<bool(QIODevice &)> &produce,
-             const std::function<Status()> &beforeReplace)
+// QSaveFile's new copy, filled by `produce`; `beforeReplace`, when given, runs before the copy takes the
+// file's place.
+Status save(const QString &path, const std::function<bool(QIODevice &)> &produce,
+            const std::function<Status()> &beforeReplace)
 {
     // errno is read right after the call that failed: QSaveFile reports only its own, English, text.
     errno = 0;
@@ -49,26 +51,6 @@ Status write(const QString &path, const std::function<bool(QIODevice &)> &produc
         return refused(path, errno, file);
     return std::nullopt;
 }
-
-} // namespace
-
-Status write(const QString &path, const QByteArray &bytes)
-{
-    return write(path, bytes, {});
-}
-
-Status write(const QString &path, const std::function<bool(QIODevice &)> &produce)
-{
-    return write(path, produce, {});
-}
-
-Status write(const QString &path, const QByteArray &bytes, const std::function<Status()> &beforeReplace)
-{
-    return write(
-        path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }, beforeReplace);
-}
-
-namespace {
 
 // Writes the content into the open temporary `file`; false, with errno set where the system gave one,
 // when it could not.
@@ -140,6 +122,22 @@ bool copyContent(QFile &source, QFile &target)
 }
 
 } // namespace
+
+Status write(const QString &path, const QByteArray &bytes)
+{
+    return write(path, bytes, {});
+}
+
+Status write(const QString &path, const std::function<bool(QIODevice &)> &produce)
+{
+    return save(path, produce, {});
+}
+
+Status write(const QString &path, const QByteArray &bytes, const std::function<Status()> &beforeReplace)
+{
+    return save(
+        path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); }, beforeReplace);
+}
 
 Status replace(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
 {

@@ -103,6 +103,14 @@ Status backUp(const QString &path, bool always, const WriteNewest &writeNewest)
     return std::nullopt;
 }
 
+// The newest generation written from `bytes`.
+WriteNewest fromBytes(const QByteArray &bytes)
+{
+    return [&bytes](const QString &newest, QFileDevice::Permissions permissions) {
+        return AtomicFile::replace(newest, bytes, permissions);
+    };
+}
+
 Status backUpCopy(const QString &path, bool always)
 {
     return backUp(path, always, [&path](const QString &newest, QFileDevice::Permissions permissions) {
@@ -153,7 +161,7 @@ Status writeKeepingGeneration(const QString &path, const QByteArray &current, co
     const Status written = AtomicFile::write(path, bytes, [&]() -> Status {
         const Status refused = backUp(path, true, [&](const QString &newest, QFileDevice::Permissions permissions) {
             linked = linkAs(path, newest);
-            return linked ? Status() : AtomicFile::replace(newest, current, permissions);
+            return linked ? Status() : fromBytes(current)(newest, permissions);
         });
         return refused ? Status(asRefusedWrite(path, *refused)) : Status();
     });
@@ -177,9 +185,7 @@ Status keepGeneration(const QString &path)
 
 Status keepGeneration(const QString &path, const QByteArray &current)
 {
-    return backUp(path, true, [&current](const QString &newest, QFileDevice::Permissions permissions) {
-        return AtomicFile::replace(newest, current, permissions);
-    });
+    return backUp(path, true, fromBytes(current));
 }
 
 void startNewRun()
