@@ -183,11 +183,6 @@ Status keepGeneration(const QString &path)
     return backUpCopy(path, true);
 }
 
-Status keepGeneration(const QString &path, const QByteArray &current)
-{
-    return backUp(path, true, fromBytes(current));
-}
-
 void startNewRun()
 {
     const QMutexLocker lock(&mutex());

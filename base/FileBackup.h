@@ -48,14 +48,11 @@ Status keepPrevious(const QString &path);
 // the file was backed up in this run, the oldest one dropping out. Errors and names taken by something
 // other than a regular file as keepPrevious.
 Status keepGeneration(const QString &path);
-// The same for a caller that has just read the file: `current` is written as the generation, so the file is
-// not read twice.
-Status keepGeneration(const QString &path, const QByteArray &current);
 
-// Replaces `path` with `bytes` (AtomicFile::write) and takes a generation of it as keepGeneration(path,
-// current) does, `current` being its bytes now. Where the file has no other name, the generation is the
-// file itself, left under the backup's name by the rename that puts the new file in its place, so nothing
-// is copied. A generation that cannot be taken stops the write, with asRefusedWrite()'s error.
+// Replaces `path` with `bytes` (AtomicFile::write) and takes a generation of it as keepGeneration does,
+// `current` being its bytes now. Where the file has no other name, the generation is the file itself, left
+// under the backup's name by the rename that puts the new file in its place, so nothing is copied; else it
+// is written from `current`. A generation that cannot be taken stops the write, with asRefusedWrite()'s error.
 Status writeKeepingGeneration(const QString &path, const QByteArray &current, const QByteArray &bytes);
 
 // The error of a write of `path` that did not go on because its backup failed with `backup`. The backup is
